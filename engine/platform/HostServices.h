@@ -1,0 +1,17 @@
+// What the host offers around the game: opening a link, the clipboard.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class HostServices {
+public:
+    virtual ~HostServices() = default;
+    // Opens the address in the host's browser or store; false when that is not possible.
+    virtual bool openUrl(const std::string& url) = 0;
+    virtual void setClipboardText(const std::string& text) = 0;
+    virtual std::string getClipboardText() const = 0;
+};
+
+} // namespace engine
