@@ -1,0 +1,59 @@
+// The installation's stored settings: typed values by key, kept in memory and written to
+// "settings.plist" in the writable folder by flush(). A value set without a flush stays in
+// memory until the next flush; a crash before it loses only those values.
+#pragma once
+
+#include "engine/base/Value.h"
+
+#include <string>
+
+namespace engine {
+
+class SettingsStore {
+public:
+    static constexpr const char* kFileName = "settings.plist";
+
+    // The store of this installation, opened on the writable folder on first use.
+    static SettingsStore& getInstance();
+
+    // Loads the store from `folder` (the writable folder when empty). A leftover temporary
+    // file from an interrupted flush is removed and the last complete file is read; a
+    // corrupt file is renamed aside to "settings.plist.corrupt-<UTC time>", logged once,
+    // and the store starts from defaults.
+    void open(const std::string& folder = "");
+    // Forgets everything not flushed, as the end of the process would. The next use
+    // opens the writable folder again unless open() is called.
+    void close();
+    bool isOpen() const { return _open; }
+    // The full path of the settings file.
+    const std::string& getFilePath() const { return _filePath; }
+
+    // Typed reads: the stored value converted to the asked type, or defaultValue when the
+    // key is absent.
+    bool getBoolForKey(const std::string& key, bool defaultValue = false);
+    int getIntegerForKey(const std::string& key, int defaultValue = 0);
+    float getFloatForKey(const std::string& key, float defaultValue = 0.0f);
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = "");
+    bool hasKey(const std::string& key);
+
+    void setBoolForKey(const std::string& key, bool value);
+    void setIntegerForKey(const std::string& key, int value);
+    void setFloatForKey(const std::string& key, float value);
+    void setStringForKey(const std::string& key, const std::string& value);
+    void deleteValueForKey(const std::string& key);
+
+    // Writes every value atomically. False (with one log line) when the write fails; the
+    // values stay in memory and the file on disk keeps its last complete state.
+    bool flush();
+
+private:
+    void ensureOpen();
+    const Value* find(const std::string& key);
+    void set(const std::string& key, Value value);
+
+    bool _open = false;
+    std::string _filePath;
+    ValueMap _values;
+};
+
+} // namespace engine
