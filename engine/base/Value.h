@@ -67,11 +67,9 @@ private:
     void describeInto(std::string& out, int depth) const;
 
     Type _type = Type::NONE;
-    union {
-        bool _bool;
-        int _int;
-        double _double;
-    };
+    bool _bool = false;
+    int _int = 0;
+    double _double = 0.0;
     // Texts, lists and maps live on the heap so that a Value stays small and the container
     // types may be declared before Value is complete.
     std::unique_ptr<std::string> _string;

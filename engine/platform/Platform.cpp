@@ -1,0 +1,80 @@
+// The installed backend services and the defaults used for every entry left unset.
+#include "engine/platform/Platform.h"
+
+#include "engine/platform/EstimatedFontMetrics.h"
+#include "engine/platform/LocalFileSystem.h"
+#include "engine/platform/NullHostServices.h"
+#include "engine/platform/SilentAudio.h"
+#include "engine/platform/SystemClock.h"
+
+namespace engine {
+
+namespace {
+
+PlatformServices& installed() {
+    static PlatformServices services;
+    return services;
+}
+
+// Defaults are made on first use. The file system writes into a temporary folder of its
+// own, removed at exit, so a run without a backend never touches the player's folder.
+SystemClock& defaultClock() {
+    static SystemClock clock;
+    return clock;
+}
+
+LocalFileSystem& defaultFiles() {
+    static const std::unique_ptr<LocalFileSystem> files = LocalFileSystem::withTemporaryFolder();
+    return *files;
+}
+
+SilentAudio& defaultAudio() {
+    static SilentAudio audio;
+    return audio;
+}
+
+NullHostServices& defaultHost() {
+    static NullHostServices host;
+    return host;
+}
+
+EstimatedFontMetrics& defaultFonts() {
+    static EstimatedFontMetrics fonts;
+    return fonts;
+}
+
+} // namespace
+
+void Platform::install(const PlatformServices& services) {
+    installed() = services;
+}
+
+void Platform::reset() {
+    installed() = PlatformServices();
+}
+
+ClockSource& Platform::clock() {
+    return installed().clock ? *installed().clock : defaultClock();
+}
+
+FileSystem& Platform::files() {
+    return installed().files ? *installed().files : defaultFiles();
+}
+
+AudioDevice& Platform::audio() {
+    return installed().audio ? *installed().audio : defaultAudio();
+}
+
+HostServices& Platform::host() {
+    return installed().host ? *installed().host : defaultHost();
+}
+
+FontMetrics& Platform::fonts() {
+    return installed().fonts ? *installed().fonts : defaultFonts();
+}
+
+RenderSink* Platform::renderer() {
+    return installed().renderer;
+}
+
+} // namespace engine
