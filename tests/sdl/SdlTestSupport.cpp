@@ -1,0 +1,84 @@
+// Shared pieces of the SDL backend tests.
+#include "tests/sdl/SdlTestSupport.h"
+
+#include <SDL.h>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <random>
+
+namespace sdl_test {
+
+void useDummyDrivers() {
+    // A hint at default priority yields to the environment variable of the same name.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+}
+
+ScratchFolder::ScratchFolder() {
+    std::random_device seed;
+    _path = std::filesystem::temp_directory_path() /
+            ("pellora-sdl-" + std::to_string(seed()) + std::to_string(seed()));
+    std::filesystem::create_directories(_path);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
+LogCapture::LogCapture() {
+    _previous = engine::setLogSink(
+        [this](engine::LogLevel, const std::string& tag, const std::string& message) {
+            _lines.push_back(tag + ": " + message);
+        });
+}
+
+LogCapture::~LogCapture() {
+    engine::setLogSink(_previous);
+}
+
+size_t LogCapture::count(const std::string& text) const {
+    size_t n = 0;
+    for (const std::string& line : _lines) {
+        n += line.find(text) != std::string::npos ? 1 : 0;
+    }
+    return n;
+}
+
+namespace {
+void put32(std::ofstream& out, uint32_t v) {
+    const char bytes[4] = {char(v & 0xff), char((v >> 8) & 0xff), char((v >> 16) & 0xff),
+                           char((v >> 24) & 0xff)};
+    out.write(bytes, 4);
+}
+void put16(std::ofstream& out, uint16_t v) {
+    const char bytes[2] = {char(v & 0xff), char((v >> 8) & 0xff)};
+    out.write(bytes, 2);
+}
+} // namespace
+
+void writeToneWav(const std::string& path, float seconds, float hertz) {
+    constexpr uint32_t rate = 22050;
+    const auto samples = static_cast<uint32_t>(seconds * rate);
+    std::ofstream out(path, std::ios::binary);
+    out.write("RIFF", 4);
+    put32(out, 36 + samples * 2);
+    out.write("WAVEfmt ", 8);
+    put32(out, 16);       // format chunk size
+    put16(out, 1);        // PCM
+    put16(out, 1);        // mono
+    put32(out, rate);     // samples per second
+    put32(out, rate * 2); // bytes per second
+    put16(out, 2);        // bytes per frame
+    put16(out, 16);       // bits per sample
+    out.write("data", 4);
+    put32(out, samples * 2);
+    for (uint32_t i = 0; i < samples; ++i) {
+        const double t = static_cast<double>(i) / rate;
+        put16(out,
+              static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(2 * M_PI * hertz * t))));
+    }
+}
+
+} // namespace sdl_test

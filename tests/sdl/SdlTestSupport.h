@@ -1,0 +1,46 @@
+// Shared pieces of the SDL backend tests: dummy drivers, a scratch folder, captured log
+// lines and small generated fixture files.
+#pragma once
+
+#include "engine/base/Log.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace sdl_test {
+
+// SDL's dummy video and audio drivers unless the environment names others, so the tests need
+// no display and no sound card.
+void useDummyDrivers();
+
+// A fresh folder below the system's temporary folder, removed with the object.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    const std::filesystem::path& path() const { return _path; }
+    std::string file(const std::string& name) const { return (_path / name).string(); }
+
+private:
+    std::filesystem::path _path;
+};
+
+// Collects the log lines written while it lives.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    const std::vector<std::string>& lines() const { return _lines; }
+    // Lines that contain the text.
+    size_t count(const std::string& text) const;
+
+private:
+    std::vector<std::string> _lines;
+    engine::LogSink _previous;
+};
+
+// A mono 16-bit WAV file with a sine tone.
+void writeToneWav(const std::string& path, float seconds, float hertz);
+
+} // namespace sdl_test
