@@ -2,6 +2,7 @@
 // object made by create() lives at least until then unless something retains it.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace engine {
