@@ -5,9 +5,13 @@
 
 #include "engine/base/Value.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
+
+class FileSystem;
 
 class SettingsStore {
 public:
@@ -48,6 +52,8 @@ public:
 
 private:
     void ensureOpen();
+    // Loads _values from the file; false with the reason in error when it is unusable.
+    bool readValues(FileSystem& files, std::vector<uint8_t>& bytes, std::string& error);
     const Value* find(const std::string& key);
     void set(const std::string& key, Value value);
 
