@@ -1,0 +1,34 @@
+// The one game context, created at launch and kept until the process ends: it sets up the
+// resource search paths and owns the stored-progress bookkeeping.
+#pragma once
+
+#include "Classes/shell/TovPersistence.h"
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+
+namespace pellora {
+
+class Context : public engine::Ref {
+public:
+    // A new context after init, autoreleased (the delegate's setContext keeps it); null when
+    // init fails.
+    static Context* create();
+
+    ~Context() override = default;
+    // The start-up work whose pieces exist: search paths for the screen at hand, the
+    // stored-progress object, the audio service. Returns true.
+    virtual bool init();
+    virtual TovPersistence* getPersistence() const { return _persistence.get(); }
+
+    // Appends the asset folders, then the size folders for the view's frame height, and sets
+    // the matching content scale.
+    void initSearchPaths();
+
+protected:
+    Context() = default;
+
+private:
+    engine::RefPtr<TovPersistence> _persistence;
+};
+
+} // namespace pellora

@@ -1,0 +1,16 @@
+// The edition this build is: 0 the egg theme, 1 the bubble theme, fixed by the build option
+// PELLORA_EDITION. Code compares it with 0 or 1 where the editions differ; any other value
+// matches neither.
+#pragma once
+
+#include <cstdint>
+
+#ifndef PELLORA_ITEM_TYPE
+#error "PELLORA_ITEM_TYPE is set by the build (0 egg edition, 1 bubble edition)"
+#endif
+
+namespace pellora {
+
+constexpr int32_t CURRENT_ITEM_TYPE = PELLORA_ITEM_TYPE;
+
+} // namespace pellora

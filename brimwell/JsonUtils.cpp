@@ -1,0 +1,244 @@
+// JSON conversion and member access over RapidJSON documents.
+#include "brimwell/JsonUtils.h"
+
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+
+#include <cstdint>
+
+namespace brimwell {
+
+namespace {
+
+const char* const kTag = "json";
+
+// The parse stack RapidJSON starts with (bytes); it grows when a document needs more.
+constexpr size_t kParseStackCapacity = 1024;
+
+const rapidjson::Value* findMember(const std::string& key, const rapidjson::Document& document) {
+    if (!document.IsObject()) {
+        return nullptr;
+    }
+    auto member = document.FindMember(rapidjson::StringRef(key.data(), key.size()));
+    return member == document.MemberEnd() ? nullptr : &member->value;
+}
+
+void logWrongKind(const std::string& key, const char* wanted) {
+    engine::logWarning(kTag, "member \"%s\" is not %s; using the default", key.c_str(), wanted);
+}
+
+struct Converter {
+    bool depthReported = false;
+
+    engine::Value convert(const rapidjson::Value& json, int depth) {
+        switch (json.GetType()) {
+        case rapidjson::kNullType:
+            return engine::Value();
+        case rapidjson::kFalseType:
+        case rapidjson::kTrueType:
+            return engine::Value(json.GetBool());
+        case rapidjson::kStringType:
+            return engine::Value(std::string(json.GetString(), json.GetStringLength()));
+        case rapidjson::kNumberType:
+            return convertNumber(json);
+        case rapidjson::kArrayType: {
+            if (tooDeep(depth)) {
+                return engine::Value();
+            }
+            engine::ValueVector vector;
+            vector.reserve(json.Size());
+            for (const auto& element : json.GetArray()) {
+                vector.push_back(convert(element, depth + 1));
+            }
+            return engine::Value(std::move(vector));
+        }
+        case rapidjson::kObjectType: {
+            if (tooDeep(depth)) {
+                return engine::Value();
+            }
+            engine::ValueMap map;
+            for (const auto& member : json.GetObject()) {
+                // Assignment, so that a repeated name keeps the later value.
+                map[std::string(member.name.GetString(), member.name.GetStringLength())] =
+                    convert(member.value, depth + 1);
+            }
+            return engine::Value(std::move(map));
+        }
+        }
+        return engine::Value();
+    }
+
+    static engine::Value convertNumber(const rapidjson::Value& json) {
+        if (json.IsDouble()) {
+            return engine::Value(json.GetDouble());
+        }
+        if (json.IsInt()) {
+            return engine::Value(json.GetInt());
+        }
+        if (json.IsUint()) {
+            // Keep the low 32 bits: 4294967295 reads as -1.
+            return engine::Value(static_cast<int>(static_cast<int32_t>(json.GetUint())));
+        }
+        // Needs more than 32 bits.
+        return engine::Value();
+    }
+
+    bool tooDeep(int depth) {
+        if (depth < JsonUtils::kMaxDepth) {
+            return false;
+        }
+        if (!depthReported) {
+            engine::logError(kTag, "JSON nested deeper than %d levels; the deeper values are null",
+                             JsonUtils::kMaxDepth);
+            depthReported = true;
+        }
+        return true;
+    }
+};
+
+// Parses content into document; false (logged) when it is not valid JSON. The iterative
+// parser keeps deep nesting off the call stack.
+bool parseDocument(const std::string& content, rapidjson::Document& document, const char* source) {
+    document.Parse<rapidjson::kParseIterativeFlag>(content.data(), content.size());
+    if (document.HasParseError()) {
+        engine::logError(kTag,
+                         "%s is not valid JSON (error %d at offset %zu); using an empty "
+                         "value",
+                         source, static_cast<int>(document.GetParseError()),
+                         document.GetErrorOffset());
+        return false;
+    }
+    return true;
+}
+
+engine::ValueMap parseMap(const std::string& content, const std::string& source) {
+    rapidjson::Document document(nullptr, kParseStackCapacity);
+    if (!parseDocument(content, document, source.c_str())) {
+        return {};
+    }
+    if (!document.IsObject()) {
+        engine::logError(kTag, "%s holds JSON whose root is not an object; using an empty map",
+                         source.c_str());
+        return {};
+    }
+    return JsonUtils::parseValueFromJsonValue(document).asValueMap();
+}
+
+} // namespace
+
+rapidjson::Value JsonUtils::makeKey(const std::string& key,
+                                    rapidjson::Document::AllocatorType& allocator) {
+    return rapidjson::Value(key.data(), static_cast<rapidjson::SizeType>(key.size()), allocator);
+}
+
+int JsonUtils::getIntMember(const std::string& key, const rapidjson::Document& document) {
+    const rapidjson::Value* value = findMember(key, document);
+    if (!value) {
+        return 0;
+    }
+    if (!value->IsInt()) {
+        logWrongKind(key, "a 32-bit integer");
+        return 0;
+    }
+    return value->GetInt();
+}
+
+bool JsonUtils::getBoolMember(const std::string& key, const rapidjson::Document& document) {
+    const rapidjson::Value* value = findMember(key, document);
+    return value && value->IsTrue();
+}
+
+double JsonUtils::getDoubleMember(const std::string& key, const rapidjson::Document& document) {
+    const rapidjson::Value* value = findMember(key, document);
+    if (!value) {
+        return 0.0;
+    }
+    if (!value->IsNumber()) {
+        logWrongKind(key, "a number");
+        return 0.0;
+    }
+    return value->GetDouble();
+}
+
+std::string JsonUtils::getStringMember(const std::string& key,
+                                       const rapidjson::Document& document) {
+    const rapidjson::Value* value = findMember(key, document);
+    if (!value) {
+        return std::string();
+    }
+    if (!value->IsString()) {
+        logWrongKind(key, "a text");
+        return std::string();
+    }
+    return std::string(value->GetString(), value->GetStringLength());
+}
+
+namespace {
+
+void addToRoot(const std::string& key, rapidjson::Value&& value, rapidjson::Document& document) {
+    if (document.IsNull()) {
+        document.SetObject();
+    }
+    if (!document.IsObject()) {
+        engine::logError(kTag, "cannot add member \"%s\": the document's root is not an object",
+                         key.c_str());
+        return;
+    }
+    auto& allocator = document.GetAllocator();
+    document.AddMember(JsonUtils::makeKey(key, allocator), value, allocator);
+}
+
+} // namespace
+
+void JsonUtils::addMember(const std::string& key, bool value, rapidjson::Document& document) {
+    addToRoot(key, rapidjson::Value(value), document);
+}
+
+void JsonUtils::addMember(const std::string& key, int value, rapidjson::Document& document) {
+    addToRoot(key, rapidjson::Value(value), document);
+}
+
+void JsonUtils::addMember(const std::string& key, double value, rapidjson::Document& document) {
+    addToRoot(key, rapidjson::Value(value), document);
+}
+
+void JsonUtils::addMember(const std::string& key, const std::string& value,
+                          rapidjson::Document& document) {
+    addToRoot(key, makeKey(value, document.GetAllocator()), document);
+}
+
+void JsonUtils::addMember(const std::string& key, const char* value,
+                          rapidjson::Document& document) {
+    addMember(key, std::string(value ? value : ""), document);
+}
+
+engine::Value JsonUtils::parseValueFromJsonValue(const rapidjson::Value& json) {
+    return Converter().convert(json, 0);
+}
+
+engine::ValueMap JsonUtils::parseValueMapFromJsonFile(const std::string& path) {
+    auto& files = engine::FileUtils::getInstance();
+    if (!files.isFileExist(path)) {
+        engine::logError(kTag, "JSON file %s not found; using an empty map", path.c_str());
+        return {};
+    }
+    return parseMap(files.getStringFromFile(path), path);
+}
+
+engine::ValueMap JsonUtils::parseValueMapFromJsonContent(const std::string& content) {
+    return parseMap(content, "the text");
+}
+
+engine::ValueVector JsonUtils::parseValueVectorFromJsonContent(const std::string& content) {
+    rapidjson::Document document(nullptr, kParseStackCapacity);
+    if (!parseDocument(content, document, "the text")) {
+        return {};
+    }
+    if (!document.IsArray()) {
+        engine::logError(kTag, "JSON text whose root is not an array; using an empty vector");
+        return {};
+    }
+    return parseValueFromJsonValue(document).asValueVector();
+}
+
+} // namespace brimwell
