@@ -1,0 +1,62 @@
+// Input waiting for the next frame. Backends push touch phases at design points (y up) and
+// key presses as they happen; the director delivers everything at the start of a frame, in
+// the order it came, so the game sees input at a fixed point of its frame.
+#pragma once
+
+#include "engine/base/RefPtr.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/math/Vec2.h"
+
+#include <map>
+#include <vector>
+
+namespace engine {
+
+class EventDispatcher;
+class Touch;
+
+class InputQueue {
+public:
+    InputQueue() = default;
+    InputQueue(const InputQueue&) = delete;
+    InputQueue& operator=(const InputQueue&) = delete;
+    ~InputQueue();
+
+    // id tells fingers apart (the mouse is one finger). A began for a finger that is still
+    // down first cancels the old touch; moves and ends of fingers that are not down are
+    // dropped.
+    void pushTouchBegan(int id, const Vec2& point);
+    void pushTouchMoved(int id, const Vec2& point);
+    void pushTouchEnded(int id, const Vec2& point);
+    void pushTouchCancelled(int id, const Vec2& point);
+    void pushKeyPressed(EventKeyboard::KeyCode code);
+    void pushKeyReleased(EventKeyboard::KeyCode code);
+
+    // Delivers what is queued, in order. Input pushed while delivering waits for the next
+    // call.
+    void deliverTo(EventDispatcher& dispatcher);
+    // Drops queued input and cancels (without delivering) the touches that are down.
+    void clear();
+
+    bool empty() const { return _queue.empty(); }
+    size_t size() const { return _queue.size(); }
+    // Fingers down after the input delivered so far.
+    size_t getActiveTouchCount() const { return _activeTouches.size(); }
+
+private:
+    enum class Kind { TouchBegan, TouchMoved, TouchEnded, TouchCancelled, KeyPressed, KeyReleased };
+    struct Entry {
+        Kind kind;
+        int touchId;
+        Vec2 point;
+        EventKeyboard::KeyCode key;
+    };
+
+    void push(const Entry& entry);
+    void deliverTouch(EventDispatcher& dispatcher, const Entry& entry);
+
+    std::vector<Entry> _queue;
+    std::map<int, RefPtr<Touch>> _activeTouches;
+};
+
+} // namespace engine
