@@ -195,7 +195,7 @@ protected:
 private:
     void insertChild(Node* child, int localZOrder);
     void detachChild(size_t index, bool cleanup);
-    void reorderChild(Node* child);
+    void reorderChild(Node* child, int localZOrder);
     size_t indexOfChild(const Node* child) const;
 
     // Children are retained by hand here because the contract exposes them as a plain
@@ -227,7 +227,6 @@ private:
 
     bool _running = false;
     bool _transitionFinished = false;
-    bool _updateScheduled = false;
 };
 
 } // namespace engine
