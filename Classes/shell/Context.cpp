@@ -1,0 +1,48 @@
+// The game context's start-up work.
+#include "Classes/shell/Context.h"
+
+#include "Classes/services/Audio.h"
+#include "Classes/shell/ResourceFolders.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/files/FileUtils.h"
+
+namespace pellora {
+
+Context* Context::create() {
+    auto* context = new Context();
+    if (!context->init()) {
+        context->release();
+        return nullptr;
+    }
+    context->autorelease();
+    return context;
+}
+
+bool Context::init() {
+    initSearchPaths();
+    _persistence = TovPersistence::create();
+    Audio::getInstance();
+    return true;
+}
+
+void Context::initSearchPaths() {
+    auto& files = engine::FileUtils::getInstance();
+    for (const char* folder : {"fonts", "ccb", "sounds", "tmx"}) {
+        files.addSearchPath(folder);
+    }
+    auto& director = engine::Director::getInstance();
+    float frameHeight = 0.0f;
+    if (engine::View* view = director.getView()) {
+        frameHeight = view->getFrameSize().height;
+    } else {
+        engine::logError("context", "no view yet; using the small art");
+    }
+    const ResourceFolders sized = ResourceFolders::forFrameHeight(frameHeight);
+    director.setContentScaleFactor(sized.contentScale);
+    for (const std::string& folder : sized.folders) {
+        files.addSearchPath(folder);
+    }
+}
+
+} // namespace pellora
