@@ -16,20 +16,21 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : _renderer(renderer) {
 
 SdlTextureCache::~SdlTextureCache() = default;
 
-SDL_Texture* SdlTextureCache::texture(const std::string& fullPath) {
+SdlTextureCache::Picture SdlTextureCache::picture(const std::string& fullPath) {
     auto found = _textures.find(fullPath);
-    if (found != _textures.end()) {
-        return found->second.get();
+    if (found == _textures.end()) {
+        Entry entry;
+        entry.texture.reset(IMG_LoadTexture(_renderer, fullPath.c_str()));
+        if (entry.texture) {
+            SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &entry.width, &entry.height);
+        } else {
+            engine::logError("render", "cannot load the picture %s: %s", fullPath.c_str(),
+                             IMG_GetError());
+        }
+        found = _textures.emplace(fullPath, std::move(entry)).first;
     }
-    SDL_Texture* texture = IMG_LoadTexture(_renderer, fullPath.c_str());
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    } else {
-        engine::logError("render", "cannot load the picture %s: %s", fullPath.c_str(),
-                         IMG_GetError());
-    }
-    _textures.emplace(fullPath, std::unique_ptr<SDL_Texture, TextureDeleter>(texture));
-    return texture;
+    return {found->second.texture.get(), found->second.width, found->second.height};
 }
 
 } // namespace platform_sdl

@@ -19,9 +19,14 @@ public:
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
-    // The texture of the picture at the full path; null when it cannot be loaded (logged once,
-    // and not tried again).
-    SDL_Texture* texture(const std::string& fullPath);
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int width = 0; // pixels
+        int height = 0;
+    };
+    // The texture of the picture at the full path; no texture when it cannot be loaded
+    // (logged once, and not tried again).
+    Picture picture(const std::string& fullPath);
     size_t size() const { return _textures.size(); }
 
 private:
@@ -29,7 +34,12 @@ private:
         void operator()(SDL_Texture* texture) const;
     };
     SDL_Renderer* _renderer;
-    std::unordered_map<std::string, std::unique_ptr<SDL_Texture, TextureDeleter>> _textures;
+    struct Entry {
+        std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+        int width = 0;
+        int height = 0;
+    };
+    std::unordered_map<std::string, Entry> _textures;
 };
 
 } // namespace platform_sdl

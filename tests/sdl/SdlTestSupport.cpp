@@ -2,6 +2,7 @@
 #include "tests/sdl/SdlTestSupport.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -79,6 +80,31 @@ void writeToneWav(const std::string& path, float seconds, float hertz) {
         put16(out,
               static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(2 * M_PI * hertz * t))));
     }
+}
+
+void writePicture(const std::string& path, int width, int height,
+                  const std::vector<FilledRect>& rects) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
+    for (const FilledRect& f : rects) {
+        const SDL_Rect area{f.x, f.y, f.width, f.height};
+        SDL_FillRect(surface, &area, SDL_MapRGBA(surface->format, f.r, f.g, f.b, f.a));
+    }
+    IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+}
+
+std::string testFontPath() {
+    namespace fs = std::filesystem;
+    const fs::path fonts = fs::path(PELLORA_RESOURCE_ROOT) / "fonts";
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(fonts, error)) {
+        if (entry.path().extension() == ".ttf") {
+            return entry.path().string();
+        }
+    }
+    return "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf";
 }
 
 } // namespace sdl_test

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,5 +43,17 @@ private:
 
 // A mono 16-bit WAV file with a sine tone.
 void writeToneWav(const std::string& path, float seconds, float hertz);
+
+// A PNG of width × height pixels, transparent, with filled rectangles (pixels, origin top-left).
+struct FilledRect {
+    int x, y, width, height;
+    uint8_t r, g, b, a;
+};
+void writePicture(const std::string& path, int width, int height,
+                  const std::vector<FilledRect>& rects);
+
+// A TrueType face for label tests: the game's font in the resource root when it is built,
+// else the system's copy of the same family.
+std::string testFontPath();
 
 } // namespace sdl_test

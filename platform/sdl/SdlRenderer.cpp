@@ -1,0 +1,190 @@
+// Draws the engine's draw list with SDL_RenderGeometry.
+#include "platform/sdl/SdlRenderer.h"
+
+#include "engine/scene/DrawList.h"
+#include "platform/sdl/SdlFontMetrics.h"
+
+#include <variant>
+
+namespace platform_sdl {
+
+namespace {
+
+SDL_Color toSdl(const engine::Color4B& c) {
+    return SDL_Color{c.r, c.g, c.b, c.a};
+}
+
+// Two triangles per quad over corners 0..3 (bottom-left, bottom-right, top-right, top-left).
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+// SDL's software renderer (2.26) draws a pair of triangles that forms an axis-aligned
+// rectangle as one blit and then ignores a picture turned by 90° inside it. This tells such a
+// quad: upright on the target, with the picture's axes exchanged.
+bool isUprightWithTurnedPicture(const SDL_FPoint xy[4], const SDL_FPoint uv[4]) {
+    const bool firstEdgeHorizontal = xy[0].y == xy[1].y && xy[1].x == xy[2].x;
+    const bool firstEdgeVertical = xy[0].x == xy[1].x && xy[1].y == xy[2].y;
+    if (!firstEdgeHorizontal && !firstEdgeVertical) {
+        return false;
+    }
+    const bool pictureAlongU = uv[0].y == uv[1].y;
+    return firstEdgeHorizontal != pictureAlongU;
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFontCache& fonts)
+    : _renderer(renderer), _textures(renderer), _labels(renderer, fonts) {
+    SDL_RendererInfo info;
+    _software =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_FPoint SdlRenderer::toPixels(const engine::Vec2& design) const {
+    return SDL_FPoint{_originX + design.x * _scaleX, _bottomY - design.y * _scaleY};
+}
+
+void SdlRenderer::render(const engine::DrawList& list) {
+    _stats = FrameStats();
+    if (_view) {
+        const engine::Rect& viewport = _view->getViewportInPixels();
+        _scaleX = _view->getScaleX();
+        _scaleY = _view->getScaleY();
+        _originX = viewport.origin.x;
+        _bottomY = viewport.origin.y + viewport.size.height;
+    } else {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(_renderer, &width, &height);
+        _scaleX = _scaleY = 1.0f;
+        _originX = 0.0f;
+        _bottomY = static_cast<float>(height);
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    for (const engine::DrawItem& item : list.items()) {
+        if (const auto* quad = std::get_if<engine::DrawQuad>(&item)) {
+            drawQuad(*quad);
+        } else if (const auto* rect = std::get_if<engine::DrawRect>(&item)) {
+            drawRect(*rect);
+        } else {
+            drawLabel(std::get<engine::DrawLabel>(item));
+        }
+    }
+    flush();
+    _labels.endFrame();
+}
+
+void SdlRenderer::drawQuad(const engine::DrawQuad& quad) {
+    const SdlTextureCache::Picture picture = _textures.picture(quad.textureFile);
+    if (!picture.texture || picture.width <= 0 || picture.height <= 0 || quad.color.a == 0) {
+        return;
+    }
+    engine::Vec2 corners[4];
+    engine::Vec2 texels[4];
+    quad.worldCorners(corners);
+    quad.textureCorners(texels);
+    SDL_FPoint uv[4];
+    for (int i = 0; i < 4; ++i) {
+        uv[i] = SDL_FPoint{texels[i].x / static_cast<float>(picture.width),
+                           texels[i].y / static_cast<float>(picture.height)};
+    }
+    addQuad(picture.texture, corners, uv, toSdl(quad.color));
+}
+
+void SdlRenderer::drawRect(const engine::DrawRect& rect) {
+    if (rect.color.a == 0) {
+        return;
+    }
+    engine::Vec2 corners[4];
+    rect.worldCorners(corners);
+    const SDL_FPoint uv[4] = {};
+    addQuad(nullptr, corners, uv, toSdl(rect.color));
+}
+
+void SdlRenderer::drawLabel(const engine::DrawLabel& label) {
+    if (label.color.a == 0 || label.lines.empty()) {
+        return;
+    }
+    // Lines are rasterised at the frame's pixel density, so text is sharp at every size.
+    const float pixelsPerPoint = _scaleY;
+    const int pixelSize = labelPixelSize(label.fontSize, pixelsPerPoint);
+    const engine::Rect& box = label.box;
+    const float textHeight = label.lineHeight * static_cast<float>(label.lines.size());
+    float lineTop = box.getMaxY();
+    if (label.vAlignment == engine::TextVAlignment::CENTER) {
+        lineTop = box.getMinY() + (box.size.height + textHeight) / 2;
+    } else if (label.vAlignment == engine::TextVAlignment::BOTTOM) {
+        lineTop = box.getMinY() + textHeight;
+    }
+    for (const std::string& text : label.lines) {
+        const SdlLabelTextures::Line line = _labels.line(text, label.fontFile, pixelSize);
+        if (line.texture) {
+            const float width = static_cast<float>(line.width) / pixelsPerPoint;
+            const float height = static_cast<float>(line.height) / pixelsPerPoint;
+            float left = box.getMinX();
+            if (label.hAlignment == engine::TextHAlignment::CENTER) {
+                left += (box.size.width - width) / 2;
+            } else if (label.hAlignment == engine::TextHAlignment::RIGHT) {
+                left = box.getMaxX() - width;
+            }
+            // The line's picture is centred on its line.
+            const float bottom = lineTop - (label.lineHeight + height) / 2;
+            const engine::Vec2 local[4] = {{left, bottom},
+                                           {left + width, bottom},
+                                           {left + width, bottom + height},
+                                           {left, bottom + height}};
+            engine::Vec2 corners[4];
+            for (int i = 0; i < 4; ++i) {
+                corners[i] = label.transform.apply(local[i]);
+            }
+            const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+            addQuad(line.texture, corners, uv, toSdl(label.color));
+        }
+        lineTop -= label.lineHeight;
+    }
+}
+
+void SdlRenderer::addQuad(SDL_Texture* texture, const engine::Vec2 corners[4],
+                          const SDL_FPoint uv[4], SDL_Color color) {
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        vertices[i] = SDL_Vertex{toPixels(corners[i]), color, uv[i]};
+    }
+    ++_stats.quads;
+    if (_software && texture) {
+        const SDL_FPoint xy[4] = {vertices[0].position, vertices[1].position, vertices[2].position,
+                                  vertices[3].position};
+        if (isUprightWithTurnedPicture(xy, uv)) {
+            // One call per triangle keeps SDL from taking the pair for a plain blit.
+            flush();
+            SDL_RenderGeometry(_renderer, texture, vertices, 4, kQuadIndices, 3);
+            SDL_RenderGeometry(_renderer, texture, vertices, 4, kQuadIndices + 3, 3);
+            _stats.geometryCalls += 2;
+            return;
+        }
+    }
+    if (texture != _batchTexture) {
+        flush();
+        _batchTexture = texture;
+    }
+    const int first = static_cast<int>(_vertices.size());
+    _vertices.insert(_vertices.end(), vertices, vertices + 4);
+    for (int index : kQuadIndices) {
+        _indices.push_back(first + index);
+    }
+}
+
+void SdlRenderer::flush() {
+    if (!_indices.empty()) {
+        SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(),
+                           static_cast<int>(_vertices.size()), _indices.data(),
+                           static_cast<int>(_indices.size()));
+        ++_stats.geometryCalls;
+    }
+    _vertices.clear();
+    _indices.clear();
+    _batchTexture = nullptr;
+}
+
+} // namespace platform_sdl
