@@ -199,7 +199,7 @@ bool parse(const std::string& text, Value& result, std::string& error) {
 
 std::string write(const Value& root) {
     tinyxml2::XMLPrinter printer;
-    printer.PushHeader(false, true);
+    printer.PushDeclaration("xml version=\"1.0\" encoding=\"UTF-8\"");
     printer.PushUnknown("DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
                         "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
     printer.OpenElement("plist");

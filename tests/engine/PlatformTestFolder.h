@@ -1,0 +1,93 @@
+// Test helpers for the file services: a fresh temporary writable folder installed as the
+// platform's file system, and a capture of the log lines written meanwhile.
+#pragma once
+
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/SettingsStore.h"
+#include "engine/platform/LocalFileSystem.h"
+#include "engine/platform/Platform.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine::testing {
+
+// Installs a LocalFileSystem on a new empty folder; everything is put back on destruction.
+class TestFolder {
+public:
+    TestFolder() : _files(LocalFileSystem::withTemporaryFolder()) {
+        PlatformServices services;
+        services.files = _files.get();
+        Platform::install(services);
+        FileUtils::getInstance().reset();
+        SettingsStore::getInstance().close();
+    }
+    ~TestFolder() {
+        SettingsStore::getInstance().close();
+        FileUtils::getInstance().reset();
+        Platform::reset();
+    }
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+
+    // The folder, ending in '/'.
+    std::string path() const { return _files->writableFolder(); }
+    LocalFileSystem& files() { return *_files; }
+
+    // Writes a file below the folder (creating sub-folders); returns its full path.
+    std::string write(const std::string& relativePath, const std::string& contents) const {
+        const std::filesystem::path full = path() + relativePath;
+        std::filesystem::create_directories(full.parent_path());
+        std::ofstream(full, std::ios::binary) << contents;
+        return full.string();
+    }
+    static std::string read(const std::string& fullPath) {
+        std::ifstream in(fullPath, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // The names of the files directly in the folder, sorted.
+    std::vector<std::string> fileNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    std::unique_ptr<LocalFileSystem> _files;
+};
+
+// Collects the log lines at warning level and above while it lives.
+class LogCapture {
+public:
+    struct Line {
+        LogLevel level;
+        std::string tag;
+        std::string message;
+    };
+
+    LogCapture() {
+        _previous =
+            setLogSink([this](LogLevel level, const std::string& tag, const std::string& message) {
+                if (level >= LogLevel::Warning)
+                    lines.push_back({level, tag, message});
+            });
+    }
+    ~LogCapture() { setLogSink(_previous); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<Line> lines;
+
+private:
+    LogSink _previous;
+};
+
+} // namespace engine::testing

@@ -1,0 +1,186 @@
+#include "engine/files/SettingsStore.h"
+
+#include "tests/engine/PlatformTestFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::SettingsStore;
+using engine::testing::LogCapture;
+using engine::testing::TestFolder;
+
+// Stands for a process restart: everything in memory is gone, the file is read again.
+void restart(const TestFolder& folder) {
+    SettingsStore::getInstance().close();
+    SettingsStore::getInstance().open(folder.path());
+}
+
+TEST(SettingsStore, TypedValuesSurviveFlushAndRestart) {
+    TestFolder folder;
+    SettingsStore& store = SettingsStore::getInstance();
+    store.open(folder.path());
+    store.setBoolForKey("sound-enable", false);
+    store.setIntegerForKey("CurrentLevel", -42);
+    store.setFloatForKey("volume", 0.1f);
+    store.setStringForKey("name", "  <Ülla & \"Bob\">  ");
+    ASSERT_TRUE(store.flush());
+
+    restart(folder);
+    EXPECT_FALSE(store.getBoolForKey("sound-enable", true));
+    EXPECT_EQ(store.getIntegerForKey("CurrentLevel", 7), -42);
+    EXPECT_EQ(store.getFloatForKey("volume", 9.0f), 0.1f); // exactly the float written
+    EXPECT_EQ(store.getStringForKey("name", "x"), "  <Ülla & \"Bob\">  ");
+    EXPECT_TRUE(store.hasKey("CurrentLevel"));
+}
+
+TEST(SettingsStore, AbsentKeysGiveTheirDefaults) {
+    TestFolder folder;
+    SettingsStore& store = SettingsStore::getInstance();
+    store.open(folder.path());
+    EXPECT_TRUE(store.getBoolForKey("music-enable", true));
+    EXPECT_EQ(store.getIntegerForKey("ga_level_current", -1), -1);
+    EXPECT_EQ(store.getFloatForKey("f", 2.5f), 2.5f);
+    EXPECT_EQ(store.getStringForKey("s", "fallback"), "fallback");
+    EXPECT_FALSE(store.hasKey("music-enable"));
+    // Reads never create the file.
+    EXPECT_TRUE(folder.fileNames().empty());
+}
+
+TEST(SettingsStore, OnlyFlushedValuesSurviveRestart) {
+    TestFolder folder;
+    SettingsStore& store = SettingsStore::getInstance();
+    store.open(folder.path());
+    store.setIntegerForKey("CurrentLevel", 5);
+    store.flush();
+    // Written without a flush of their own; visible at once, lost by a restart.
+    store.setIntegerForKey("ga_level_count", 3);
+    store.setIntegerForKey("CurrentLevel", 6);
+    EXPECT_EQ(store.getIntegerForKey("ga_level_count", 0), 3);
+
+    restart(folder);
+    EXPECT_EQ(store.getIntegerForKey("CurrentLevel", 0), 5);
+    EXPECT_FALSE(store.hasKey("ga_level_count"));
+
+    // A later flush carries the unflushed writes along.
+    store.setIntegerForKey("ga_level_count", 4);
+    store.setBoolForKey("sound-enable", true);
+    store.flush();
+    restart(folder);
+    EXPECT_EQ(store.getIntegerForKey("ga_level_count", 0), 4);
+}
+
+TEST(SettingsStore, LeftoverTemporaryFileIsIgnoredAndRemoved) {
+    TestFolder folder;
+    SettingsStore& store = SettingsStore::getInstance();
+    store.open(folder.path());
+    store.setIntegerForKey("CurrentLevel", 12);
+    store.flush();
+    store.close();
+    // A crash between writing the temporary file and renaming it.
+    folder.write(std::string(SettingsStore::kFileName) + ".tmp", "<?xml version=\"1.0\"?><pli");
+
+    LogCapture log;
+    store.open(folder.path());
+    EXPECT_EQ(store.getIntegerForKey("CurrentLevel", 0), 12);
+    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{SettingsStore::kFileName});
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST(SettingsStore, CorruptFileIsMovedAsideAndDefaultsUsed) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"truncated XML", "<?xml version=\"1.0\"?><plist><dict><key>CurrentLevel</key><int"},
+        {"not XML at all", std::string("\x00\xff\x13garbage", 10)},
+        {"empty file", ""},
+        {"array at the top", "<plist><array><integer>1</integer></array></plist>"},
+        {"key without value", "<plist><dict><key>CurrentLevel</key></dict></plist>"},
+        {"integer with letters", "<plist><dict><key>a</key><integer>1x</integer></dict></plist>"},
+    };
+    for (const auto& [reason, contents] : cases) {
+        SCOPED_TRACE(reason);
+        TestFolder folder;
+        const std::string path = folder.write(SettingsStore::kFileName, contents);
+        SettingsStore& store = SettingsStore::getInstance();
+
+        LogCapture log;
+        store.open(folder.path());
+        EXPECT_EQ(store.getIntegerForKey("CurrentLevel", -1), -1);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.lines[0].level, engine::LogLevel::Error);
+        EXPECT_NE(log.lines[0].message.find("corrupt"), std::string::npos);
+
+        // The bad file is kept, byte for byte, under a new name.
+        const std::vector<std::string> names = folder.fileNames();
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_EQ(names[0].rfind(std::string(SettingsStore::kFileName) + ".corrupt-", 0), 0u);
+        EXPECT_EQ(TestFolder::read(folder.path() + names[0]), contents);
+
+        // The next flush writes a good file that the next start reads.
+        store.setIntegerForKey("CurrentLevel", 3);
+        ASSERT_TRUE(store.flush());
+        restart(folder);
+        EXPECT_EQ(store.getIntegerForKey("CurrentLevel", -1), 3);
+        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_TRUE(std::filesystem::exists(path));
+    }
+}
+
+TEST(SettingsStore, SecondCorruptionKeepsTheFirstCopy) {
+    // The manual clock of a headless run can give both the same timestamp.
+    TestFolder folder;
+    SettingsStore& store = SettingsStore::getInstance();
+    LogCapture log;
+    folder.write(SettingsStore::kFileName, "first");
+    store.open(folder.path());
+    folder.write(SettingsStore::kFileName, "second");
+    store.open(folder.path());
+    const std::vector<std::string> names = folder.fileNames();
+    ASSERT_EQ(names.size(), 2u);
+    std::vector<std::string> contents;
+    for (const std::string& name : names)
+        contents.push_back(TestFolder::read(folder.path() + name));
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST(SettingsStore, FailedFlushKeepsValuesAndTheOldFile) {
+    TestFolder folder;
+    SettingsStore& store = SettingsStore::getInstance();
+    store.open(folder.path());
+    store.setIntegerForKey("CurrentLevel", 8);
+    ASSERT_TRUE(store.flush());
+    const std::string saved = TestFolder::read(store.getFilePath());
+
+    // A folder where the temporary file has to go makes the write fail.
+    std::filesystem::create_directory(store.getFilePath() + ".tmp");
+    store.setIntegerForKey("CurrentLevel", 9);
+    LogCapture log;
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(log.lines.empty());
+    EXPECT_EQ(store.getIntegerForKey("CurrentLevel", 0), 9);
+    EXPECT_EQ(TestFolder::read(store.getFilePath()), saved);
+}
+
+TEST(SettingsStore, StoredTextsReadAsNumbersAndTruthValues) {
+    TestFolder folder;
+    SettingsStore& store = SettingsStore::getInstance();
+    store.open(folder.path());
+    store.setStringForKey("n", "12");
+    store.setStringForKey("b", "true");
+    store.setIntegerForKey("i", 1);
+    EXPECT_EQ(store.getIntegerForKey("n", 0), 12);
+    EXPECT_TRUE(store.getBoolForKey("b", false));
+    EXPECT_TRUE(store.getBoolForKey("i", false));
+    EXPECT_EQ(store.getStringForKey("i", ""), "1");
+}
+
+TEST(SettingsStore, FirstUseOpensTheWritableFolder) {
+    TestFolder folder;
+    SettingsStore& store = SettingsStore::getInstance();
+    store.setIntegerForKey("CurrentLevel", 2);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(store.getFilePath(), folder.path() + SettingsStore::kFileName);
+    EXPECT_TRUE(std::filesystem::exists(store.getFilePath()));
+}
+
+} // namespace
