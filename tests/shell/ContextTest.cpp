@@ -1,0 +1,155 @@
+// The game context, the delegate that holds it, and the screen base that reaches it.
+#include "Classes/shell/Context.h"
+
+#include "Classes/services/Audio.h"
+#include "Classes/shell/AppDelegate.h"
+#include "Classes/shell/BaseLayer.h"
+#include "Classes/shell/ResourceFolders.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/director/Director.h"
+#include "engine/director/View.h"
+#include "engine/files/FileUtils.h"
+#include "engine/scene/Scene.h"
+#include "engine/scheduler/Scheduler.h"
+#include "tests/shell/FreshStore.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using pellora::AppDelegate;
+using pellora::Context;
+using pellora::ResourceFolders;
+
+TEST(ResourceFolders, TheFrameHeightAlonePicksTheArt) {
+    struct Case {
+        float height;
+        float scale;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {2560, 4.0f, "resources-large"}, // 1440 x 2560
+        {1920, 4.0f, "resources-large"}, // 1080 x 1920
+        {1280, 4.0f, "resources-large"}, // 720 x 1280
+        {961, 4.0f, "resources-large"},  // just above the medium range
+        {960, 2.0f, "resources-medium"}, // 540 x 960: 960 is not above 960
+        {720, 2.0f, "resources-medium"}, // landscape 1280 x 720: the height decides
+        {481, 2.0f, "resources-medium"}, // just above the small range
+        {480, 1.0f, "resources-small"},  // 320 x 480: 480 is not above 480
+        {0, 1.0f, "resources-small"},    // no frame at all
+    };
+    for (const Case& c : cases) {
+        const ResourceFolders sized = ResourceFolders::forFrameHeight(c.height);
+        EXPECT_FLOAT_EQ(sized.contentScale, c.scale) << c.height;
+        EXPECT_EQ(sized.folders[0], c.folder) << c.height;
+        EXPECT_EQ(sized.folders[1], std::string(c.folder).substr(10)) << c.height;
+    }
+}
+
+class ContextTest : public ::testing::Test {
+protected:
+    ContextTest() {
+        engine::Director::getInstance().reset();
+        engine::FileUtils::getInstance().reset();
+        engine::FileUtils::getInstance().setResourceRoot(store.folder());
+        engine::Director::getInstance().setView(
+            engine::View::createWithFrameSize("Pellora", engine::Size(1080, 1920)));
+    }
+    ~ContextTest() override {
+        AppDelegate::sharedInstance = nullptr;
+        pellora::Audio::destroyInstance();
+        engine::AutoreleasePool::current().drain();
+        engine::Director::getInstance().reset();
+        engine::FileUtils::getInstance().reset();
+    }
+
+    pellora::testing::FreshStore store;
+};
+
+TEST_F(ContextTest, InitSetsUpSearchPathsPersistenceAndAudio) {
+    Context* context = Context::create();
+    ASSERT_NE(context, nullptr);
+    EXPECT_NE(context->getPersistence(), nullptr);
+
+    std::vector<std::string> folders;
+    for (const std::string& path : engine::FileUtils::getInstance().getSearchPaths()) {
+        folders.push_back(path.substr(store.folder().size() + 1));
+    }
+    EXPECT_EQ(folders, (std::vector<std::string>{"fonts/", "ccb/", "sounds/", "tmx/",
+                                                 "resources-large/", "large/"}));
+    EXPECT_FLOAT_EQ(engine::Director::getInstance().getContentScaleFactor(), 4.0f);
+    EXPECT_TRUE(engine::Director::getInstance().getScheduler()->isUpdateScheduled(
+        pellora::Audio::getInstance()));
+}
+
+TEST_F(ContextTest, TheDelegateKeepsOneReferenceOnItsContext) {
+    AppDelegate delegate;
+    EXPECT_EQ(delegate.getContext(), nullptr);
+    Context* first = Context::create();
+    first->retain(); // to watch it after the delegate lets go
+    delegate.setContext(first);
+    const uint32_t held = first->getReferenceCount();
+    delegate.setContext(first); // the one already held: no change
+    EXPECT_EQ(first->getReferenceCount(), held);
+
+    Context* second = Context::create();
+    delegate.setContext(second);
+    EXPECT_EQ(delegate.getContext(), second);
+    EXPECT_EQ(first->getReferenceCount(), held - 1);
+    engine::AutoreleasePool::current().drain();
+    EXPECT_EQ(second->getReferenceCount(), 1u); // the delegate's alone keeps it alive
+    first->release();
+    delegate.setContext(nullptr);
+}
+
+TEST_F(ContextTest, AScreenBuiltAfterLaunchHasTheApplicationsContext) {
+    engine::RefPtr<pellora::BaseLayer> early = pellora::BaseLayer::create();
+    EXPECT_EQ(early->getContext(), nullptr);
+
+    AppDelegate delegate;
+    AppDelegate::sharedInstance = &delegate;
+    delegate.setContext(Context::create());
+    engine::RefPtr<pellora::BaseLayer> screen = pellora::BaseLayer::create();
+    EXPECT_EQ(screen->getContext(), delegate.getContext());
+    EXPECT_EQ(screen->getAnimationManager(), nullptr);
+    EXPECT_EQ(early->getContext(), nullptr); // fetched at init, not later
+}
+
+TEST_F(ContextTest, TheAnimationManagerIsHeldWithOneReference) {
+    engine::RefPtr<pellora::BaseLayer> screen = pellora::BaseLayer::create();
+    // Any reference-counted object stands in for the layout's timeline player.
+    engine::RefPtr<engine::Node> player = engine::Node::create();
+    engine::AutoreleasePool::current().drain();
+    const uint32_t before = player->getReferenceCount();
+    screen->setAnimationManager(player.get());
+    EXPECT_EQ(player->getReferenceCount(), before + 1);
+    screen->setAnimationManager(player.get());
+    EXPECT_EQ(player->getReferenceCount(), before + 1);
+    screen = nullptr; // the screen's destruction drops its reference
+    EXPECT_EQ(player->getReferenceCount(), before);
+}
+
+TEST_F(ContextTest, NavigationPopsTheSceneStackOrEnds) {
+    auto& director = engine::Director::getInstance();
+    auto frame = [&] { director.mainLoop(1.0f / 60.0f); };
+    engine::Scene* root = engine::Scene::create();
+    director.runWithScene(root);
+    director.pushScene(engine::Scene::create());
+    director.pushScene(engine::Scene::create());
+    frame();
+    engine::RefPtr<pellora::BaseLayer> screen = pellora::BaseLayer::create();
+
+    screen->menuBackCallback(nullptr);
+    frame();
+    EXPECT_EQ(director.getSceneStackSize(), 2u);
+    screen->menuMenuCallback(nullptr);
+    frame();
+    EXPECT_EQ(director.getRunningScene(), root);
+    EXPECT_FALSE(director.isEnded());
+    screen->menuCloseCallback(nullptr);
+    EXPECT_TRUE(director.isEnded());
+}
+
+} // namespace
