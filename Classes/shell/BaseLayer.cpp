@@ -15,7 +15,9 @@ BaseLayer* BaseLayer::create() {
     return layer;
 }
 
-bool BaseLayer::init() { return engine::Layer::init() && BaseNode::init(); }
+bool BaseLayer::init() {
+    return engine::Layer::init() && BaseNode::init();
+}
 
 void BaseLayer::menuBackCallback(engine::Ref* /*sender*/) {
     engine::Director::getInstance().popScene();
@@ -25,6 +27,8 @@ void BaseLayer::menuMenuCallback(engine::Ref* /*sender*/) {
     engine::Director::getInstance().popToRootScene();
 }
 
-void BaseLayer::menuCloseCallback(engine::Ref* /*sender*/) { engine::Director::getInstance().end(); }
+void BaseLayer::menuCloseCallback(engine::Ref* /*sender*/) {
+    engine::Director::getInstance().end();
+}
 
 } // namespace pellora

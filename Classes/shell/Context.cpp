@@ -2,10 +2,13 @@
 #include "Classes/shell/Context.h"
 
 #include "Classes/services/Audio.h"
+#include "Classes/shell/Edition.h"
 #include "Classes/shell/ResourceFolders.h"
+#include "Classes/shell/StartupAtlases.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
+#include "engine/scene/SpriteFrameCache.h"
 
 namespace pellora {
 
@@ -21,6 +24,7 @@ Context* Context::create() {
 
 bool Context::init() {
     initSearchPaths();
+    initSpriteFrameCaches();
     _persistence = TovPersistence::create();
     Audio::getInstance();
     return true;
@@ -42,6 +46,12 @@ void Context::initSearchPaths() {
     director.setContentScaleFactor(sized.contentScale);
     for (const std::string& folder : sized.folders) {
         files.addSearchPath(folder);
+    }
+}
+
+void Context::initSpriteFrameCaches() {
+    for (const std::string& name : startupAtlasNames(CURRENT_ITEM_TYPE)) {
+        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(name + ".plist");
     }
 }
 

@@ -15,14 +15,16 @@ public:
     static Context* create();
 
     ~Context() override = default;
-    // The start-up work whose pieces exist: search paths for the screen at hand, the
-    // stored-progress object, the audio service. Returns true.
+    // The start-up work: search paths for the screen at hand, the sprite-frame atlases, the
+    // stored-progress object and the audio service. Returns true.
     virtual bool init();
     virtual TovPersistence* getPersistence() const { return _persistence.get(); }
 
     // Appends the asset folders, then the size folders for the view's frame height, and sets
     // the matching content scale.
     void initSearchPaths();
+    // Loads the shared atlases and the edition's theme atlases into the sprite-frame cache.
+    void initSpriteFrameCaches();
 
 protected:
     Context() = default;

@@ -5,6 +5,7 @@
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/BaseLayer.h"
 #include "Classes/shell/ResourceFolders.h"
+#include "Classes/shell/StartupAtlases.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
 #include "engine/director/View.h"
@@ -46,6 +47,15 @@ TEST(ResourceFolders, TheFrameHeightAlonePicksTheArt) {
         EXPECT_EQ(sized.folders[0], c.folder) << c.height;
         EXPECT_EQ(sized.folders[1], std::string(c.folder).substr(10)) << c.height;
     }
+}
+
+TEST(StartupAtlases, SharedAtlasesThenTheEditionsTheme) {
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(pellora::startupAtlasNames(0),
+              (Names{"control", "sprite", "content", "egg", "game-egg"}));
+    EXPECT_EQ(pellora::startupAtlasNames(1),
+              (Names{"control", "sprite", "content", "bubble", "game-bubble"}));
+    EXPECT_EQ(pellora::startupAtlasNames(2), (Names{"control", "sprite", "content"}));
 }
 
 class ContextTest : public ::testing::Test {
