@@ -1,0 +1,59 @@
+# The game music: 16 bars at 100 beats a minute (38.4 s), a gentle plucked arpeggio over
+# soft pads and a round bass. The reverb tail of the last bar is folded back onto the
+# start, so the loop point is seamless.
+. "$(dirname "$0")/common.sh"
+BEAT=0.6
+BAR=2.4
+# Chord tones per bar, semitones from A4, lowest first.
+CHORDS=(
+    "-9 -5 -2" "-12 -9 -5" "-16 -12 -9" "-14 -10 -7"   # C  Am F  G
+    "-9 -5 -2" "-12 -9 -5" "-7 -4 0"    "-14 -10 -7"   # C  Am Dm G
+    "-16 -12 -9" "-14 -10 -7" "-5 -2 2" "-12 -9 -5"    # F  G  Em Am
+    "-16 -12 -9" "-14 -10 -7" "-9 -5 -2" "-9 -5 -2"    # F  G  C  C
+)
+# Arpeggio: eighth notes as (chord tone, octave) pairs.
+PATTERN=("0 1" "1 1" "2 1" "0 2" "1 2" "2 1" "0 2" "1 1")
+
+bar() {
+    local n=$1 dir=$WORK/bar$1
+    mkdir -p "$dir"
+    read -r a b c <<<"${CHORDS[$n]}"
+    local tones=($a $b $c) files=() i=0
+    for step in "${PATTERN[@]}"; do
+        read -r t o <<<"$step"
+        local semis=$((tones[t] + 12 * o - 12))
+        tone "$dir/arp$i.wav" "$(calc "$i * $BEAT / 2")" 0.9 $semis pluck -15 lowpass 4500
+        files+=("$dir/arp$i.wav")
+        i=$((i + 1))
+    done
+    for beat in 0 2; do
+        tone "$dir/bass$beat.wav" "$(calc "$beat * $BEAT")" 1.1 $((a - 12)) triangle -11 lowpass 600
+        files+=("$dir/bass$beat.wav")
+    done
+    for t in $a $b $c; do
+        sox -n -r $RATE -c 1 -b 16 "$dir/pad$t.wav" synth $BAR sine "%$t" \
+            fade h 0.5 $BAR 0.9 tremolo 0.8 20 gain -24
+        files+=("$dir/pad$t.wav")
+    done
+    tone "$dir/bell.wav" 0 1.6 $((c + 24)) sine -27
+    files+=("$dir/bell.wav")
+    mix "$dir/mix.wav" "${files[@]}"
+    sox "$dir/mix.wav" "$WORK/bar$n.wav" pad "$(calc "$n * $BAR")"
+}
+
+for n in "${!CHORDS[@]}"; do
+    bar $n &
+done
+wait
+bars=()
+for n in "${!CHORDS[@]}"; do
+    bars+=("$WORK/bar$n.wav")
+done
+mix "$WORK/song.wav" "${bars[@]}"
+
+LENGTH=$(calc "${#CHORDS[@]} * $BAR")
+sox "$WORK/song.wav" -c 2 "$WORK/wet.wav" pad 0 3 reverb 45 50 80 100 0 0
+sox "$WORK/wet.wav" "$WORK/body.wav" trim 0 "$LENGTH"
+sox "$WORK/wet.wav" "$WORK/tail.wav" trim "$LENGTH"
+mix "$WORK/loop.wav" "$WORK/body.wav" "$WORK/tail.wav"
+sox "$WORK/loop.wav" "$1" trim 0 "$LENGTH" gain -n -5
