@@ -33,6 +33,7 @@ protected:
 
 private:
     double _elapsed = 0.0;
+    bool _stepped = false; // a zero duration is done only once it has been stepped
 };
 
 class DelayTime : public ActionInterval {
@@ -58,14 +59,16 @@ public:
 
 private:
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
-    void finishUpTo(size_t index);
+    // The action that should be running at `time` seconds into the sequence.
+    size_t indexAt(float t, double time) const;
+    // Gives the running action its last update and stops it. False when that stopped the
+    // sequence itself (a callback that stops the node's actions).
+    bool finishCurrent();
 
     std::vector<RefPtr<FiniteTimeAction>> _actions;
-    std::vector<double> _ends; // seconds from the start of the sequence to each end
-    // The action now running, or npos before the first started.
-    size_t _current = 0;
-    bool _currentRunning = false;
-    size_t _started = 0; // how many actions have been started since the sequence started
+    std::vector<double> _ends;    // seconds from the start of the sequence to each end
+    size_t _next = 0;             // actions started since the sequence started
+    bool _currentRunning = false; // whether action _next - 1 is started and not stopped
 };
 
 // Runs its inner action again and again; the overshoot of a finished cycle carries into the

@@ -18,7 +18,7 @@ class Node;
 
 class ActionManager {
 public:
-    ActionManager() = default;
+    ActionManager();
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
     ~ActionManager();

@@ -20,6 +20,7 @@ namespace engine {
 class Event;
 class EventCustom;
 class EventListenerCustom;
+class EventListenerTouchOneByOne;
 class EventTouch;
 class Node;
 
@@ -75,6 +76,7 @@ public:
 private:
     using ListenerList = std::vector<RefPtr<EventListener>>;
 
+    bool canAdd(const EventListener* listener) const;
     void addListener(EventListener* listener);
     // The listeners of an ID in delivery order, ready to be walked while the lists change.
     ListenerList orderedListeners(const std::string& listenerID) const;
@@ -86,6 +88,7 @@ private:
     void forEachReceiver(const std::string& listenerID, Event& event,
                          const std::function<bool(EventListener&)>& deliver);
     static void collectSubtree(Node* node, std::vector<Node*>& out);
+    static void eraseClaim(EventListenerTouchOneByOne& listener, int touchId);
 
     std::unordered_map<std::string, ListenerList> _listeners;
     std::unordered_set<const Node*> _pausedTargets;

@@ -17,7 +17,7 @@ class Touch;
 
 class InputQueue {
 public:
-    InputQueue() = default;
+    InputQueue();
     InputQueue(const InputQueue&) = delete;
     InputQueue& operator=(const InputQueue&) = delete;
     ~InputQueue();
@@ -57,6 +57,7 @@ private:
 
     std::vector<Entry> _queue;
     std::map<int, RefPtr<Touch>> _activeTouches;
+    unsigned _clearCount = 0; // lets a delivery notice that a handler cleared the queue
 };
 
 } // namespace engine

@@ -1,0 +1,81 @@
+// Easing wrappers around an inner interval action.
+#include "engine/actions/ActionEase.h"
+
+#include "engine/base/Log.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+} // namespace
+
+bool ActionEase::initWithAction(ActionInterval* action) {
+    if (!action) {
+        logError("actions", "an ease action needs an inner action");
+        return false;
+    }
+    _inner = action;
+    return initWithDuration(action->getDuration());
+}
+
+void ActionEase::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    _inner->startWithTarget(target);
+}
+
+void ActionEase::stop() {
+    if (_inner->getTarget()) {
+        _inner->stop();
+    }
+    ActionInterval::stop();
+}
+
+void ActionEase::update(float t) {
+    _inner->update(ease(t));
+}
+
+EaseOut* EaseOut::create(ActionInterval* action, float rate) {
+    auto* ease = new EaseOut();
+    if (!ease->initWithAction(action)) {
+        delete ease;
+        return nullptr;
+    }
+    ease->_rate = rate;
+    ease->autorelease();
+    return ease;
+}
+
+EaseOut* EaseOut::clone() const {
+    return create(_inner->clone(), _rate);
+}
+
+float EaseOut::ease(float t) const {
+    return std::pow(t, 1.0f / _rate);
+}
+
+EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
+    auto* ease = new EaseElasticOut();
+    if (!ease->initWithAction(action)) {
+        delete ease;
+        return nullptr;
+    }
+    ease->_period = period;
+    ease->autorelease();
+    return ease;
+}
+
+EaseElasticOut* EaseElasticOut::clone() const {
+    return create(_inner->clone(), _period);
+}
+
+float EaseElasticOut::ease(float t) const {
+    if (t <= 0.0f || t >= 1.0f) {
+        return t <= 0.0f ? 0.0f : 1.0f;
+    }
+    return std::pow(2.0f, -10.0f * t) * std::sin((t - _period / 4.0f) * (2.0f * kPi) / _period) +
+           1.0f;
+}
+
+} // namespace engine

@@ -1,0 +1,53 @@
+// Instant actions: a function call and removing the target from its parent.
+#include "engine/actions/ActionInstant.h"
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+void ActionInstant::startWithTarget(Node* target) {
+    FiniteTimeAction::startWithTarget(target);
+    _done = false;
+}
+
+void ActionInstant::step(float) {
+    _done = true;
+    update(1.0f);
+}
+
+CallFunc* CallFunc::create(std::function<void()> callback) {
+    auto* action = new CallFunc();
+    action->_callback = std::move(callback);
+    action->autorelease();
+    return action;
+}
+
+CallFunc* CallFunc::clone() const {
+    return create(_callback);
+}
+
+void CallFunc::update(float) {
+    if (_callback) {
+        // A copy, so the call survives the callback replacing or releasing this action.
+        auto callback = _callback;
+        callback();
+    }
+}
+
+RemoveSelf* RemoveSelf::create() {
+    auto* action = new RemoveSelf();
+    action->autorelease();
+    return action;
+}
+
+RemoveSelf* RemoveSelf::clone() const {
+    return create();
+}
+
+void RemoveSelf::update(float) {
+    if (_target) {
+        _target->removeFromParentAndCleanup(true);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,26 @@
+// The one-touch-at-a-time touch listener.
+#include "engine/events/EventListenerTouchOneByOne.h"
+
+#include <algorithm>
+
+namespace engine {
+
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
+    auto* listener = new EventListenerTouchOneByOne();
+    listener->autorelease();
+    return listener;
+}
+
+EventListenerTouchOneByOne::EventListenerTouchOneByOne()
+    : EventListener(Type::TouchOneByOne, LISTENER_ID) {}
+
+bool EventListenerTouchOneByOne::checkAvailable() const {
+    return static_cast<bool>(onTouchBegan);
+}
+
+bool EventListenerTouchOneByOne::hasClaimed(int touchId) const {
+    return std::find(_claimedTouches.begin(), _claimedTouches.end(), touchId) !=
+           _claimedTouches.end();
+}
+
+} // namespace engine
