@@ -128,47 +128,94 @@ bool parseElement(const XMLElement* element, Value& result, std::string& error) 
     return false;
 }
 
-void writeValue(tinyxml2::XMLPrinter& printer, const Value& value) {
+// Text content with the markup characters escaped. Tabs and line ends are written as
+// character references, and so are the spaces of a text of spaces only, because XML readers
+// normalise line ends and drop text that is only white space.
+void appendEscaped(std::string& out, const std::string& text) {
+    const bool onlySpaces = !text.empty() && text.find_first_not_of(' ') == std::string::npos;
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '\t':
+            out += "&#9;";
+            break;
+        case '\n':
+            out += "&#10;";
+            break;
+        case '\r':
+            out += "&#13;";
+            break;
+        case ' ':
+            out += onlySpaces ? "&#32;" : " ";
+            break;
+        default:
+            out += c;
+            break;
+        }
+    }
+}
+
+void appendElement(std::string& out, const char* name, const std::string& text) {
+    out += '<';
+    out += name;
+    out += '>';
+    appendEscaped(out, text);
+    out += "</";
+    out += name;
+    out += ">\n";
+}
+
+void writeValue(std::string& out, const Value& value, int depth) {
+    out.append(static_cast<size_t>(depth), '\t');
     switch (value.getType()) {
     case Value::Type::MAP:
-        printer.OpenElement("dict");
-        for (const auto& [key, item] : value.asValueMap()) {
-            printer.OpenElement("key");
-            printer.PushText(key.c_str());
-            printer.CloseElement();
-            writeValue(printer, item);
+        if (value.asValueMap().empty()) {
+            out += "<dict/>\n";
+            break;
         }
-        printer.CloseElement();
+        out += "<dict>\n";
+        for (const auto& [key, item] : value.asValueMap()) {
+            out.append(static_cast<size_t>(depth + 1), '\t');
+            appendElement(out, "key", key);
+            writeValue(out, item, depth + 1);
+        }
+        out.append(static_cast<size_t>(depth), '\t');
+        out += "</dict>\n";
         break;
     case Value::Type::VECTOR:
-        printer.OpenElement("array");
+        if (value.asValueVector().empty()) {
+            out += "<array/>\n";
+            break;
+        }
+        out += "<array>\n";
         for (const Value& item : value.asValueVector())
-            writeValue(printer, item);
-        printer.CloseElement();
+            writeValue(out, item, depth + 1);
+        out.append(static_cast<size_t>(depth), '\t');
+        out += "</array>\n";
         break;
     case Value::Type::BOOLEAN:
-        printer.OpenElement(value.asBool() ? "true" : "false");
-        printer.CloseElement();
+        out += value.asBool() ? "<true/>\n" : "<false/>\n";
         break;
     case Value::Type::INTEGER:
-        printer.OpenElement("integer");
-        printer.PushText(value.asInt());
-        printer.CloseElement();
+        appendElement(out, "integer", value.asString());
         break;
     case Value::Type::DOUBLE:
-        printer.OpenElement("real");
-        printer.PushText(value.asString().c_str());
-        printer.CloseElement();
+        appendElement(out, "real", value.asString());
         break;
     case Value::Type::STRING:
-        printer.OpenElement("string");
-        printer.PushText(value.asString().c_str());
-        printer.CloseElement();
+        appendElement(out, "string", value.asString());
         break;
+    // The format has no null; an empty text keeps the place of the value.
     case Value::Type::NONE:
-        // The format has no null; an empty text keeps the place of the value.
-        printer.OpenElement("string");
-        printer.CloseElement();
+        out += "<string/>\n";
         break;
     }
 }
@@ -198,15 +245,13 @@ bool parse(const std::string& text, Value& result, std::string& error) {
 }
 
 std::string write(const Value& root) {
-    tinyxml2::XMLPrinter printer;
-    printer.PushDeclaration("xml version=\"1.0\" encoding=\"UTF-8\"");
-    printer.PushUnknown("DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-                        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
-    printer.OpenElement("plist");
-    printer.PushAttribute("version", "1.0");
-    writeValue(printer, root);
-    printer.CloseElement();
-    return std::string(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1));
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                      "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+                      "<plist version=\"1.0\">\n";
+    writeValue(out, root, 0);
+    out += "</plist>\n";
+    return out;
 }
 
 } // namespace PropertyList

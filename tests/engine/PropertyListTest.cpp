@@ -29,6 +29,8 @@ ValueMap everyKind() {
                                      Value(ValueVector{Value("nested")}), Value(ValueVector())});
     root["text"] = Value("  spaced <&> \"quoted\" 'single' Ünïcode  ");
     root["emptyText"] = Value("");
+    root["only spaces"] = Value("   "); // XML readers drop white-space-only text
+    root["line ends"] = Value("a\r\nb\tc\n");
     root["real"] = Value(0.1);
     root["tiny"] = Value(-1.5e-300);
     root["whole real"] = Value(3.0);
