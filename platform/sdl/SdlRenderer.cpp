@@ -73,6 +73,7 @@ void SdlRenderer::render(const engine::DrawList& list) {
     }
     flush();
     _labels.endFrame();
+    ++_framesRendered;
 }
 
 void SdlRenderer::drawQuad(const engine::DrawQuad& quad) {

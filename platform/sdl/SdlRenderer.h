@@ -11,6 +11,7 @@
 #include "platform/sdl/SdlTextureCache.h"
 
 #include <SDL_render.h>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -40,6 +41,8 @@ public:
     void render(const engine::DrawList& list) override;
 
     const FrameStats& lastFrameStats() const { return _stats; }
+    // Frames drawn so far: tells a backend whether the director drew this frame.
+    uint64_t framesRendered() const { return _framesRendered; }
     SdlTextureCache& textures() { return _textures; }
     SdlLabelTextures& labels() { return _labels; }
 
@@ -60,6 +63,7 @@ private:
     SdlLabelTextures _labels;
     engine::RefPtr<engine::View> _view;
     FrameStats _stats;
+    uint64_t _framesRendered = 0;
 
     // The batch being collected: quads of one texture (null for plain colour).
     SDL_Texture* _batchTexture = nullptr;

@@ -2,6 +2,7 @@
 // points to pixels, turned atlas regions, transforms, tint and opacity, labels, batching.
 #include "platform/sdl/SdlRenderer.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/scene/DrawList.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlFontCache.h"
@@ -67,7 +68,8 @@ protected:
     }
     void TearDown() override {
         renderer.reset();
-        view->release();
+        view = nullptr;
+        engine::AutoreleasePool::current().drain();
     }
 
     engine::DrawQuad quad(const AffineTransform& transform, const Rect& region, bool rotated,
@@ -93,7 +95,7 @@ protected:
     sdl_test::ScratchFolder folder;
     std::string atlas = folder.file("atlas.png");
     std::unique_ptr<SdlDisplay> display;
-    engine::View* view = nullptr;
+    engine::RefPtr<engine::View> view;
     platform_sdl::SdlFontCache fonts;
     std::unique_ptr<SdlRenderer> renderer;
     platform_sdl::SurfacePtr frame;

@@ -1,0 +1,279 @@
+// The desktop application on SDL2.
+#include "platform/sdl/SdlApplication.h"
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/files/FileUtils.h"
+#include "engine/platform/LocalFileSystem.h"
+#include "engine/platform/Platform.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlDisplay.h"
+#include "platform/sdl/SdlFontCache.h"
+#include "platform/sdl/SdlFontMetrics.h"
+#include "platform/sdl/SdlFrameClock.h"
+#include "platform/sdl/SdlHostServices.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlScreenshot.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+
+namespace platform_sdl {
+
+namespace {
+
+const char* const kTag = "sdl";
+// A frame that took longer than this (a stall, a debugger) counts as this long, so the game
+// does not jump ahead.
+constexpr double kLongestFrame = 0.25; // seconds
+// While the frame loop is stopped the application only waits for events, waking this often.
+constexpr int kBackgroundWaitMilliseconds = 250;
+
+std::string preferenceFolder() {
+    char* path = SDL_GetPrefPath("Pellora", "Pellora"); // created if needed, ends in '/'
+    if (!path) {
+        engine::logWarning(kTag, "no per-user folder from SDL (%s); using the default one",
+                           SDL_GetError());
+        return "";
+    }
+    std::string folder = path;
+    SDL_free(path);
+    return folder;
+}
+
+} // namespace
+
+SdlApplication::SdlApplication(const SdlApplicationOptions& options) : _options(options) {
+    if (_options.offscreen) {
+        // Default priority: SDL_VIDEODRIVER and SDL_AUDIODRIVER in the environment still win.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");       // a click is not also a finger
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1"); // the back key reaches the game
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        engine::logError(kTag, "SDL's video does not start: %s", SDL_GetError());
+        return;
+    }
+    _videoStarted = true;
+    IMG_Init(IMG_INIT_PNG);
+
+    _display =
+        _options.offscreen
+            ? SdlDisplay::openOffscreen(_options.frameWidth, _options.frameHeight)
+            : SdlDisplay::openWindow(_options.title, _options.frameWidth, _options.frameHeight);
+    if (!_display) {
+        return;
+    }
+    if (!_options.resourceRoot.empty()) {
+        engine::FileUtils::getInstance().setResourceRoot(_options.resourceRoot);
+    }
+
+    _view = engine::View::createWithFrameSize(_options.title, _display->pixelSize());
+    _view->setDesignResolutionSize(kDesignWidth, kDesignHeight,
+                                   engine::ResolutionPolicy::FIXED_HEIGHT);
+    engine::Director::getInstance().setView(_view);
+
+    _fonts = std::make_unique<SdlFontCache>();
+    _fonts->setResolver([](const std::string& name) {
+        return engine::FileUtils::getInstance().fullPathForFilename(name);
+    });
+    _fonts->setDefaultFont(_options.defaultFont);
+    _fontMetrics = std::make_unique<SdlFontMetrics>(*_fonts, _view->getScaleY());
+    _renderer = std::make_unique<SdlRenderer>(_display->renderer(), *_fonts);
+    _renderer->setView(_view);
+    if (!_options.silent) {
+        _audio = std::make_unique<SdlAudioDevice>();
+    }
+    _host = std::make_unique<SdlHostServices>();
+    _files = std::make_unique<engine::LocalFileSystem>(
+        _options.writableFolder.empty() ? preferenceFolder() : _options.writableFolder);
+    if (_options.offscreen) {
+        _frameClock = std::make_unique<SdlFrameClock>();
+    }
+    _input =
+        std::make_unique<SdlInput>(*_display, *engine::Director::getInstance().getInputQueue());
+
+    engine::PlatformServices services;
+    services.clock = _frameClock.get(); // null: the system clock
+    services.files = _files.get();
+    services.audio = _audio.get(); // null: silent
+    services.host = _host.get();
+    services.fonts = _fontMetrics.get();
+    services.renderer = _renderer.get();
+    engine::Platform::install(services);
+}
+
+SdlApplication::~SdlApplication() {
+    if (_display) {
+        engine::Platform::reset();
+        engine::Director& director = engine::Director::getInstance();
+        if (director.getView() == _view.get()) {
+            director.setView(nullptr);
+        }
+    }
+    _input.reset();
+    _renderer.reset(); // its textures go before the renderer that made them
+    _fontMetrics.reset();
+    _fonts.reset();
+    _audio.reset();
+    _display.reset();
+    if (_videoStarted) {
+        IMG_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+}
+
+void SdlApplication::updateFrameSize() {
+    const engine::Size pixels = _display->pixelSize();
+    if (pixels.width > 0 && pixels.height > 0 && pixels != _view->getFrameSize()) {
+        _view->setFrameSize(pixels);
+    }
+}
+
+void SdlApplication::enterBackground() {
+    if (_inBackground) {
+        return;
+    }
+    _inBackground = true;
+    _input->cancelTouches();
+    if (_onBackground) {
+        _onBackground();
+    } else {
+        engine::Director::getInstance().stopAnimation();
+    }
+}
+
+void SdlApplication::enterForeground() {
+    if (!_inBackground) {
+        return;
+    }
+    _inBackground = false;
+    if (_onForeground) {
+        _onForeground();
+    } else {
+        engine::Director::getInstance().startAnimation();
+    }
+}
+
+void SdlApplication::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+        enterBackground();
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        enterForeground();
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        updateFrameSize();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        _input->cancelTouches(); // the button-up may never reach us
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlApplication::handleEvent(const SDL_Event& event) {
+    if (!isReady()) {
+        return;
+    }
+    switch (event.type) {
+    case SDL_QUIT:
+        engine::Director::getInstance().end();
+        break;
+    case SDL_WINDOWEVENT:
+        handleWindowEvent(event.window);
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        enterBackground();
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        enterForeground();
+        break;
+    default:
+        _input->handle(event, *_view);
+        break;
+    }
+}
+
+void SdlApplication::runFrame(double dt) {
+    if (!isReady()) {
+        return;
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        handleEvent(event);
+    }
+    if (_frameClock) {
+        _frameClock->advance(dt);
+    }
+    // The game may have set its design resolution since the last frame.
+    _fontMetrics->setPixelsPerPoint(_view->getScaleY());
+
+    const uint64_t framesBefore = _renderer->framesRendered();
+    engine::Director::getInstance().mainLoop(static_cast<float>(dt));
+    _gameTime += dt;
+    if (_renderer->framesRendered() == framesBefore) {
+        return; // nothing new was drawn (the frame loop is stopped, no scene yet)
+    }
+    if (!_options.screenshotPath.empty() && !_screenshotTaken &&
+        _gameTime + 1e-9 >= _options.screenshotTime) {
+        // Read back before presenting: after it the back buffer's content is undefined.
+        _screenshotTaken = true;
+        _screenshotFailed = !saveScreenshot(_display->renderer(), _options.screenshotPath);
+    }
+    _display->present();
+}
+
+int SdlApplication::run() {
+    if (!isReady()) {
+        return 1;
+    }
+    engine::Director& director = engine::Director::getInstance();
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto now = [ticksPerSecond] {
+        return static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSecond;
+    };
+    double previousFrame = now();
+    double nextFrame = previousFrame;
+    while (!director.isEnded()) {
+        const double interval = director.getAnimationInterval();
+        if (_options.offscreen) {
+            runFrame(interval);
+        } else {
+            const double frameStart = now();
+            runFrame(std::min(frameStart - previousFrame, kLongestFrame));
+            previousFrame = frameStart;
+            if (!director.isAnimating()) {
+                // Stopped (in the background): sleep until something happens.
+                SDL_WaitEventTimeout(nullptr, kBackgroundWaitMilliseconds);
+                nextFrame = now();
+                continue;
+            }
+            // Sleep until the next frame is due; a frame that ran late starts the count anew
+            // rather than making the next ones hurry.
+            nextFrame += interval;
+            const double wait = nextFrame - now();
+            if (wait > 0) {
+                SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+            } else if (wait < -interval) {
+                nextFrame = now();
+            }
+        }
+        const bool timeIsUp = _options.runTime >= 0 && _gameTime + 1e-9 >= _options.runTime;
+        const bool offscreenDone = _options.offscreen && _options.runTime < 0 && _screenshotTaken;
+        if (timeIsUp || offscreenDone) {
+            director.end();
+        }
+    }
+    director.mainLoop(0.0f); // takes the scenes off the stack with their exit moments
+    return _screenshotFailed ? 1 : 0;
+}
+
+} // namespace platform_sdl

@@ -1,0 +1,98 @@
+// The desktop application on SDL2: opens the window (or the offscreen surface), gives the
+// director its view, installs the backend's services, turns SDL events into engine input
+// and lifecycle calls, and runs the frame loop paced to the director's frame interval.
+#pragma once
+
+#include "engine/base/RefPtr.h"
+#include "engine/director/View.h"
+#include "platform/sdl/SdlApplicationOptions.h"
+
+#include <SDL_events.h>
+#include <functional>
+#include <memory>
+
+namespace engine {
+class LocalFileSystem;
+}
+
+namespace platform_sdl {
+
+class SdlAudioDevice;
+class SdlDisplay;
+class SdlFontCache;
+class SdlFontMetrics;
+class SdlFrameClock;
+class SdlHostServices;
+class SdlInput;
+class SdlRenderer;
+
+class SdlApplication {
+public:
+    // The design resolution the view gets until the game sets its own: 320 × 480 points,
+    // the height fixed.
+    static constexpr float kDesignWidth = 320.0f;
+    static constexpr float kDesignHeight = 480.0f;
+
+    explicit SdlApplication(const SdlApplicationOptions& options);
+    ~SdlApplication();
+    SdlApplication(const SdlApplication&) = delete;
+    SdlApplication& operator=(const SdlApplication&) = delete;
+
+    // False when no window or surface could be made (logged); run() then returns at once.
+    bool isReady() const { return _display != nullptr; }
+
+    // The application's hooks for going to the background (the window is minimised) and
+    // coming back. Without them the director's frame loop is stopped and restarted.
+    void setBackgroundHandler(std::function<void()> handler) { _onBackground = std::move(handler); }
+    void setForegroundHandler(std::function<void()> handler) { _onForeground = std::move(handler); }
+
+    // Runs frames until the director ends (the window is closed, the game quits) or the run
+    // time is over, then takes the scenes off the director's stack. 0 on success, 1 when the
+    // application was not ready or a screenshot could not be written.
+    int run();
+    // One frame of dt seconds: pending SDL events, the director's frame, the screenshot when
+    // it is due, presentation.
+    void runFrame(double dt);
+    // Handles one SDL event as runFrame does (input, lifecycle, resize, quit).
+    void handleEvent(const SDL_Event& event);
+
+    // Seconds of game time run so far (the sum of the frames' dt).
+    double gameTime() const { return _gameTime; }
+    bool isInBackground() const { return _inBackground; }
+    bool screenshotTaken() const { return _screenshotTaken; }
+
+    engine::View* view() const { return _view.get(); }
+    SdlDisplay& display() const { return *_display; }
+    SdlRenderer& renderer() const { return *_renderer; }
+    SdlFontCache& fonts() const { return *_fonts; }
+    // Null when the application is silent.
+    SdlAudioDevice* audio() const { return _audio.get(); }
+
+private:
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void enterBackground();
+    void enterForeground();
+    void updateFrameSize();
+
+    SdlApplicationOptions _options;
+    bool _videoStarted = false;
+    std::unique_ptr<SdlDisplay> _display;
+    std::unique_ptr<SdlFontCache> _fonts;
+    std::unique_ptr<SdlFontMetrics> _fontMetrics;
+    std::unique_ptr<SdlRenderer> _renderer;
+    std::unique_ptr<SdlAudioDevice> _audio;
+    std::unique_ptr<SdlHostServices> _host;
+    std::unique_ptr<engine::LocalFileSystem> _files;
+    std::unique_ptr<SdlFrameClock> _frameClock; // offscreen only
+    std::unique_ptr<SdlInput> _input;
+    engine::RefPtr<engine::View> _view;
+
+    std::function<void()> _onBackground;
+    std::function<void()> _onForeground;
+    bool _inBackground = false;
+    double _gameTime = 0.0;
+    bool _screenshotTaken = false;
+    bool _screenshotFailed = false;
+};
+
+} // namespace platform_sdl

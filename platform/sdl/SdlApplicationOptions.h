@@ -1,0 +1,49 @@
+// How the desktop application runs: window or offscreen, frame size, screenshot, run time.
+// Parsed from the command line of the desktop game.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform_sdl {
+
+struct SdlApplicationOptions {
+    std::string title = "Pellora";
+    // The window in screen units (405 × 720: content scale 2, the "medium" art), or the
+    // offscreen surface in pixels.
+    int frameWidth = 405;
+    int frameHeight = 720;
+    // Draw into a software surface instead of a window: no display is needed, and game time
+    // advances by one frame interval per frame, as fast as frames can be drawn.
+    bool offscreen = false;
+    // Write a PNG of the first frame shown at or after screenshotTime seconds of game time.
+    std::string screenshotPath;
+    double screenshotTime = 0.0;
+    // End the run after this much game time; negative: run until the game ends. An offscreen
+    // run with a screenshot and no time limit ends after the screenshot.
+    double runTime = -1.0;
+    // No audio device: nothing is played.
+    bool silent = false;
+    // The folder the game's resources are found below (empty: keep FileUtils' root).
+    std::string resourceRoot;
+    // The folder the game writes its settings into (empty: SDL's per-user folder for
+    // "Pellora").
+    std::string writableFolder;
+    // The face for labels without a usable font, found through FileUtils.
+    std::string defaultFont = "fonts/Comfortaa-Regular.ttf";
+};
+
+// Reads the options from command-line arguments (without the program name):
+//   --frame WxH            window or surface size
+//   --offscreen            no window
+//   --screenshot FILE[@T]  PNG of the frame shown at T seconds (default 0)
+//   --run-time T           end after T seconds
+//   --silent               no sound
+//   --resources DIR        resource root
+// False, with a message in `error`, for an unknown or malformed argument.
+bool parseSdlApplicationOptions(const std::vector<std::string>& arguments,
+                                SdlApplicationOptions& options, std::string& error);
+// The text listing the options, for --help and errors.
+const char* sdlApplicationUsage();
+
+} // namespace platform_sdl
