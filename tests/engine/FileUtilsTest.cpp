@@ -1,5 +1,6 @@
 #include "engine/files/FileUtils.h"
 
+#include "engine/files/TextureKey.h"
 #include "tests/engine/PlatformTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,20 @@ TEST(FileUtils, ReadsAndWritesWholeFiles) {
     EXPECT_EQ(TestFolder::read(files.getWritablePath() + "sub/save.txt"), "saved");
     EXPECT_EQ(folder.fileNames(), (std::vector<std::string>{"data.bin", "sub"}));
     EXPECT_EQ(files.getWritablePath(), folder.path());
+}
+
+TEST(FileUtils, TextureKeyIsCompleteOnlyWithAllFourParts) {
+    engine::TextureKey::reset();
+    engine::testing::LogCapture log;
+    engine::TextureKey::setKeyPart(4, 1); // out of range: logged, ignored
+    for (int part = 0; part < 3; ++part)
+        engine::TextureKey::setKeyPart(part, 0x10u + part);
+    EXPECT_FALSE(engine::TextureKey::isComplete());
+    engine::TextureKey::setKeyPart(3, 0); // zero is a valid part
+    EXPECT_TRUE(engine::TextureKey::isComplete());
+    EXPECT_EQ(engine::TextureKey::parts(), (std::array<uint32_t, 4>{0x10, 0x11, 0x12, 0}));
+    EXPECT_EQ(log.lines.size(), 1u);
+    engine::TextureKey::reset();
 }
 
 } // namespace
