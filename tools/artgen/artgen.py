@@ -310,6 +310,7 @@ def dinosaur(pose):
                  'stroke-linecap="round" opacity="0.6"/>' % dark(BELLY, 0.2))
     # Head.
     head_shift = {"idle": (0, 0), "blink": (0, 0), "windup": (-3, 1), "throw": (3, -1)}[pose]
+    head_index = len(parts)
     parts.append('<g transform="translate(%d %d)">' % head_shift)
     for cx, cy, a in ((30, 18, -40), (37, 11, -15), (46, 8, 10)):
         parts.append('<path d="M-4,0 L0,-7 L4,0 Z" transform="translate(%d %d) rotate(%d)" '
@@ -339,18 +340,28 @@ def dinosaur(pose):
         parts.append('<path d="M48,35 Q56,40 64,34" fill="none" stroke="%s" stroke-width="2" '
                      'stroke-linecap="round"/>' % DINO_DARK)
     parts.append("</g>")
-    # Arms: the hands meet where the held egg sits (idle) or swing with the throw.
-    arm = ('<path d="M0,0 C4,-1 9,1 11,5" fill="none" stroke="%s" stroke-width="6.5" '
-           'stroke-linecap="round"/><path d="M0,0 C4,-1 9,1 11,5" fill="none" stroke="%s" '
-           'stroke-width="3.8" stroke-linecap="round"/>' % (DINO_DARK, DINO))
+    # Arms, shoulder to hand with a bend at the elbow: the hands meet where the held egg
+    # sits (idle), are raised behind the head (wind-up) or reach towards the launcher.
     arms = {
-        "idle": [(36, 52, 20), (44, 52, 40)],
-        "blink": [(36, 52, 20), (44, 52, 40)],
-        "windup": [(34, 48, -110), (42, 48, -95)],
-        "throw": [(38, 48, -40), (46, 48, -25)],
+        "idle": [((37, 47), (40, 56), (44, 56)), ((47, 46), (52, 52), (50, 57))],
+        "blink": [((37, 47), (40, 56), (44, 56)), ((47, 46), (52, 52), (50, 57))],
+        "windup": [((34, 46), (18, 42), (16, 24)), ((42, 44), (26, 34), (25, 16))],
+        "throw": [((38, 47), (54, 52), (66, 49)), ((47, 46), (62, 48), (72, 42))],
     }[pose]
-    for x, y, a in arms:
-        parts.append('<g transform="translate(%d %d) rotate(%d)">%s</g>' % (x, y, a, arm))
+    arm_parts = []
+    for (sx, sy), (ex, ey), (hx, hy) in arms:
+        d = "M%d,%d Q%d,%d %d,%d" % (sx, sy, ex, ey, hx, hy)
+        arm_parts.append('<path d="%s" fill="none" stroke="%s" stroke-width="7" '
+                     'stroke-linecap="round"/>' % (d, DINO_DARK))
+        arm_parts.append('<path d="%s" fill="none" stroke="%s" stroke-width="4" '
+                         'stroke-linecap="round"/>' % (d, light(DINO, 0.1)))
+        arm_parts.append('<circle cx="%d" cy="%d" r="3.2" fill="%s" stroke="%s" '
+                         'stroke-width="1.5"/>' % (hx, hy, light(DINO, 0.1), DINO_DARK))
+    # Raised arms are behind the head; the others in front of the body.
+    if pose == "windup":
+        parts.insert(head_index, "".join(arm_parts))
+    else:
+        parts.extend(arm_parts)
     parts.append("</g>")
     return svg(80, 88, "\n".join(parts), defs)
 
@@ -665,9 +676,10 @@ def panel_endless():
 
 def panel_question():
     w, h = 270, 190
-    inner = ('<circle cx="%g" cy="76" r="18" fill="#ff9a1f" stroke="%s" stroke-width="2.5"/>'
-             % (w / 2, OUTLINE) + text(w / 2, 84, "?", 24, "#ffffff", stroke_width=2.5))
-    return panel(w, h, "QUESTION", "#ff9a1f", inner)
+    inner = ('<circle cx="%g" cy="80" r="23" fill="url(#badge)" stroke="%s" stroke-width="2.5"/>'
+             % (w / 2, OUTLINE) + text(w / 2, 91, "?", 31, "#ffffff", stroke_width=3))
+    badge = linear("badge", [(0, light("#ff9a1f", 0.35), 1), (1, dark("#ff9a1f", 0.1), 1)])
+    return panel(w, h, "QUESTION", "#ff9a1f", inner).replace("<defs>", "<defs>" + badge)
 
 
 def panel_settings():
@@ -775,11 +787,16 @@ BOARD_FRAME = ('<rect x="38" y="34" width="244" height="318" rx="10" fill="#ffff
                'fill-opacity="0.28" stroke="#ffffff" stroke-opacity="0.6" stroke-width="1.5"/>')
 
 
-def logo(title, y, size, colour):
-    defs = linear("logo", [(0, light(colour, 0.5), 1), (0.5, colour, 1), (1, dark(colour, 0.2), 1)])
-    body = (text(160, y + 4, title, size, "#000000", stroke="#000000", stroke_width=size * 0.22,
-                 extra='fill-opacity="0.25" stroke-opacity="0.25"')
-            + text(160, y, title, size, "url(#logo)", stroke=OUTLINE, stroke_width=size * 0.18))
+def logo(title, subtitle, y, size, colour):
+    """The game's title in a light-to-colour gradient with a dark rim, and a ribbon line."""
+    rim = dark(colour, 0.6)
+    defs = linear("logo", [(0, "#ffffff", 1), (0.45, light(colour, 0.45), 1), (1, colour, 1)])
+    body = (text(160, y + 5, title, size, "#000000", stroke="#000000", stroke_width=size * 0.24,
+                 extra='fill-opacity="0.22" stroke-opacity="0.22"')
+            + text(160, y, title, size, "url(#logo)", stroke=rim, stroke_width=size * 0.2)
+            + '<rect x="92" y="%g" width="136" height="24" rx="12" fill="%s" stroke="%s" '
+              'stroke-width="2"/>' % (y + 14, light(colour, 0.1), rim)
+            + text(160, y + 31, subtitle, 12.5, "#ffffff", stroke=rim, stroke_width=2.4))
     return defs, body
 
 
@@ -788,16 +805,19 @@ def full_screen(scenery, extra_defs, extra_body):
     return svg(320, 480, body + "\n" + extra_body, defs + extra_defs)
 
 
-def edition_art(scenery, title, colour, items):
+def edition_art(scenery, title, subtitle, colour, items):
     """game_background, splash_background and menu_background for one edition."""
-    ldefs, lbody = logo(title, 200, 58, colour)
-    dino = '<g transform="translate(118 300) scale(1.1)">%s</g>' % inner_svg(dinosaur("idle"))
-    held = '<g transform="translate(146 340)">%s</g>' % inner_svg(items[0], "held")
+    scale = 1.6
+    dino = '<g transform="translate(96 296) scale(%g)">%s</g>' % (scale, inner_svg(dinosaur("idle")))
+    hand = (96 + 47 * scale, 296 + 56 * scale)
+    held = '<g transform="translate(%g %g) scale(1.3)">%s</g>' % (
+        hand[0] - 19.5, hand[1] - 19.5, inner_svg(items[0], "held"))
     around = "".join('<g transform="translate(%d %d) scale(%g)">%s</g>'
                      % (x, y, s, inner_svg(items[i], "deco%d" % i))
-                     for i, (x, y, s) in enumerate(((40, 120, 1.4), (240, 110, 1.2),
-                                                    (270, 250, 1.0), (20, 270, 1.1))))
-    mdefs, mbody = logo(title, 110, 52, colour)
+                     for i, (x, y, s) in enumerate(((34, 60, 1.4), (246, 40, 1.2),
+                                                    (266, 230, 1.0), (22, 250, 1.1))))
+    ldefs, lbody = logo(title, subtitle, 180, 60, colour)
+    mdefs, mbody = logo(title, subtitle, 110, 54, colour)
     return {
         "game_background": full_screen(scenery, "", BOARD_FRAME),
         "splash_background": full_screen(scenery, ldefs, around + lbody + dino + held),
@@ -850,9 +870,9 @@ def main():
         "content": content_atlas(),
         "bubble": bubbles,
         "egg": eggs,
-        "game-bubble": edition_art(bubble_scenery, "Pellora", "#3d8fe6",
+        "game-bubble": edition_art(bubble_scenery, "Pellora", "BUBBLE SHOOTER", "#3d8fe6",
                                    [bubbles["item_%d" % k] for k in (1, 4, 6, 7, 5)]),
-        "game-egg": edition_art(egg_scenery, "Varnik", "#ff9a1f",
+        "game-egg": edition_art(egg_scenery, "Varnik", "EGG SHOOTER", "#ff9a1f",
                                 [eggs["item_%d" % k] for k in (1, 2, 7, 4, 3)]),
     }
     for atlas, frames in atlases.items():
