@@ -1,0 +1,23 @@
+// Inflating a zlib stream whose decoded size is known in advance (the tile layer of a map),
+// without ever writing past the expected size.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+enum class InflateResult {
+    Ok,
+    Broken,    // not a zlib stream, or a corrupt one (bad header, data or checksum)
+    Truncated, // the stream stops before its end
+    TooShort,  // the stream ends with fewer bytes than expected
+    TooLong,   // the stream holds more bytes than expected
+};
+
+// Inflates input into out, which receives exactly expectedSize bytes on Ok.
+InflateResult inflateZlib(const std::vector<uint8_t>& input, size_t expectedSize,
+                          std::vector<uint8_t>& out);
+
+} // namespace engine
