@@ -4,6 +4,7 @@
 #include "Classes/board/CellGeometry.h"
 #include "Classes/board/EggMatrixManager.h"
 #include "Classes/board/EggSprite.h"
+#include "Classes/level/LevelManager.h"
 #include "engine/scene/LayerColor.h"
 
 namespace pellora {

@@ -3,6 +3,7 @@
 // position questions. The modes (Level, Endless) derive from it and lay out their boards.
 #pragma once
 
+#include "Classes/level/LevelGrid.h"
 #include "Classes/shell/BaseLayer.h"
 #include "engine/base/RefPtr.h"
 #include "engine/math/Rect.h"
@@ -21,6 +22,7 @@ namespace pellora {
 
 class EggMatrixManager;
 class EggSprite;
+class LevelManager;
 
 class MainGame : public BaseLayer {
 public:
@@ -74,6 +76,8 @@ protected:
     // row mod 2, Endless mode's (row + last row index) mod 2.
     engine::Vec2 getLayoutCellPosition(int column, int row, int parity) const;
 
+    // Level number and level grids; created by the mode.
+    engine::RefPtr<LevelManager> levelManager;
     // The board model; created by the mode.
     engine::RefPtr<EggMatrixManager> matrixManager;
     // Eggs on the board by column, then row (row 0 at the top).
@@ -81,7 +85,7 @@ protected:
     // The board area in world coordinates: x and width bound the flight, y + height is the top.
     engine::Rect boardRect;
     // Egg kinds to lay out, [column][row], 255 for no egg.
-    std::vector<std::vector<uint8_t>> levelGrid;
+    LevelGrid levelGrid;
     // The Endless row counter; stays 0 in Level mode.
     int32_t lastRowIndex = 0;
 

@@ -1,0 +1,201 @@
+// The test board scene and the fixture around it.
+#include "tests/board/BoardFixture.h"
+
+#include "Classes/board/EggMatrixManagerEndless.h"
+#include "Classes/board/EggMatrixManagerLevel.h"
+#include "Classes/board/TovUtils.h"
+#include "Classes/gameplay/GameEvents.h"
+#include "Classes/services/Audio.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace boardtest {
+
+using engine::Vec2;
+using pellora::EggSprite;
+
+TestBoard* TestBoard::create(Mode mode) {
+    auto* board = new TestBoard(mode);
+    if (!board->initBoard()) {
+        delete board;
+        return nullptr;
+    }
+    board->autorelease();
+    return board;
+}
+
+bool TestBoard::initBoard() {
+    if (!init()) {
+        return false;
+    }
+    const int rows = _mode == Mode::Level ? 12 : 18;
+    if (_mode == Mode::Level) {
+        matrixManager = pellora::EggMatrixManager::Level::create(rows, 8);
+    } else {
+        matrixManager = pellora::EggMatrixManager::Endless::create(rows, 8);
+    }
+    const float height = ((rows - 1) * 1.7320508f * 0.5f + 1.0f) * 30.0f;
+    boardRect = engine::Rect(40.0f, 100.0f, 8 * 30.0f, height);
+    boardItems = engine::Node::create();
+    addChild(boardItems);
+    _instance = this;
+    return true;
+}
+
+Vec2 TestBoard::getEggPosition(int column, int row) {
+    return getLayoutCellPosition(column, row, (row + lastRowIndex) % 2);
+}
+
+EggSprite* TestBoard::put(int column, int row, int kind) {
+    EggSprite* egg = EggSprite::create(kind);
+    egg->setPosition(_mode == Mode::Level ? getLayoutCellPosition(column, row, row % 2)
+                                          : getEggPosition(column, row));
+    boardItems->addChild(egg);
+    setEggAt(column, row, egg);
+    matrixManager->addEggIndex(kind);
+    return egg;
+}
+
+void TestBoard::put(std::initializer_list<std::pair<int, int>> cells, int kind) {
+    for (const auto& [column, row] : cells) {
+        put(column, row, kind);
+    }
+}
+
+std::string TestBoard::rowText(int row) {
+    std::string text;
+    for (int column = 0; column < 8; ++column) {
+        if (column == 0 && (row + lastRowIndex) % 2 == 1) {
+            text += '_';
+        } else if (EggSprite* egg = getEggAt(column, row)) {
+            text += static_cast<char>('0' + egg->getEggType());
+        } else {
+            text += '.';
+        }
+    }
+    return text;
+}
+
+bool soundQueued(pellora::SoundId id) {
+    const auto& pending = pellora::Audio::getInstance()->getPendingSounds();
+    return std::find(pending.begin(), pending.end(), id) != pending.end();
+}
+
+void BoardTest::start(Mode mode) {
+    if (_scene) {
+        TearDown();
+    }
+    // Missing pictures are expected here (no atlases are loaded); keep the output readable.
+    engine::setLogSink([](engine::LogLevel level, const std::string& tag, const std::string& m) {
+        if (tag != "sprites") {
+            std::fprintf(stderr, "[%d] %s: %s\n", static_cast<int>(level), tag.c_str(), m.c_str());
+        }
+    });
+    engine::PlatformServices services;
+    services.clock = &clock;
+    engine::Platform::install(services);
+    _mode = mode;
+    _scene = engine::Scene::create();
+    _game = TestBoard::create(mode);
+    _scene->addChild(_game.get());
+
+    using namespace pellora::event;
+    auto record = [this](const qv::detail::QVEventBase& event) {
+        return [this, name = event.getKey()] { _events.push_back(name); };
+    };
+    auto recordInt = [this](const qv::detail::QVEventBase& event) {
+        return [this, name = event.getKey()](int value) {
+            _events.push_back(name + "=" + std::to_string(value));
+        };
+    };
+    _listeners = {
+        SHOOT_ITEM_TIME_EVENT.addListener(recordInt(SHOOT_ITEM_TIME_EVENT)),
+        COMPRESSOR_DOWN_EVENT.addListener(recordInt(COMPRESSOR_DOWN_EVENT)),
+        FINISH_SHOOTING_EVENT.addListener(record(FINISH_SHOOTING_EVENT)),
+        LEVEL_CLEAR_EVENT.addListener(record(LEVEL_CLEAR_EVENT)),
+        LEVEL_FAIL_EVENT.addListener(record(LEVEL_FAIL_EVENT)),
+        SHOW_LEVEL_FAIL_SPR.addListener(record(SHOW_LEVEL_FAIL_SPR)),
+        AddScore.addListener(recordInt(AddScore)),
+    };
+}
+
+void BoardTest::TearDown() {
+    for (engine::EventListenerCustom* listener : _listeners) {
+        engine::Director::getInstance().getEventDispatcher()->removeEventListener(listener);
+    }
+    _listeners.clear();
+    _events.clear();
+    _game = nullptr;
+    _scene = nullptr;
+    pellora::Audio::destroyInstance();
+    engine::Director::getInstance().reset();
+    engine::AutoreleasePool::current().drain();
+    engine::Platform::reset();
+    engine::setLogSink({});
+}
+
+Vec2 BoardTest::shoot(int kind, float theta, float x, float y) {
+    EggSprite* egg = EggSprite::create(kind);
+    egg->setPosition(x, y);
+    game()->board()->addChild(egg);
+    egg->calculateMoveParameters(theta, 1.0f);
+    for (int step = 0; step < 5000; ++step) {
+        egg->move(game()->getBoardRect(), false);
+        const Vec2 cell = rules()->findCollisionEgg(egg);
+        if (cell.x != -1.0f || cell.y != -1.0f) {
+            rules()->attachedEggIntoMatrix(egg, cell);
+            return cell;
+        }
+    }
+    return {-1.0f, -1.0f};
+}
+
+EggSprite* BoardTest::attach(int kind, Vec2 pos, Vec2 touched) {
+    EggSprite* egg = EggSprite::create(kind);
+    egg->setPosition(pos);
+    game()->board()->addChild(egg);
+    rules()->attachedEggIntoMatrix(egg, touched);
+    return egg;
+}
+
+Vec2 BoardTest::placement(Vec2 pos, Vec2 touched) {
+    EggSprite* egg = EggSprite::create(0);
+    egg->setPosition(pos);
+    game()->board()->addChild(egg);
+    const Vec2 cell = rules()->placeEggOnMatrix(egg, touched);
+    egg->removeFromParent();
+    return cell;
+}
+
+Vec2 BoardTest::centre(int column, int row) const {
+    if (_mode == Mode::Level) {
+        return pellora::TovUtils::getEggMatrixPos(column, row);
+    }
+    const Vec2 world =
+        pellora::TovUtils::getEggMatrixWorldPos(column, row, _game->getLastRowIndex());
+    return _game->board()->convertToNodeSpace(world);
+}
+
+void BoardTest::tick(int64_t ms) {
+    clock.advanceMilliseconds(ms);
+    rules()->updateManager();
+}
+
+std::string BoardTest::takeEvents() {
+    std::ostringstream text;
+    for (size_t i = 0; i < _events.size(); ++i) {
+        text << (i ? " " : "") << _events[i];
+    }
+    _events.clear();
+    return text.str();
+}
+
+} // namespace boardtest
