@@ -1,0 +1,91 @@
+// Runs the engine (and the game on it) without a window: a manual clock that moves exactly
+// 1/60 s per frame, recorded audio, estimated font metrics, a fresh temporary writable
+// folder, input injected at design points, and a text dump of the visible scene. Tests,
+// benchmarks, tools and the bot drive everything through one of these.
+//
+// Only one runner may exist at a time: it installs itself into the process-wide Platform and
+// Director, and its destructor puts both back to a fresh state (scenes, actions, scheduled
+// callbacks, listeners, sprite frames, settings, search paths), so the next runner starts
+// clean.
+#pragma once
+
+#include "engine/director/View.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/math/Size.h"
+#include "engine/math/Vec2.h"
+#include "platform/headless/AudioRecorder.h"
+#include "platform/headless/DrawListCapture.h"
+#include "platform/headless/ManualClock.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+class LocalFileSystem;
+class Node;
+class Scene;
+} // namespace engine
+
+namespace platform_headless {
+
+struct HeadlessOptions {
+    // The screen in pixels: 640 × 960 is the design (320 × 480) at content scale 2.
+    engine::Size framePixels{640.0f, 960.0f};
+    // The design resolution the view starts with (the game sets its own at launch).
+    engine::Size designSize{320.0f, 480.0f};
+    engine::ResolutionPolicy policy = engine::ResolutionPolicy::FIXED_HEIGHT;
+    // The folder the game's resources are searched below (empty: none).
+    std::string resourceRoot;
+    int64_t wallStartMilliseconds = ManualClock::kDefaultWallStartMilliseconds;
+    uint32_t randomSeed = 1;
+};
+
+class HeadlessRunner {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+    explicit HeadlessRunner(const HeadlessOptions& options = HeadlessOptions());
+    ~HeadlessRunner();
+    HeadlessRunner(const HeadlessRunner&) = delete;
+    HeadlessRunner& operator=(const HeadlessRunner&) = delete;
+
+    ManualClock& clock() { return _clock; }
+    AudioRecorder& audio() { return _audio; }
+    engine::LocalFileSystem& files() { return *_files; }
+    // The temporary writable folder, ending in '/'.
+    std::string writableFolder() const;
+    engine::View* view() const;
+
+    // Runs frames: each advances the clock by 1/60 s, then runs one Director::mainLoop.
+    void step(int frames = 1);
+    // Runs the whole number of frames nearest to `seconds`.
+    void advance(double seconds);
+    // Frames run so far.
+    uint64_t frame() const;
+
+    // Input at design points (y up), delivered at the start of the next frame.
+    void touchBegan(const engine::Vec2& point, int id = 0);
+    void touchMoved(const engine::Vec2& point, int id = 0);
+    void touchEnded(const engine::Vec2& point, int id = 0);
+    void touchCancelled(const engine::Vec2& point, int id = 0);
+    // Began, one frame, ended, one frame.
+    void tap(const engine::Vec2& point, int id = 0);
+    void keyPressed(engine::EventKeyboard::KeyCode code);
+    void keyReleased(engine::EventKeyboard::KeyCode code);
+
+    // The visible part of the running scene as an indented tree, one node per line:
+    // class, name, tag, position and what it shows (frame name, label text).
+    std::string dumpScene() const;
+    static std::string dumpTree(const engine::Node& root);
+    // What the last frame drew.
+    const engine::DrawList& lastDrawList() const { return _capture.last(); }
+
+private:
+    ManualClock _clock;
+    AudioRecorder _audio;
+    DrawListCapture _capture;
+    std::unique_ptr<engine::LocalFileSystem> _files;
+};
+
+} // namespace platform_headless

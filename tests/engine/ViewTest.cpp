@@ -1,0 +1,76 @@
+#include "engine/director/View.h"
+
+#include "engine/base/RefPtr.h"
+#include "engine/director/Director.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::ResolutionPolicy;
+using engine::Size;
+using engine::Vec2;
+using engine::View;
+
+TEST(View, FixedHeightKeepsTheDesignHeightAndRoundsTheWidthUp) {
+    struct Case {
+        Size frame;
+        Size design;
+    };
+    const Case cases[] = {
+        {Size(1080, 1920), Size(270, 480)}, // scale 4, exact
+        {Size(768, 1024), Size(360, 480)},  // scale 2.133…: exact in doubles, no extra point
+        {Size(640, 960), Size(320, 480)},   // the design at scale 2
+        {Size(405, 720), Size(270, 480)},   // the desktop window
+        {Size(720, 1280), Size(270, 480)},  {Size(480, 800), Size(288, 480)}, // 288 exactly
+        {Size(600, 1024), Size(282, 480)},                                    // 281.25 rounds up
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frame.width << " x " << c.frame.height);
+        engine::RefPtr<View> view = View::createWithFrameSize("test", c.frame);
+        view->setDesignResolutionSize(320, 480, ResolutionPolicy::FIXED_HEIGHT);
+        EXPECT_EQ(view->getDesignResolutionSize(), c.design);
+        EXPECT_EQ(view->getVisibleSize(), c.design);
+        EXPECT_EQ(view->getVisibleOrigin(), Vec2());
+        EXPECT_FLOAT_EQ(view->getScaleX(), c.frame.height / 480.0f);
+        EXPECT_FLOAT_EQ(view->getScaleY(), c.frame.height / 480.0f);
+    }
+}
+
+TEST(View, FramePixelsConvertToDesignPointsWithYUp) {
+    engine::RefPtr<View> view = View::createWithFrameSize("test", Size(640, 960));
+    view->setDesignResolutionSize(320, 480, ResolutionPolicy::FIXED_HEIGHT);
+    EXPECT_EQ(view->convertFramePointToDesign(Vec2(0, 0)), Vec2(0, 480));
+    EXPECT_EQ(view->convertFramePointToDesign(Vec2(640, 960)), Vec2(320, 0));
+    EXPECT_EQ(view->convertFramePointToDesign(Vec2(320, 480)), Vec2(160, 240));
+
+    // Letterboxed: the design sits 88 pixels below the top of a taller frame.
+    view->setFrameSize(Size(640, 1136));
+    view->setDesignResolutionSize(320, 480, ResolutionPolicy::SHOW_ALL);
+    EXPECT_EQ(view->getViewportInPixels().origin.y, 88.0f);
+    EXPECT_EQ(view->convertFramePointToDesign(Vec2(0, 88)), Vec2(0, 480));
+    EXPECT_EQ(view->convertFramePointToDesign(Vec2(640, 1048)), Vec2(320, 0));
+}
+
+TEST(View, NoBorderShowsTheMiddleOfTheDesign) {
+    engine::RefPtr<View> view = View::createWithFrameSize("test", Size(640, 1136));
+    view->setDesignResolutionSize(320, 480, ResolutionPolicy::NO_BORDER);
+    // Scale 1136 / 480: the width overflows and is cut on both sides.
+    const float scale = 1136.0f / 480.0f;
+    EXPECT_FLOAT_EQ(view->getVisibleSize().width, 640.0f / scale);
+    EXPECT_FLOAT_EQ(view->getVisibleSize().height, 480.0f);
+    EXPECT_FLOAT_EQ(view->getVisibleOrigin().x, (320.0f - 640.0f / scale) / 2);
+}
+
+TEST(View, DirectorSizesFollowItsView) {
+    engine::Director& director = engine::Director::getInstance();
+    director.reset();
+    EXPECT_EQ(director.getWinSize(), Size());
+    director.setView(View::createWithFrameSize("test", Size(1080, 1920)));
+    director.getView()->setDesignResolutionSize(320, 480, ResolutionPolicy::FIXED_HEIGHT);
+    EXPECT_EQ(director.getWinSize(), Size(270, 480));
+    EXPECT_EQ(director.getVisibleSize(), Size(270, 480));
+    director.reset();
+}
+
+} // namespace
