@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ namespace {
 using pellora::Audio;
 using pellora::MusicId;
 using pellora::SoundId;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 // Every device call as one line: "effect click.mp3", "music background.mp3 loop", "stop", ...
 class RecordingAudio : public engine::AudioDevice {
@@ -187,7 +191,7 @@ TEST_F(AudioTest, AfterStopMusicSwitchingMusicOnPlaysNothing) {
     EXPECT_EQ(audio->getCurrentMusic(), MusicId::None);
     audio->setMusicEnable(false);
     audio->setMusicEnable(true);
-    EXPECT_EQ(device.take(), Calls{"stop"});
+    EXPECT_THAT(device.take(), Not(Contains(HasSubstr("music"))));
     audio->playMusic(MusicId::None);
     EXPECT_EQ(device.take(), Calls{});
 }

@@ -4,6 +4,7 @@
 #include "Classes/services/Audio.h"
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/BaseLayer.h"
+#include "Classes/shell/Edition.h"
 #include "Classes/shell/ResourceFolders.h"
 #include "Classes/shell/StartupAtlases.h"
 #include "engine/base/AutoreleasePool.h"
@@ -11,6 +12,7 @@
 #include "engine/director/View.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/scheduler/Scheduler.h"
 #include "tests/shell/FreshStore.h"
 
@@ -63,7 +65,8 @@ protected:
     ContextTest() {
         engine::Director::getInstance().reset();
         engine::FileUtils::getInstance().reset();
-        engine::FileUtils::getInstance().setResourceRoot(store.folder());
+        engine::FileUtils::getInstance().setResourceRoot(PELLORA_RESOURCE_ROOT);
+        engine::SpriteFrameCache::getInstance().removeSpriteFrames();
         engine::Director::getInstance().setView(
             engine::View::createWithFrameSize("Pellora", engine::Size(1080, 1920)));
     }
@@ -73,6 +76,7 @@ protected:
         engine::AutoreleasePool::current().drain();
         engine::Director::getInstance().reset();
         engine::FileUtils::getInstance().reset();
+        engine::SpriteFrameCache::getInstance().removeSpriteFrames();
     }
 
     pellora::testing::FreshStore store;
@@ -83,15 +87,26 @@ TEST_F(ContextTest, InitSetsUpSearchPathsPersistenceAndAudio) {
     ASSERT_NE(context, nullptr);
     EXPECT_NE(context->getPersistence(), nullptr);
 
+    // Appended in this order behind the resource root (searched last).
+    const std::string root = engine::FileUtils::getInstance().getResourceRoot();
     std::vector<std::string> folders;
     for (const std::string& path : engine::FileUtils::getInstance().getSearchPaths()) {
-        folders.push_back(path.substr(store.folder().size() + 1));
+        folders.push_back(path.substr(root.size()));
     }
     EXPECT_EQ(folders, (std::vector<std::string>{"fonts/", "ccb/", "sounds/", "tmx/",
-                                                 "resources-large/", "large/"}));
+                                                 "resources-large/", "large/", ""}));
     EXPECT_FLOAT_EQ(engine::Director::getInstance().getContentScaleFactor(), 4.0f);
     EXPECT_TRUE(engine::Director::getInstance().getScheduler()->isUpdateScheduled(
         pellora::Audio::getInstance()));
+
+    // This edition's atlases are in the cache, the other edition's theme is not.
+    for (const std::string& name : pellora::startupAtlasNames(pellora::CURRENT_ITEM_TYPE)) {
+        EXPECT_TRUE(
+            engine::SpriteFrameCache::getInstance().isSpriteFramesWithFileLoaded(name + ".plist"))
+            << name;
+    }
+    const char* otherTheme = pellora::CURRENT_ITEM_TYPE == 1 ? "egg.plist" : "bubble.plist";
+    EXPECT_FALSE(engine::SpriteFrameCache::getInstance().isSpriteFramesWithFileLoaded(otherTheme));
 }
 
 TEST_F(ContextTest, TheDelegateKeepsOneReferenceOnItsContext) {
