@@ -1,0 +1,264 @@
+// A fixed scene of the game's own art drawn by the SDL application offscreen, checked at
+// chosen pixels: where things are, which way a turn goes, tint and opacity, a colour layer,
+// a label and a button. The frame is also written as a PNG beside the build's resources.
+#include "engine/base/AutoreleasePool.h"
+#include "engine/director/Director.h"
+#include "engine/files/FileUtils.h"
+#include "engine/platform/ClockSource.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/ControlButton.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "platform/sdl/SdlApplication.h"
+#include "platform/sdl/SdlDisplay.h"
+#include "platform/sdl/SdlScreenshot.h"
+#include "tests/sdl/SdlTestSupport.h"
+
+#include <SDL_image.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Color4B;
+using engine::Vec2;
+
+constexpr float kPixelsPerPoint = 1.5f; // a 480 × 720 frame for the 320 × 480 design
+const Color4B kBackground(40, 80, 120, 255);
+
+std::string resourceRoot() {
+    return PELLORA_RESOURCE_ROOT;
+}
+
+class SdlSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string atlas = resourceRoot() + "/resources-medium/bubble.plist";
+        ASSERT_TRUE(std::filesystem::exists(atlas)) << "the game's art is not built: " << atlas;
+        engine::Director::getInstance().reset();
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        files.reset();
+        files.setResourceRoot(resourceRoot());
+        files.addSearchPath("resources-medium");
+        files.addSearchPath("fonts");
+        engine::Director::getInstance().setContentScaleFactor(2.0f);
+        engine::SpriteFrameCache::getInstance().removeSpriteFrames();
+        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("bubble.plist");
+        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("control.plist");
+
+        platform_sdl::SdlApplicationOptions options;
+        options.offscreen = true;
+        options.silent = true;
+        options.frameWidth = 480;
+        options.frameHeight = 720;
+        options.writableFolder = folder.path().string();
+        options.screenshotPath = screenshot;
+        app = std::make_unique<platform_sdl::SdlApplication>(options);
+        ASSERT_TRUE(app->isReady());
+    }
+    void TearDown() override {
+        engine::Director::getInstance().reset();
+        app.reset();
+        engine::SpriteFrameCache::getInstance().removeSpriteFrames();
+        engine::FileUtils::getInstance().reset();
+        engine::AutoreleasePool::current().drain();
+    }
+
+    // The colour of a frame's picture at a point given as fractions of its untrimmed size
+    // (u from the left, v from the bottom), read from the atlas image itself.
+    Color4B atlasTexel(const std::string& frameName, float u, float v) {
+        engine::SpriteFrame* frame =
+            engine::SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
+        EXPECT_NE(frame, nullptr) << frameName;
+        if (!frame) {
+            return {};
+        }
+        platform_sdl::SurfacePtr loaded(IMG_Load(frame->getTextureFile().c_str()));
+        platform_sdl::SurfacePtr image(
+            SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        const engine::Rect& trimmed = frame->getRectInPixels();
+        const engine::Size& original = frame->getOriginalSizeInPixels();
+        const Vec2& offset = frame->getOffsetInPixels();
+        // Where the trimmed picture starts inside the original, y down.
+        const float left = (original.width - trimmed.size.width) / 2 + offset.x;
+        const float top = (original.height - trimmed.size.height) / 2 - offset.y;
+        const engine::Rect region = frame->getTextureRegionInPixels();
+        return platform_sdl::surfacePixel(
+            *image, static_cast<int>(region.origin.x + u * original.width - left),
+            static_cast<int>(region.origin.y + (1 - v) * original.height - top));
+    }
+    // The pixel shown at a design point.
+    Color4B shown(const Vec2& point) {
+        if (!frame) {
+            frame = platform_sdl::captureRenderer(app->display().renderer());
+        }
+        return platform_sdl::surfacePixel(*frame, static_cast<int>(point.x * kPixelsPerPoint),
+                                          static_cast<int>(720 - point.y * kPixelsPerPoint));
+    }
+
+    sdl_test::ScratchFolder folder;
+    std::string screenshot =
+        (std::filesystem::path(resourceRoot()).parent_path() / "sdl-test-scene.png").string();
+    std::unique_ptr<platform_sdl::SdlApplication> app;
+    platform_sdl::SurfacePtr frame;
+};
+
+::testing::AssertionResult near(const Color4B& actual, const Color4B& expected, int tolerance = 4) {
+    const auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
+    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b)) {
+        return ::testing::AssertionFailure()
+               << "shows (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
+               << "), expected (" << int(expected.r) << ", " << int(expected.g) << ", "
+               << int(expected.b) << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Straight-alpha "over" of a tinted texel on an opaque background.
+Color4B over(const Color4B& texel, const engine::Color3B& tint, uint8_t opacity,
+             const Color4B& background) {
+    const float alpha = texel.a / 255.0f * opacity / 255.0f;
+    const auto mix = [&](uint8_t t, uint8_t c, uint8_t b) {
+        return static_cast<uint8_t>(t * c / 255.0f * alpha + b * (1 - alpha) + 0.5f);
+    };
+    return {mix(texel.r, tint.r, background.r), mix(texel.g, tint.g, background.g),
+            mix(texel.b, tint.b, background.b), 255};
+}
+
+TEST_F(SdlSceneTest, TheTestSceneShowsWhatItDescribes) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::LayerColor::create(kBackground, 320, 480));
+
+    // A bubble as it is, 30 points wide, centred at (60, 420).
+    engine::Sprite* plain = engine::Sprite::createWithSpriteFrameName("item_1.png");
+    plain->setPosition(60, 420);
+    scene->addChild(plain);
+
+    // A bubble stretched 2 : 0.5 from its lower-left corner, turned 90° clockwise, inside a
+    // parent scaled 2 at (160, 300): 30 points wide and 120 tall, hanging below the parent.
+    engine::Node* parent = engine::Node::create();
+    parent->setPosition(160, 300);
+    parent->setScale(2.0f);
+    engine::Sprite* turned = engine::Sprite::createWithSpriteFrameName("item_2.png");
+    turned->setAnchorPoint(Vec2(0, 0));
+    turned->setScaleX(2.0f);
+    turned->setScaleY(0.5f);
+    turned->setRotation(90.0f);
+    parent->addChild(turned);
+    scene->addChild(parent);
+
+    // Tinted red at half opacity over the background.
+    engine::Sprite* tinted = engine::Sprite::createWithSpriteFrameName("item_1.png");
+    tinted->setPosition(260, 420);
+    tinted->setColor(engine::Color3B(255, 0, 0));
+    tinted->setOpacity(128);
+    scene->addChild(tinted);
+
+    // A dark square layer at the lower-left corner.
+    engine::LayerColor* square = engine::LayerColor::create(Color4B(10, 10, 10, 255), 40, 40);
+    scene->addChild(square);
+
+    engine::Label* label = engine::Label::create("Pellora", "Comfortaa-Regular.ttf", 24);
+    label->setTextColor(Color4B(255, 255, 0, 255));
+    label->setPosition(160, 60);
+    scene->addChild(label);
+
+    engine::ControlButton* button = engine::ControlButton::create(
+        "Play", "Comfortaa-Bold.ttf", 18,
+        engine::SpriteFrameCache::getInstance().getSpriteFrameByName("btn_wide_green.png"));
+    button->setPosition(160, 130);
+    scene->addChild(button);
+
+    engine::Director::getInstance().runWithScene(scene);
+    app->runFrame(1.0 / 60.0);
+    ASSERT_TRUE(app->screenshotTaken());
+    ASSERT_TRUE(std::filesystem::exists(screenshot));
+
+    EXPECT_TRUE(near(shown({300, 300}), kBackground)) << "the colour layer fills the screen";
+    EXPECT_TRUE(near(shown({20, 20}), Color4B(10, 10, 10, 255))) << "the square, lower left";
+    EXPECT_TRUE(near(shown({60, 20}), kBackground));
+
+    EXPECT_TRUE(near(shown({60, 420}), atlasTexel("item_1.png", 0.5f, 0.5f)));
+    EXPECT_TRUE(
+        near(shown({68, 424}), atlasTexel("item_1.png", 0.5f + 8 / 30.0f, 0.5f + 4 / 30.0f)))
+        << "the picture is upright, not mirrored or turned";
+
+    // Turned clockwise the stretched bubble hangs below its corner; counter-clockwise it
+    // would stand above it, unturned it would lie to the right.
+    for (float along : {-30.0f, 0.0f, 30.0f}) {
+        // (175, 240 + along) is on the long axis; the bubble's colour there is the colour
+        // a quarter of the way in from its left edge to its right.
+        EXPECT_TRUE(near(shown({175, 240 + along}),
+                         atlasTexel("item_2.png", 0.5f - along / 120.0f, 0.5f), 8))
+            << "on the turned bubble's axis, " << along;
+    }
+    EXPECT_TRUE(near(shown({175, 360}), kBackground)) << "nothing above the corner";
+    EXPECT_TRUE(near(shown({250, 315}), kBackground)) << "nothing right of the corner";
+
+    EXPECT_TRUE(near(shown({260, 420}), over(atlasTexel("item_1.png", 0.5f, 0.5f),
+                                             engine::Color3B(255, 0, 0), 128, kBackground)));
+
+    // The label: yellow pixels inside its box, none in a band around it.
+    const engine::Rect box = label->getBoundingBox();
+    int inside = 0;
+    int outside = 0;
+    for (float y = box.getMinY() - 10; y <= box.getMaxY() + 10; y += 1 / kPixelsPerPoint) {
+        for (float x = box.getMinX() - 10; x <= box.getMaxX() + 10; x += 1 / kPixelsPerPoint) {
+            const Color4B c = shown({x, y});
+            const bool yellow = c.r > 150 && c.g > 150 && c.b < 100;
+            const bool inBox = box.containsPoint(Vec2(x, y));
+            inside += yellow && inBox ? 1 : 0;
+            outside += yellow && !inBox ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inside, 100) << "the label's text is drawn";
+    EXPECT_EQ(outside, 0) << "and stays inside the label's box";
+
+    // The button's picture around its title: a point left of the text.
+    const engine::Rect buttonBox = button->getBoundingBox();
+    EXPECT_TRUE(
+        near(shown({buttonBox.getMinX() + buttonBox.size.width * 0.15f, buttonBox.getMidY()}),
+             atlasTexel("btn_wide_green.png", 0.15f, 0.5f), 8));
+    // Its title is drawn over the middle: the middle differs from the bare picture.
+    bool titleShown = false;
+    for (float x = buttonBox.getMidX() - 12; x < buttonBox.getMidX() + 12; x += 0.5f) {
+        const float u = (x - buttonBox.getMinX()) / buttonBox.size.width;
+        titleShown = titleShown || !near(shown({x, buttonBox.getMidY()}),
+                                         atlasTexel("btn_wide_green.png", u, 0.5f), 40);
+    }
+    EXPECT_TRUE(titleShown);
+}
+
+TEST_F(SdlSceneTest, AnOffscreenRunPlaysGameTimeFrameByFrameAndEndsAfterItsScreenshot) {
+    app.reset();
+    platform_sdl::SdlApplicationOptions options;
+    options.offscreen = true;
+    options.silent = true;
+    options.frameWidth = 320;
+    options.frameHeight = 480;
+    options.writableFolder = folder.path().string();
+    options.screenshotPath = folder.file("half-second.png");
+    options.screenshotTime = 0.5;
+    app = std::make_unique<platform_sdl::SdlApplication>(options);
+    ASSERT_TRUE(app->isReady());
+
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::LayerColor::create(kBackground, 320, 480));
+    int updates = 0;
+    scene->schedule([&updates](float) { ++updates; }, 0.0f, "count");
+    engine::Director::getInstance().runWithScene(scene);
+    const int64_t start = engine::Platform::clock().monotonicMicroseconds();
+
+    EXPECT_EQ(app->run(), 0);
+    EXPECT_TRUE(engine::Director::getInstance().isEnded());
+    EXPECT_TRUE(std::filesystem::exists(options.screenshotPath));
+    EXPECT_NEAR(app->gameTime(), 0.5, 1.0 / 60.0);
+    EXPECT_NEAR(engine::Platform::clock().monotonicMicroseconds() - start, 500000, 17000)
+        << "offscreen, the clock advances by the frames drawn";
+    EXPECT_NEAR(updates, 30, 1);
+}
+
+} // namespace
