@@ -15,6 +15,8 @@ struct ActionManager::Element {
     std::vector<RefPtr<Action>> actions;
 };
 
+ActionManager::ActionManager() = default;
+
 ActionManager::~ActionManager() {
     removeAllActions();
 }
@@ -66,9 +68,13 @@ void ActionManager::dropElementIfEmpty(const Node* target) {
     auto at =
         std::find_if(_elements.begin(), _elements.end(),
                      [&](const std::unique_ptr<Element>& each) { return each.get() == element; });
-    // Released only after the lists are consistent: the target may die with it.
     std::unique_ptr<Element> dropped = std::move(*at);
     _elements.erase(at);
+    // We are usually called from a method of the target itself (stopAllActions inside
+    // cleanup): if ours is its last reference, it must outlive that method, so the pool
+    // releases it at the end of the frame instead.
+    dropped->target->retain();
+    dropped->target->autorelease();
 }
 
 void ActionManager::removeAction(Action* action) {
