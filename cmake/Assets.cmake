@@ -36,6 +36,10 @@ set(PELLORA_ATLASES control sprite content bubble egg game-bubble game-egg)
 set(medium_atlas_files)
 foreach(atlas ${PELLORA_ATLASES})
     file(GLOB svgs CONFIGURE_DEPENDS ${art_dir}/${atlas}/*.svg)
+    # The list of frames is a dependency too, so removing an SVG repacks the atlas.
+    set(manifest ${CMAKE_BINARY_DIR}/asset-lists/${atlas}.txt)
+    string(REPLACE ";" "\n" frame_list "${svgs}")
+    file(CONFIGURE OUTPUT ${manifest} CONTENT "${frame_list}\n" @ONLY)
     set(outputs)
     foreach(folder resources-small resources-medium resources-large)
         list(APPEND outputs ${PELLORA_RESOURCE_ROOT}/${folder}/${atlas}.png
@@ -46,7 +50,7 @@ foreach(atlas ${PELLORA_ATLASES})
         COMMAND ${PELLORA_ASSET_PYTHON} ${atlaspack} --source ${art_dir}/${atlas}
                 --name ${atlas} --out ${PELLORA_RESOURCE_ROOT}
                 --rsvg ${PELLORA_RSVG_CONVERT} --jobs 2
-        DEPENDS ${svgs} ${atlaspack}
+        DEPENDS ${svgs} ${manifest} ${atlaspack}
         COMMENT "Packing atlas ${atlas}"
         VERBATIM)
     list(APPEND asset_outputs ${outputs})

@@ -17,6 +17,7 @@ import os
 import subprocess
 import sys
 import tempfile
+from xml.sax.saxutils import escape
 
 from PIL import Image
 
@@ -181,7 +182,7 @@ def plist_text(name, frames, size):
         ox = (2 * tx + w - sw) // 2
         oy = (sh - 2 * ty - h) // 2
         lines += [
-            "\t\t<key>%s</key>" % frame.name,
+            "\t\t<key>%s</key>" % escape(frame.name),
             "\t\t<dict>",
             "\t\t\t<key>frame</key>",
             "\t\t\t<string>{{%d,%d},{%d,%d}}</string>" % (x, y, w, h),
