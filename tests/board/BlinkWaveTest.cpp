@@ -1,4 +1,5 @@
 // The blink waves of a board at rest, over a long run on the manual clock.
+#include "Classes/shell/TimeUtils.h"
 #include "tests/board/BoardFixture.h"
 
 #include <vector>
@@ -17,6 +18,9 @@ TEST_F(BlinkWaves, SweepsComeInSeriesOfTwoToFour) {
             game()->put(column, row, noGroupKind(column, row));
         }
     }
+    // The wave stopwatch is process-wide: start it now, as a fresh process would on its first
+    // board tick.
+    pellora::TimeUtils::takeBegin("TimeRequireLine");
     // One entry per tick that lit a column: the tick's time (ms) and the column.
     struct Lit {
         int64_t ms;

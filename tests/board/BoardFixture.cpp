@@ -11,7 +11,6 @@
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -99,9 +98,7 @@ void BoardTest::start(Mode mode) {
             std::fprintf(stderr, "[%d] %s: %s\n", static_cast<int>(level), tag.c_str(), m.c_str());
         }
     });
-    engine::PlatformServices services;
-    services.clock = &clock;
-    engine::Platform::install(services);
+    _runner = std::make_unique<platform_headless::HeadlessRunner>();
     _mode = mode;
     _scene = engine::Scene::create();
     _game = TestBoard::create(mode);
@@ -136,9 +133,8 @@ void BoardTest::TearDown() {
     _game = nullptr;
     _scene = nullptr;
     pellora::Audio::destroyInstance();
-    engine::Director::getInstance().reset();
     engine::AutoreleasePool::current().drain();
-    engine::Platform::reset();
+    _runner.reset();
     engine::setLogSink({});
 }
 
@@ -185,7 +181,7 @@ Vec2 BoardTest::centre(int column, int row) const {
 }
 
 void BoardTest::tick(int64_t ms) {
-    clock.advanceMilliseconds(ms);
+    _runner->clock().advanceMicroseconds(ms * 1000);
     rules()->updateManager();
 }
 

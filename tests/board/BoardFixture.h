@@ -1,5 +1,6 @@
 // A game scene stand-in with an empty board of either mode, and a fixture that makes it the
-// current scene on a manual clock and records the game events in the order they are fired.
+// current scene on the headless runner (manual clock) and records the game events in the order
+// they are fired.
 #pragma once
 
 #include "Classes/board/EggMatrixManager.h"
@@ -7,10 +8,11 @@
 #include "Classes/gameplay/MainGame.h"
 #include "Classes/services/AudioIds.h"
 #include "engine/base/RefPtr.h"
-#include "engine/platform/ClockSource.h"
 #include "engine/scene/Scene.h"
+#include "platform/headless/HeadlessRunner.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,8 +57,6 @@ private:
     Mode _mode;
 };
 
-// Time that only moves when a test moves it. It carries on from where the previous fixture's
-// clock stopped, so process-wide stopwatches never see time run backwards.
 // A kind per cell such that neighbouring cells always differ: eggs laid out with it never form
 // a group, so shots can be counted without clearing anything.
 inline int noGroupKind(int column, int row) {
@@ -66,21 +66,6 @@ inline int noGroupKind(int column, int row) {
 // True when the sound is queued in the audio service (no frames run in these tests, so every
 // sound asked for since the fixture started is still queued).
 bool soundQueued(pellora::SoundId id);
-
-class ManualClock : public engine::ClockSource {
-public:
-    int64_t monotonicMicroseconds() const override { return processMicroseconds(); }
-    int64_t wallMilliseconds() const override {
-        return 1700000000000 + processMicroseconds() / 1000;
-    }
-    void advanceMilliseconds(int64_t ms) { processMicroseconds() += ms * 1000; }
-
-private:
-    static int64_t& processMicroseconds() {
-        static int64_t now = 1000000;
-        return now;
-    }
-};
 
 class BoardTest : public ::testing::Test {
 protected:
@@ -98,7 +83,7 @@ protected:
     engine::Vec2 placement(engine::Vec2 pos, engine::Vec2 touched);
     // The centre of a cell in the board node's space, as the rules compute it.
     engine::Vec2 centre(int column, int row) const;
-    // Advances the clock by ms and runs one updateManager.
+    // Advances the runner's clock by ms and runs one updateManager.
     void tick(int64_t ms = 31);
     // The events fired since the last call, space-separated, as NAME or NAME=payload.
     std::string takeEvents();
@@ -107,9 +92,8 @@ protected:
     Mode mode() const { return _mode; }
     pellora::EggMatrixManager* rules() const { return _game->rules(); }
 
-    ManualClock clock;
-
 private:
+    std::unique_ptr<platform_headless::HeadlessRunner> _runner;
     Mode _mode = Mode::Level;
     engine::RefPtr<engine::Scene> _scene;
     engine::RefPtr<TestBoard> _game;
