@@ -2,13 +2,11 @@
 // stored switches, heard through a recording audio device.
 #include "Classes/services/Audio.h"
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
-#include "engine/platform/AudioDevice.h"
-#include "engine/platform/Platform.h"
 #include "engine/scheduler/Scheduler.h"
-#include "tests/shell/FreshStore.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "tests/shell/StoreRestart.h"
 
 #include <filesystem>
 #include <fstream>
@@ -26,41 +24,39 @@ using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// Every device call as one line: "effect click.mp3", "music background.mp3 loop", "stop", ...
-class RecordingAudio : public engine::AudioDevice {
-public:
-    void preloadEffect(const std::string& path) override { record("preload " + name(path)); }
-    void playEffect(const std::string& path, float pitch, float pan, float gain) override {
-        EXPECT_FLOAT_EQ(pitch, 1.0f);
-        EXPECT_FLOAT_EQ(pan, 0.0f);
-        EXPECT_FLOAT_EQ(gain, 1.0f);
-        record("effect " + name(path));
-    }
-    void preloadMusic(const std::string& path) override { record("preload music " + name(path)); }
-    void playMusic(const std::string& path, bool loop) override {
-        record("music " + name(path) + (loop ? " loop" : ""));
-    }
-    void pauseMusic() override { record("pause"); }
-    void resumeMusic() override { record("resume"); }
-    void stopMusic() override { record("stop"); }
-
-    // The calls since the last take.
-    std::vector<std::string> take() { return std::exchange(_calls, {}); }
-
-private:
-    static std::string name(const std::string& path) {
-        return std::filesystem::path(path).filename().string();
-    }
-    void record(std::string call) { _calls.push_back(std::move(call)); }
-    std::vector<std::string> _calls;
-};
-
 using Calls = std::vector<std::string>;
+using Call = platform_headless::AudioRecorder::Call;
+
+// A device call as one line: "effect click.mp3", "music background.mp3 loop", "stop", ...
+std::string describe(const platform_headless::AudioRecorder::Record& record) {
+    const std::string name = std::filesystem::path(record.path).filename().string();
+    switch (record.call) {
+    case Call::PreloadEffect:
+        return "preload " + name;
+    case Call::PlayEffect:
+        EXPECT_FLOAT_EQ(record.pitch, 1.0f);
+        EXPECT_FLOAT_EQ(record.pan, 0.0f);
+        EXPECT_FLOAT_EQ(record.gain, 1.0f);
+        return "effect " + name;
+    case Call::PreloadMusic:
+        return "preload music " + name;
+    case Call::PlayMusic:
+        return "music " + name + (record.loop ? " loop" : "");
+    case Call::PauseMusic:
+        return "pause";
+    case Call::ResumeMusic:
+        return "resume";
+    case Call::StopMusic:
+        return "stop";
+    }
+    return "?";
+}
 
 class AudioTest : public ::testing::Test {
 protected:
     AudioTest() {
-        _root = std::filesystem::path(store.folder()) / "resources";
+        // Empty stand-ins for the sound files: the service only asks whether they exist.
+        _root = std::filesystem::path(runner.writableFolder()) / "resources";
         std::filesystem::create_directories(_root / "sounds");
         for (int id = 0; id <= 8; ++id) {
             std::ofstream(_root / "sounds" / Audio::getFilePathForSoundId(SoundId(id)));
@@ -68,45 +64,43 @@ protected:
         std::ofstream(_root / "sounds" / "background.mp3");
         engine::FileUtils::getInstance().setResourceRoot(_root.string());
         engine::FileUtils::getInstance().addSearchPath("sounds");
-
-        engine::PlatformServices services;
-        services.audio = &device;
-        engine::Platform::install(services);
-        engine::Director::getInstance().reset();
-        engine::AudioEngine::getInstance().reset();
         audio = Audio::getInstance();
     }
-    ~AudioTest() override {
-        Audio::destroyInstance();
-        engine::Director::getInstance().reset();
-        engine::AudioEngine::getInstance().reset();
-        engine::Platform::reset();
-        engine::FileUtils::getInstance().reset();
-    }
+    ~AudioTest() override { Audio::destroyInstance(); }
 
-    // One frame of the director; returns the device calls it made.
+    // The device calls since the last look.
+    Calls calls() {
+        Calls described;
+        const auto& records = runner.audio().records();
+        for (; _seen < records.size(); ++_seen) {
+            described.push_back(describe(records[_seen]));
+        }
+        return described;
+    }
+    // One frame on the headless runner; the device calls it made.
     Calls frame() {
-        engine::Director::getInstance().mainLoop(1.0f / 60.0f);
-        return device.take();
+        calls();
+        runner.step();
+        return calls();
     }
     void removeSoundFile(const std::string& name) {
         std::filesystem::remove(_root / "sounds" / name);
         engine::FileUtils::getInstance().purgeCachedEntries();
     }
 
-    pellora::testing::FreshStore store;
-    RecordingAudio device;
+    platform_headless::HeadlessRunner runner;
     Audio* audio = nullptr;
 
 private:
     std::filesystem::path _root;
+    size_t _seen = 0;
 };
 
 TEST_F(AudioTest, OneEffectPerFrameOldestFirstEachRequestOnce) {
     audio->playSound(SoundId::Click);
     audio->playSound(SoundId::Click);
     audio->playSound(SoundId::Click);
-    EXPECT_EQ(device.take(), Calls{}); // playSound itself plays nothing
+    EXPECT_EQ(calls(), Calls{}); // playSound itself plays nothing
     EXPECT_EQ(frame(), Calls{"effect click.mp3"});
     EXPECT_EQ(frame(), Calls{});
 
@@ -161,39 +155,39 @@ TEST_F(AudioTest, MissingFilesAndUnknownIdsPlayNothing) {
 
 TEST_F(AudioTest, MusicOffStopsAndMusicOnRestartsTheCurrentTrack) {
     audio->playMusic(MusicId::Background);
-    EXPECT_EQ(device.take(), Calls{"music background.mp3 loop"});
+    EXPECT_EQ(calls(), Calls{"music background.mp3 loop"});
     audio->setMusicEnable(false);
-    EXPECT_EQ(device.take(), Calls{"stop"});
+    EXPECT_EQ(calls(), Calls{"stop"});
     EXPECT_EQ(audio->getCurrentMusic(), MusicId::Background);
     audio->resumeMusic(); // music is off: nothing
-    EXPECT_EQ(device.take(), Calls{});
+    EXPECT_EQ(calls(), Calls{});
     audio->setMusicEnable(true);
-    EXPECT_EQ(device.take(), Calls{"music background.mp3 loop"});
+    EXPECT_EQ(calls(), Calls{"music background.mp3 loop"});
 
     audio->pauseMusic();
     audio->resumeMusic();
-    EXPECT_EQ(device.take(), (Calls{"pause", "resume"}));
+    EXPECT_EQ(calls(), (Calls{"pause", "resume"}));
 }
 
 TEST_F(AudioTest, ATrackAskedForWhileMusicIsOffStartsWhenItIsSwitchedOn) {
     audio->setMusicEnable(false);
-    device.take();
+    calls();
     audio->playMusic(MusicId::Background);
-    EXPECT_EQ(device.take(), Calls{});
+    EXPECT_EQ(calls(), Calls{});
     audio->setMusicEnable(true);
-    EXPECT_EQ(device.take(), Calls{"music background.mp3 loop"});
+    EXPECT_EQ(calls(), Calls{"music background.mp3 loop"});
 }
 
 TEST_F(AudioTest, AfterStopMusicSwitchingMusicOnPlaysNothing) {
     audio->playMusic(MusicId::Background);
     audio->stopMusic();
-    EXPECT_EQ(device.take(), (Calls{"music background.mp3 loop", "stop"}));
+    EXPECT_EQ(calls(), (Calls{"music background.mp3 loop", "stop"}));
     EXPECT_EQ(audio->getCurrentMusic(), MusicId::None);
     audio->setMusicEnable(false);
     audio->setMusicEnable(true);
-    EXPECT_THAT(device.take(), Not(Contains(HasSubstr("music"))));
+    EXPECT_THAT(calls(), Not(Contains(HasSubstr("music"))));
     audio->playMusic(MusicId::None);
-    EXPECT_EQ(device.take(), Calls{});
+    EXPECT_EQ(calls(), Calls{});
 }
 
 TEST_F(AudioTest, SwitchesStartOnAndSurviveARestart) {
@@ -203,7 +197,7 @@ TEST_F(AudioTest, SwitchesStartOnAndSurviveARestart) {
     audio->setMusicEnable(false);
 
     Audio::destroyInstance();
-    store.reopen();
+    pellora::testing::restartSettingsStore(runner);
     audio = Audio::getInstance();
     EXPECT_FALSE(audio->isSoundEnable());
     EXPECT_FALSE(audio->isMusicEnable());
@@ -216,7 +210,7 @@ TEST_F(AudioTest, PreparingLoadsExistingFilesOnly) {
     audio->prepareSound(SoundId::Lose);
     audio->prepareMusic(MusicId::Background);
     audio->prepareMusic(MusicId::None);
-    EXPECT_EQ(device.take(), (Calls{"preload click.mp3", "preload music background.mp3"}));
+    EXPECT_EQ(calls(), (Calls{"preload click.mp3", "preload music background.mp3"}));
 }
 
 } // namespace

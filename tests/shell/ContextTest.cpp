@@ -14,7 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scheduler/Scheduler.h"
-#include "tests/shell/FreshStore.h"
+#include "platform/headless/HeadlessRunner.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -60,26 +60,22 @@ TEST(StartupAtlases, SharedAtlasesThenTheEditionsTheme) {
     EXPECT_EQ(pellora::startupAtlasNames(2), (Names{"control", "sprite", "content"}));
 }
 
+platform_headless::HeadlessOptions largeScreen() {
+    platform_headless::HeadlessOptions options;
+    options.framePixels = engine::Size(1080, 1920);
+    options.resourceRoot = PELLORA_RESOURCE_ROOT;
+    return options;
+}
+
 class ContextTest : public ::testing::Test {
 protected:
-    ContextTest() {
-        engine::Director::getInstance().reset();
-        engine::FileUtils::getInstance().reset();
-        engine::FileUtils::getInstance().setResourceRoot(PELLORA_RESOURCE_ROOT);
-        engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-        engine::Director::getInstance().setView(
-            engine::View::createWithFrameSize("Pellora", engine::Size(1080, 1920)));
-    }
     ~ContextTest() override {
         AppDelegate::sharedInstance = nullptr;
         pellora::Audio::destroyInstance();
         engine::AutoreleasePool::current().drain();
-        engine::Director::getInstance().reset();
-        engine::FileUtils::getInstance().reset();
-        engine::SpriteFrameCache::getInstance().removeSpriteFrames();
     }
 
-    pellora::testing::FreshStore store;
+    platform_headless::HeadlessRunner runner{largeScreen()};
 };
 
 TEST_F(ContextTest, InitSetsUpSearchPathsPersistenceAndAudio) {
@@ -158,7 +154,7 @@ TEST_F(ContextTest, TheAnimationManagerIsHeldWithOneReference) {
 
 TEST_F(ContextTest, NavigationPopsTheSceneStackOrEnds) {
     auto& director = engine::Director::getInstance();
-    auto frame = [&] { director.mainLoop(1.0f / 60.0f); };
+    auto frame = [&] { runner.step(); };
     engine::Scene* root = engine::Scene::create();
     director.runWithScene(root);
     director.pushScene(engine::Scene::create());

@@ -1,16 +1,12 @@
 // The level-play bookkeeping of setBeginLevel, on a manual wall clock.
 #include "Classes/shell/TovPersistence.h"
 #include "engine/files/SettingsStore.h"
-#include "tests/shell/FreshStore.h"
-#include "tests/shell/ManualClock.h"
+#include "platform/headless/HeadlessRunner.h"
 
 #include <ctime>
 #include <gtest/gtest.h>
 
 namespace {
-
-using pellora::testing::FreshStore;
-using pellora::testing::ManualClock;
 
 // Wall-clock milliseconds of a local date at noon, whatever the machine's time zone.
 int64_t localNoon(int year, int month, int day) {
@@ -39,8 +35,8 @@ LevelKeys readLevelKeys() {
 
 class LevelPlay : public ::testing::Test {
 protected:
-    FreshStore fresh;
-    ManualClock clock;
+    platform_headless::HeadlessRunner runner;
+    platform_headless::ManualClock& clock = runner.clock();
     TovPersistence* persistence = TovPersistence::getInstance();
 };
 

@@ -2,16 +2,17 @@
 // survives a restart of the process.
 #include "Classes/shell/StoredData.h"
 #include "Classes/shell/TovPersistence.h"
+#include "platform/headless/HeadlessRunner.h"
 #include "qv/QVData.h"
 #include "qv/QVInfoHelper.h"
-#include "tests/shell/FreshStore.h"
+#include "tests/shell/StoreRestart.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
 
-using pellora::testing::FreshStore;
+using pellora::testing::restartSettingsStore;
 
 // Stands in for the review answer, which is stored the same way: an enumeration as its
 // integer, default NotAsked.
@@ -23,7 +24,7 @@ engine::SettingsStore& store() {
 }
 
 TEST(StoredProgress, FreshInstallationReadsEveryDefault) {
-    FreshStore fresh;
+    platform_headless::HeadlessRunner runner; // a fresh installation
     EXPECT_EQ(pellora::data::CurrentLevel.get(), 1);
     EXPECT_EQ(pellora::data::CompleteCounter.get(), 1);
     EXPECT_EQ(pellora::data::EndlessHighScore.get(), 0);
@@ -37,7 +38,7 @@ TEST(StoredProgress, FreshInstallationReadsEveryDefault) {
 }
 
 TEST(StoredProgress, FlushedWritesSurviveARestart) {
-    FreshStore fresh;
+    platform_headless::HeadlessRunner runner; // a fresh installation
     pellora::data::CurrentLevel.set(17);
     pellora::data::CompleteCounter.set(4);
     pellora::data::EndlessHighScore.set(9000);
@@ -47,7 +48,7 @@ TEST(StoredProgress, FlushedWritesSurviveARestart) {
     qv::setInfoHelper("sound-enable", false);
     TovPersistence::getInstance()->setRegisterForRemoteNotifications(true);
 
-    fresh.reopen();
+    restartSettingsStore(runner);
     EXPECT_EQ(pellora::data::CurrentLevel.get(), 17);
     EXPECT_EQ(pellora::data::CompleteCounter.get(), 4);
     EXPECT_EQ(pellora::data::EndlessHighScore.get(), 9000);
@@ -59,10 +60,10 @@ TEST(StoredProgress, FlushedWritesSurviveARestart) {
 }
 
 TEST(StoredProgress, EverySetIsOnDiskAtOnce) {
-    FreshStore fresh;
+    platform_headless::HeadlessRunner runner; // a fresh installation
     pellora::data::CurrentLevel.set(5);
     EXPECT_TRUE(std::filesystem::exists(store().getFilePath()));
-    fresh.reopen();
+    restartSettingsStore(runner);
     EXPECT_EQ(pellora::data::CurrentLevel.get(), 5);
 
     // Text and float values too, and every enumerator comes back as itself.
@@ -70,7 +71,7 @@ TEST(StoredProgress, EverySetIsOnDiskAtOnce) {
     qv::setInfoHelper("ratio", 0.5f);
     for (Answer answer : {Answer::Rated, Answer::Declined, Answer::RemindLater, Answer::NotAsked}) {
         reviewState.set(answer);
-        fresh.reopen();
+        restartSettingsStore(runner);
         EXPECT_EQ(reviewState.get(), answer);
     }
     EXPECT_EQ(qv::getInfoHelper("name", std::string()), "Pellora");
@@ -78,17 +79,17 @@ TEST(StoredProgress, EverySetIsOnDiskAtOnce) {
 }
 
 TEST(StoredProgress, PlayCountIsKeptOnlyByALaterFlush) {
-    FreshStore fresh;
+    platform_headless::HeadlessRunner runner; // a fresh installation
     TovPersistence* persistence = TovPersistence::getInstance();
     persistence->increasingPlayLevelCount();
     persistence->increasingPlayLevelCount();
     EXPECT_EQ(persistence->getPlayLevelCount(), 2);
-    fresh.reopen(); // no flush happened: the count is gone, as after a crash
+    restartSettingsStore(runner); // no flush happened: the count is gone, as after a crash
     EXPECT_EQ(persistence->getPlayLevelCount(), 0);
 
     persistence->increasingPlayLevelCount();
     pellora::data::EndlessCurrentScore.set(10); // flushes the whole store
-    fresh.reopen();
+    restartSettingsStore(runner);
     EXPECT_EQ(persistence->getPlayLevelCount(), 1);
 }
 

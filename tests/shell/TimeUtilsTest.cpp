@@ -1,17 +1,17 @@
 // Named stopwatches on a manual monotonic clock.
 #include "Classes/shell/TimeUtils.h"
 
-#include "tests/shell/ManualClock.h"
+#include "platform/headless/HeadlessRunner.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using pellora::TimeUtils;
-using pellora::testing::ManualClock;
 
 TEST(TimeUtils, FirstReadStartsTheStopwatchThenReadsElapsedTime) {
-    ManualClock clock;
+    platform_headless::HeadlessRunner runner;
+    platform_headless::ManualClock& clock = runner.clock();
     EXPECT_EQ(TimeUtils::getDeltaMicroseconds("first-read", true), 0);
     clock.advanceMicroseconds(2'000'000);
     EXPECT_EQ(TimeUtils::getDeltaMicroseconds("first-read", false), 2'000'000);
@@ -24,7 +24,8 @@ TEST(TimeUtils, FirstReadStartsTheStopwatchThenReadsElapsedTime) {
 }
 
 TEST(TimeUtils, TakeBeginRestartsAndIntegerAndTextKeysAreSeparate) {
-    ManualClock clock;
+    platform_headless::HeadlessRunner runner;
+    platform_headless::ManualClock& clock = runner.clock();
     TimeUtils::takeBegin(7);
     clock.advanceMicroseconds(1'000);
     TimeUtils::takeBegin("7");
