@@ -62,7 +62,7 @@ HeadlessRunner::HeadlessRunner(const HeadlessOptions& options)
     services.clock = &_clock;
     services.files = _files.get();
     services.audio = &_audio;
-    services.renderer = &_capture;
+    services.renderer = options.captureDrawList ? &_capture : nullptr;
     // Host services and font metrics: the platform's defaults (no host, estimated metrics).
     engine::Platform::install(services);
 

@@ -39,6 +39,8 @@ struct HeadlessOptions {
     std::string resourceRoot;
     int64_t wallStartMilliseconds = ManualClock::kDefaultWallStartMilliseconds;
     uint32_t randomSeed = 1;
+    // Keep a copy of every frame's draw list (off for benchmarks that time the engine alone).
+    bool captureDrawList = true;
 };
 
 class HeadlessRunner {
