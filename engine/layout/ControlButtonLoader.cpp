@@ -1,0 +1,114 @@
+#include "engine/layout/ControlButtonLoader.h"
+
+#include "engine/layout/LayoutCallbacks.h"
+#include "engine/layout/LayoutContext.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/scene/ControlButton.h"
+#include "engine/scene/SpriteFrameCache.h"
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+const std::pair<const char*, Control::State> kStates[] = {
+    {"normal", Control::State::NORMAL},
+    {"highlighted", Control::State::HIGHLIGHTED},
+    {"disabled", Control::State::DISABLED},
+    {"selected", Control::State::SELECTED},
+};
+
+// Reads one entry of "states"; false when its background frame is missing.
+bool readState(ControlButton& button, Control::State state, const LayoutProperties& entry) {
+    if (auto frameName = entry.getString("background")) {
+        SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(*frameName);
+        if (!frame) {
+            entry.complain("button background \"" + *frameName +
+                           "\" is not in the frame cache; skipped");
+            return false;
+        }
+        button.setBackgroundSpriteFrameForState(frame, state);
+    }
+    if (auto title = entry.getString("title")) {
+        button.setTitleForState(*title, state);
+    }
+    if (auto color = entry.getColor3("titleColor")) {
+        button.setTitleColorForState(*color, state);
+    }
+    return true;
+}
+
+} // namespace
+
+ControlButtonLoader* ControlButtonLoader::create() {
+    auto* loader = new ControlButtonLoader();
+    loader->autorelease();
+    return loader;
+}
+
+Node* ControlButtonLoader::createNode(Node* /*parent*/, LayoutReader* /*reader*/) {
+    return ControlButton::create();
+}
+
+bool ControlButtonLoader::readProperties(Node* node, const Size& parentSize,
+                                         const LayoutProperties& props, LayoutReader& reader) {
+    auto* button = dynamic_cast<ControlButton*>(node);
+    if (!button) {
+        props.complain(std::string("a button entry built a ") + node->getClassName() +
+                       ", not a button; skipped");
+        return false;
+    }
+    if (auto font = props.getString("font")) {
+        button->setTitleFontFile(*font);
+    }
+    if (auto size = props.getFloat("fontSize")) {
+        button->setTitleFontSize(*size);
+    }
+    if (const rapidjson::Value* states = props.raw("states")) {
+        if (!states->IsObject()) {
+            props.complain("property \"states\" must be an object; ignored");
+        } else {
+            for (const auto& [name, state] : kStates) {
+                auto it = states->FindMember(name);
+                if (it == states->MemberEnd()) {
+                    continue;
+                }
+                if (!it->value.IsObject()) {
+                    props.complain(std::string("button state \"") + name + "\" must be an object");
+                    continue;
+                }
+                if (!readState(*button, state, LayoutProperties(it->value, props.fileName()))) {
+                    return false;
+                }
+            }
+        }
+    }
+    if (auto zoom = props.getBool("zoomOnTouchDown")) {
+        button->setZoomOnTouchDown(*zoom);
+    }
+    if (auto enabled = props.getBool("enabled")) {
+        button->setEnabled(*enabled);
+    }
+    if (auto selector = props.getString("selector")) {
+        reader.requestSelector(button, *selector);
+    }
+    // A button sizes itself from its background and title; an explicit size wins.
+    return NodeLoader::readProperties(node, parentSize, props, reader);
+}
+
+bool ControlButtonLoader::connectSelector(Node* node, Ref* root, const std::string& selector,
+                                          LayoutSelectorResolver& resolver) {
+    auto* button = dynamic_cast<ControlButton*>(node);
+    if (!button) {
+        return false;
+    }
+    Control::Handler handler = resolver.onResolveControlSelector(root, selector);
+    if (!handler.callback) {
+        return false;
+    }
+    button->addTargetWithActionForControlEvents(root, std::move(handler),
+                                                Control::EventType::TOUCH_UP_INSIDE);
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,69 @@
+// Reads a layout file (our JSON layout format, docs/layout-format.md) into a node tree: builds
+// every entry through the loader of its kind or custom class, includes sub-layouts as their
+// own document roots, binds members and button selectors to the document root, tells loaded
+// nodes that loading has finished (children first) and sets up each document's timelines.
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+#include "engine/layout/TimelinePlayer.h"
+#include "engine/math/Size.h"
+
+#include <memory>
+#include <rapidjson/document.h>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Node;
+class NodeLoader;
+class NodeLoaderLibrary;
+class LayoutProperties;
+
+class LayoutReader : public Ref {
+public:
+    // A reader over the application's shared loader library.
+    static LayoutReader* create();
+    static LayoutReader* create(NodeLoaderLibrary& library);
+
+    // Reads the named file (".ccbi" is appended to a name that does not end in it; the file
+    // is found along the search paths). Returns the document root, autoreleased, or null
+    // when the file cannot be used (one log line says why).
+    Node* readNodeGraphFromFile(const std::string& name);
+    // The same from text; fileName names the document in log lines.
+    Node* readNodeGraphFromString(const std::string& text, const std::string& fileName);
+
+    // The player of the top document root of the last read (null before a read).
+    TimelinePlayer* getTimelinePlayer() const;
+    // Every document root of the last read with its player; shared, not copied.
+    std::shared_ptr<TimelinePlayerMap> getTimelinePlayers() const { return _players; }
+
+    // Loaders call this for a button whose entry names a selector; the reader resolves it
+    // through the document root once the document is built.
+    void requestSelector(Node* button, const std::string& selector);
+
+    // The layout name with ".ccbi" appended when it is missing.
+    static std::string layoutFileName(const std::string& name);
+
+private:
+    struct Document;
+
+    explicit LayoutReader(NodeLoaderLibrary& library);
+    Node* readDocument(const std::string& text, const std::string& fileName);
+    RefPtr<Node> buildNode(const rapidjson::Value& entry, Node* parent, const Size& parentSize,
+                           Document& document);
+    RefPtr<Node> buildSubLayout(const LayoutProperties& props, Node* parent, const Size& parentSize,
+                                Document& document);
+    void finishDocument(Document& document);
+    void readTimelines(const rapidjson::Value& list, Document& document, TimelinePlayer& player);
+
+    NodeLoaderLibrary& _library;
+    // Files being read, outermost first: a sub-layout that names one of them includes itself.
+    std::vector<std::string> _includeStack;
+    std::shared_ptr<TimelinePlayerMap> _players;
+    Document* _current = nullptr;
+    RefPtr<TimelinePlayer> _topPlayer;
+};
+
+} // namespace engine

@@ -1,0 +1,20 @@
+// The loader of sprites: the picture is a sprite-frame name from the frame cache.
+#pragma once
+
+#include "engine/layout/NodeLoader.h"
+
+namespace engine {
+
+class SpriteLoader : public NodeLoader {
+public:
+    static SpriteLoader* create();
+    Node* createNode(Node* parent, LayoutReader* reader) override;
+    // A "frame" that the cache does not hold makes the node unusable (it is skipped).
+    bool readProperties(Node* node, const Size& parentSize, const LayoutProperties& props,
+                        LayoutReader& reader) override;
+
+protected:
+    SpriteLoader() = default;
+};
+
+} // namespace engine

@@ -1,0 +1,317 @@
+// The layout reader on the headless runner: member binding to the document root, selectors
+// wired once, loading-finished order, sub-layouts as their own document roots with their
+// timelines, and broken files that log one line and never crash.
+#include "engine/layout/LayoutReader.h"
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/files/FileUtils.h"
+#include "engine/layout/LayoutCallbacks.h"
+#include "engine/layout/NodeLoader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/layout/TimelinePlayer.h"
+#include "engine/scene/ControlButton.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "platform/headless/HeadlessRunner.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Control;
+using engine::Node;
+using engine::Ref;
+
+// A screen root that records what the reader tells it.
+class RecordingRoot : public engine::Layer,
+                      public engine::LayoutMemberAssigner,
+                      public engine::LayoutSelectorResolver,
+                      public engine::LayoutLoadListener {
+public:
+    static RecordingRoot* create() {
+        auto* root = new RecordingRoot();
+        root->init();
+        root->autorelease();
+        return root;
+    }
+
+    bool onAssignMember(Ref* target, const std::string& memberName, Node* node) override {
+        EXPECT_EQ(target, this);
+        if (memberName == "title") {
+            title = dynamic_cast<engine::Label*>(node);
+            return true;
+        }
+        if (memberName == "playButton") {
+            playButton = dynamic_cast<engine::ControlButton*>(node);
+            return true;
+        }
+        if (memberName == "arm") {
+            arm = node;
+            return true;
+        }
+        if (memberName == "thrower") {
+            thrower = node;
+            return true;
+        }
+        return false;
+    }
+
+    Control::Handler onResolveControlSelector(Ref*, const std::string& selector) override {
+        if (selector == "onPlay") {
+            return Control::handler(this, &RecordingRoot::onPlay);
+        }
+        return {};
+    }
+
+    void onNodeLoaded(Node* node, engine::NodeLoader*) override {
+        loadedMembersBound = title != nullptr && playButton != nullptr;
+        loadedOrder.push_back(node->getName());
+        if (playButton && rewireOnLoad) {
+            // As screens do when they wire their buttons in code: remove, then add again.
+            auto handler = Control::handler(this, &RecordingRoot::onPlay);
+            playButton->removeTargetWithActionForControlEvents(this, handler,
+                                                               Control::EventType::TOUCH_UP_INSIDE);
+            playButton->addTargetWithActionForControlEvents(this, handler,
+                                                            Control::EventType::TOUCH_UP_INSIDE);
+        }
+    }
+
+    void onPlay(Ref*, Control::EventType) { ++plays; }
+
+    engine::Label* title = nullptr;
+    engine::ControlButton* playButton = nullptr;
+    Node* thrower = nullptr;
+    Node* arm = nullptr;
+    bool loadedMembersBound = false;
+    bool rewireOnLoad = true;
+    int plays = 0;
+    static std::vector<std::string> loadedOrder;
+};
+std::vector<std::string> RecordingRoot::loadedOrder;
+
+// A plain node that wants to hear that loading finished.
+class LoadedNode : public Node, public engine::LayoutLoadListener {
+public:
+    static LoadedNode* create() {
+        auto* node = new LoadedNode();
+        node->init();
+        node->autorelease();
+        return node;
+    }
+    void onNodeLoaded(Node* node, engine::NodeLoader*) override {
+        RecordingRoot::loadedOrder.push_back(node->getName());
+    }
+};
+
+template <typename T, typename Base = engine::NodeLoader>
+class TestLoader : public Base {
+public:
+    static TestLoader* create() {
+        auto* loader = new TestLoader();
+        loader->autorelease();
+        return loader;
+    }
+    Node* createNode(Node*, engine::LayoutReader*) override { return T::create(); }
+};
+
+class LayoutReaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = runner.writableFolder() + "ccb/";
+        std::filesystem::create_directories(folder);
+        engine::FileUtils::getInstance().addSearchPath(folder);
+        auto& cache = engine::SpriteFrameCache::getInstance();
+        cache.addSpriteFrame(engine::SpriteFrame::create("atlas.png", engine::Rect(0, 0, 60, 40)),
+                             "btn_play.png");
+        auto& library = engine::NodeLoaderLibrary::getInstance();
+        library.registerNodeLoader("RecordingRoot", TestLoader<RecordingRoot>::create());
+        library.registerNodeLoader("LoadedNode", TestLoader<LoadedNode>::create());
+        RecordingRoot::loadedOrder.clear();
+        previousSink = engine::setLogSink(
+            [this](engine::LogLevel level, const std::string&, const std::string& message) {
+                if (level == engine::LogLevel::Error) {
+                    errors.push_back(message);
+                }
+            });
+    }
+    void TearDown() override {
+        engine::setLogSink(previousSink);
+        engine::NodeLoaderLibrary::getInstance().removeCustomLoaders();
+    }
+
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(folder + name) << text;
+    }
+    static std::string document(const std::string& root, const std::string& extra = "") {
+        return R"({"format": "pellora-layout", "version": 1, "root": )" + root + extra + "}";
+    }
+
+    platform_headless::HeadlessRunner runner;
+    std::string folder;
+    std::vector<std::string> errors;
+    engine::LogSink previousSink;
+};
+
+const char* kScreen = R"({
+  "kind": "Layer", "class": "RecordingRoot", "name": "root",
+  "children": [
+    { "kind": "Node", "class": "LoadedNode", "name": "group", "children": [
+        { "kind": "Node", "class": "LoadedNode", "name": "leaf" } ] },
+    { "kind": "Label", "member": "title", "name": "title", "text": "QUIT GAME?",
+      "position": [0.5, 0.75], "positionUnit": "fraction" },
+    { "kind": "ControlButton", "member": "playButton", "selector": "onPlay", "name": "play",
+      "position": [160, 100], "states": { "normal": { "background": "btn_play.png" } } },
+    { "kind": "Node", "member": "nobodyTakesThis" }
+  ]})";
+
+TEST_F(LayoutReaderTest, BindsMembersToTheRootAndTellsChildrenFirstThatLoadingFinished) {
+    write("Screen.ccbi", document(kScreen));
+    engine::RefPtr<engine::LayoutReader> reader = engine::LayoutReader::create();
+    // A bare name gets ".ccbi" appended.
+    auto* root = dynamic_cast<RecordingRoot*>(reader->readNodeGraphFromFile("Screen"));
+    ASSERT_NE(root, nullptr);
+
+    ASSERT_NE(root->title, nullptr);
+    EXPECT_EQ(root->title->getString(), "QUIT GAME?");
+    // Fractions are of the parent's size: the layer is the 320 × 480 design size.
+    EXPECT_EQ(root->title->getPosition(), engine::Vec2(160, 360));
+    ASSERT_NE(root->playButton, nullptr);
+    EXPECT_TRUE(root->loadedMembersBound);
+    EXPECT_EQ(RecordingRoot::loadedOrder, (std::vector<std::string>{"leaf", "group", "root"}));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("nobodyTakesThis"), std::string::npos);
+    EXPECT_NE(errors[0].find("Screen.ccbi"), std::string::npos);
+}
+
+TEST_F(LayoutReaderTest, SelectorRemovedAndAddedAgainFiresOncePerTap) {
+    write("Screen.ccbi", document(kScreen));
+    engine::RefPtr<engine::LayoutReader> reader = engine::LayoutReader::create();
+    engine::RefPtr<RecordingRoot> root =
+        dynamic_cast<RecordingRoot*>(reader->readNodeGraphFromFile("Screen.ccbi"));
+    ASSERT_TRUE(root);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(root.get());
+    engine::Director::getInstance().runWithScene(scene);
+    runner.step();
+
+    runner.tap(engine::Vec2(160, 100));
+    runner.step();
+    EXPECT_EQ(root->plays, 1);
+}
+
+TEST_F(LayoutReaderTest, SubLayoutIsItsOwnDocumentRootWithItsOwnTimelines) {
+    write("Thrower.ccbi", document(R"({
+        "kind": "Node", "class": "RecordingRoot", "name": "throwerRoot",
+        "children": [ { "kind": "Sprite", "id": "arm", "member": "arm", "frame": "btn_play.png" } ]
+      })",
+                                   R"(, "timelines": [
+        { "name": "Throw", "duration": 0.5, "next": "Normal", "tracks": [
+            { "node": "arm", "property": "position",
+              "keyframes": [ { "time": 0, "value": [0, 0] }, { "time": 0.5, "value": [0, 30] } ] } ] },
+        { "name": "Normal", "duration": 1, "tracks": [
+            { "node": "arm", "property": "rotation",
+              "keyframes": [ { "time": 0, "value": 0 }, { "time": 1, "value": 90 } ] } ] } ])"));
+    write("Game.ccbi", document(R"({
+        "kind": "Layer", "class": "RecordingRoot", "name": "game",
+        "children": [ { "kind": "SubLayout", "file": "Thrower", "member": "thrower",
+                        "position": [100, 50] } ] })"));
+
+    engine::RefPtr<engine::LayoutReader> reader = engine::LayoutReader::create();
+    engine::RefPtr<RecordingRoot> game =
+        dynamic_cast<RecordingRoot*>(reader->readNodeGraphFromFile("Game"));
+    ASSERT_TRUE(game);
+    auto* thrower = dynamic_cast<RecordingRoot*>(game->thrower);
+    ASSERT_NE(thrower, nullptr);
+    EXPECT_EQ(thrower->getPosition(), engine::Vec2(100, 50));
+    // The arm is bound to the thrower's root, not to the game's.
+    EXPECT_EQ(game->arm, nullptr);
+    ASSERT_NE(thrower->arm, nullptr);
+
+    auto players = reader->getTimelinePlayers();
+    ASSERT_EQ(players->size(), 2u);
+    engine::TimelinePlayer* throwerPlayer = players->at(thrower).get();
+    EXPECT_EQ(reader->getTimelinePlayer(), players->at(game.get()).get());
+    EXPECT_TRUE(throwerPlayer->hasTimeline("Throw"));
+    EXPECT_FALSE(reader->getTimelinePlayer()->hasTimeline("Throw"));
+
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(game.get());
+    engine::Director::getInstance().runWithScene(scene);
+    runner.step();
+    std::vector<std::string> finished;
+    throwerPlayer->setTimelineFinishedCallback(
+        [&](const std::string& name) { finished.push_back(name); });
+    throwerPlayer->runTimeline("Throw");
+    runner.advance(0.25);
+    EXPECT_NEAR(thrower->arm->getPositionY(), 15.0f, 0.6f);
+    runner.advance(0.25 + 1.0 / 60);
+    EXPECT_EQ(finished, std::vector<std::string>{"Throw"});
+    EXPECT_EQ(throwerPlayer->getRunningTimelineName(), "Normal");
+    EXPECT_FLOAT_EQ(thrower->arm->getPositionY(), 30.0f);
+}
+
+struct BrokenCase {
+    const char* what;
+    std::string text;
+    bool rootExpected;
+    size_t childrenExpected;
+};
+
+TEST_F(LayoutReaderTest, BrokenFilesLogOneLineAndYieldNoRootOrSkipTheNode) {
+    const auto doc = [](const std::string& root) { return document(root); };
+    const std::string self = doc(R"({"kind": "Node", "children": [
+        {"kind": "SubLayout", "file": "Broken"}]})");
+    const BrokenCase cases[] = {
+        {"not JSON", "{ this is not json", false, 0},
+        {"not an object", "[1, 2, 3]", false, 0},
+        {"wrong format", R"({"format": "cocos", "version": 1, "root": {"kind": "Node"}})", false,
+         0},
+        {"no root", R"({"format": "pellora-layout", "version": 1})", false, 0},
+        {"root of unknown kind", doc(R"({"kind": "Teapot"})"), false, 0},
+        {"unknown kind",
+         doc(R"({"kind": "Node", "children": [{"kind": "Teapot"}, {"kind": "Node"}]})"), true, 1},
+        {"unregistered class",
+         doc(R"({"kind": "Node", "children": [{"kind": "Node", "class": "Nope"}]})"), true, 0},
+        {"missing frame",
+         doc(R"({"kind": "Node", "children": [{"kind": "Sprite", "frame": "nope.png"}]})"), true,
+         0},
+        {"missing button frame", doc(R"({"kind": "Node", "children": [{"kind": "ControlButton",
+            "states": {"normal": {"background": "nope.png"}}}]})"),
+         true, 0},
+        {"wrong property type",
+         doc(R"({"kind": "Node", "children": [{"kind": "Node", "position": "left"}]})"), true, 1},
+        {"child not an object", doc(R"({"kind": "Node", "children": [7]})"), true, 0},
+        {"sub-layout including itself", self, true, 0},
+        {"missing sub-layout",
+         doc(R"({"kind": "Node", "children": [{"kind": "SubLayout", "file": "Gone"}]})"), true, 0},
+        {"track of unknown node", document(R"({"kind": "Node"})", R"(, "timelines": [{"name": "A",
+            "duration": 1, "tracks": [{"node": "ghost", "property": "position",
+            "keyframes": [{"time": 0, "value": [0, 0]}]}]}])"),
+         true, 0},
+    };
+    for (const BrokenCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        errors.clear();
+        write("Broken.ccbi", c.text);
+        engine::RefPtr<engine::LayoutReader> reader = engine::LayoutReader::create();
+        Node* root = reader->readNodeGraphFromFile("Broken");
+        EXPECT_EQ(root != nullptr, c.rootExpected);
+        if (root) {
+            EXPECT_EQ(root->getChildrenCount(), c.childrenExpected);
+        }
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors[0].find("Broken.ccbi"), std::string::npos) << errors[0];
+        // One line for the fault itself; a missing root adds the line that says so.
+        EXPECT_LE(errors.size(), c.rootExpected ? 1u : 2u);
+    }
+}
+
+} // namespace
