@@ -1,0 +1,238 @@
+// pellora-levels: prints the built-in levels and the endless map the way the game reads
+// them, for level designers and reviewers.
+#include "Classes/level/LevelManager.h"
+#include "Classes/level/Levels.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/readers/TmxReader.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+using pellora::LevelManager;
+using pellora::Levels;
+
+constexpr int kLevelRows = 12;   // the Level-mode board
+constexpr int kEndlessRows = 18; // the Endless-mode board
+constexpr int kColumns = 8;
+
+int usage() {
+    std::fputs("usage: pellora-levels count\n"
+               "       pellora-levels tmx N          map text of level N\n"
+               "       pellora-levels grid N         grid of level N (12 rows)\n"
+               "       pellora-levels endless-tmx    map text of the endless field\n"
+               "       pellora-levels endless K      endless row K\n"
+               "       pellora-levels stats          figures per level and in all\n"
+               "codes: kind 0-7, '.' for an empty cell\n",
+               stderr);
+    return 2;
+}
+
+bool parseNumber(const char* text, int& value) {
+    errno = 0;
+    char* end = nullptr;
+    const long parsed = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX) {
+        return false;
+    }
+    value = static_cast<int>(parsed);
+    return true;
+}
+
+void printCodes(const std::vector<uint8_t>& codes) {
+    std::string line;
+    for (uint8_t code : codes) {
+        if (!line.empty()) {
+            line += ' ';
+        }
+        line += code == pellora::kEmptyCell ? '.' : static_cast<char>('0' + code);
+    }
+    std::puts(line.c_str());
+}
+
+void printGrid(const pellora::LevelGrid& grid) {
+    const size_t rows = grid.empty() ? 0 : grid[0].size();
+    for (size_t r = 0; r < rows; ++r) {
+        std::vector<uint8_t> row;
+        for (const auto& column : grid) {
+            row.push_back(column[r]);
+        }
+        printCodes(row);
+    }
+}
+
+struct Range {
+    long low = LONG_MAX;
+    long high = LONG_MIN;
+    void add(long value) {
+        low = std::min(low, value);
+        high = std::max(high, value);
+    }
+};
+
+// Per-level figures of a decoded 8-column map.
+struct MapFigures {
+    int eggs = 0;
+    int kinds = 0;
+    int lowest = -1;
+    bool rowZeroHasEgg = false;
+    bool oddColumnZeroEmpty = true;
+};
+
+MapFigures figuresOf(const engine::TmxMap& map) {
+    MapFigures f;
+    std::set<uint32_t> kinds;
+    for (int r = 0; r < map.height; ++r) {
+        for (int c = 0; c < map.width; ++c) {
+            const uint32_t id = map.tileAt(c, r);
+            if (id == 0) {
+                continue;
+            }
+            ++f.eggs;
+            kinds.insert(id);
+            f.lowest = r;
+            f.rowZeroHasEgg = f.rowZeroHasEgg || r == 0;
+            f.oddColumnZeroEmpty = f.oddColumnZeroEmpty && !(c == 0 && r % 2 == 1);
+        }
+    }
+    f.kinds = static_cast<int>(kinds.size());
+    return f;
+}
+
+void printIdTotals(const char* title, const long (&totals)[9]) {
+    std::printf("%s", title);
+    for (int id = 0; id <= 8; ++id) {
+        std::printf(" %d: %ld", id, totals[id]);
+    }
+    std::printf("\n");
+}
+
+void printEndlessStats(const std::string& text) {
+    const engine::TmxResult result = engine::TmxReader::readString(text);
+    const engine::TmxMap& map = result.map;
+    long ids[9] = {};
+    std::map<int, int> rowsByEmpty;
+    int oddOpen = 0, evenOpen = 0;
+    for (int r = 0; r < map.height; ++r) {
+        int empty = 0;
+        for (int c = 0; c < map.width; ++c) {
+            const uint32_t id = map.tileAt(c, r);
+            ++ids[id <= 8 ? id : 0];
+            empty += id == 0;
+        }
+        ++rowsByEmpty[empty];
+        (r % 2 ? oddOpen : evenOpen) += map.tileAt(0, r) == 0;
+    }
+    std::printf("endless: %zu characters, %d x %d, tileset \"%s\" with %d tiles\n", text.size(),
+                map.width, map.height, map.tilesetName.c_str(), map.tileCount);
+    printIdTotals("endless tile ids:", ids);
+    std::printf("endless column 0 empty in %d odd and %d even rows; rows by empty cells:", oddOpen,
+                evenOpen);
+    for (auto [empty, rows] : rowsByEmpty) {
+        std::printf(" %d: %d", empty, rows);
+    }
+    std::printf("\n");
+}
+
+int printStats() {
+    Levels* levels = Levels::getInstance();
+    const int count = levels->getLevelCount();
+    std::puts("level eggs kinds lowest length");
+    Range eggs, kinds, lowest, length, earlyKinds;
+    long totalEggs = 0, totalLength = 0, idTotals[9] = {};
+    int allKinds = 0, fewKindsLate = 0, rowZero = 0, columnZero = 0, eightByTen = 0;
+    std::map<std::string, int> firstWith;
+    std::string shared, sameGrid;
+    std::map<std::vector<uint32_t>, int> firstGrid;
+    for (int n = 1; n <= count; ++n) {
+        const std::string text = levels->getLevel(n);
+        const engine::TmxResult result = engine::TmxReader::readString(text);
+        const MapFigures f = figuresOf(result.map);
+        std::printf("%d %d %d %d %zu\n", n, f.eggs, f.kinds, f.lowest, text.size());
+        for (uint32_t id : result.map.tiles) {
+            ++idTotals[id <= 8 ? id : 0];
+        }
+        eggs.add(f.eggs);
+        kinds.add(f.kinds);
+        lowest.add(f.lowest);
+        length.add(static_cast<long>(text.size()));
+        if (n <= 12) {
+            earlyKinds.add(f.kinds);
+        }
+        totalEggs += f.eggs;
+        totalLength += static_cast<long>(text.size());
+        allKinds += f.kinds == 8;
+        fewKindsLate += n > 200 && f.kinds < 7;
+        eightByTen += result.map.width == 8 && result.map.height == 10;
+        rowZero += f.rowZeroHasEgg;
+        columnZero += f.oddColumnZeroEmpty;
+        auto [text_it, newText] = firstWith.emplace(text, n);
+        if (!newText) {
+            shared += " " + std::to_string(text_it->second) + "=" + std::to_string(n);
+            continue;
+        }
+        auto [grid_it, newGrid] = firstGrid.emplace(result.map.tiles, n);
+        if (!newGrid) {
+            sameGrid += " " + std::to_string(grid_it->second) + "=" + std::to_string(n);
+        }
+    }
+    std::printf("levels: %d, lengths %ld-%ld, %ld characters in all, %zu distinct strings\n", count,
+                length.low, length.high, totalLength, firstWith.size());
+    std::printf("same string:%s\n", shared.c_str());
+    std::printf("same grid, other header:%s\n", sameGrid.c_str());
+    std::printf("eggs: %ld-%ld, %ld in all (%.1f per level)\n", eggs.low, eggs.high, totalEggs,
+                count ? static_cast<double>(totalEggs) / count : 0.0);
+    std::printf("kinds: %ld-%ld, %d levels with all 8, levels 1-12 use %ld-%ld, %d of levels "
+                "201-600 use fewer than 7\n",
+                kinds.low, kinds.high, allKinds, earlyKinds.low, earlyKinds.high, fewKindsLate);
+    std::printf("lowest row: %ld-%ld; %d levels with an egg in row 0; %d with column 0 of odd "
+                "rows empty\n",
+                lowest.low, lowest.high, rowZero, columnZero);
+    printIdTotals("tile ids:", idTotals);
+    printEndlessStats(levels->getEndless());
+    return 0;
+}
+
+int run(int argc, char** argv) {
+    if (argc < 2) {
+        return usage();
+    }
+    const std::string command = argv[1];
+    int number = 0;
+    const bool numbered = command == "tmx" || command == "grid" || command == "endless";
+    if (numbered ? argc != 3 || !parseNumber(argv[2], number) : argc != 2) {
+        return usage();
+    }
+    Levels* levels = Levels::getInstance();
+    if (command == "count") {
+        std::printf("%d\n", levels->getLevelCount());
+    } else if (command == "tmx") {
+        std::puts(levels->getLevel(number).c_str());
+    } else if (command == "grid") {
+        printGrid(LevelManager::create(number, kLevelRows, kColumns)->getLevel(number));
+    } else if (command == "endless-tmx") {
+        std::puts(levels->getEndless().c_str());
+    } else if (command == "endless") {
+        printCodes(LevelManager::create(kEndlessRows, kColumns)->getEndless(number));
+    } else if (command == "stats") {
+        return printStats();
+    } else {
+        return usage();
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int status = run(argc, argv);
+    engine::AutoreleasePool::current().drain();
+    return status;
+}
