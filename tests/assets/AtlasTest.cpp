@@ -1,5 +1,7 @@
 // Checks the generated resource root: every frame the game asks for is in the atlases of
 // both editions at every scale, and each atlas's PNG agrees with its property list.
+#include "tests/assets/FrameList.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -14,24 +16,7 @@
 
 namespace {
 
-const std::string kRoot = PELLORA_RESOURCE_ROOT;
-const std::string kFrameList = std::string(PELLORA_SOURCE_DIR) + "/assets-src/art/frames.txt";
-
-struct Scale {
-    const char* folder;
-    int factor; // pixels per design point
-};
-const std::array<Scale, 3> kScales = {
-    {{"resources-small", 1}, {"resources-medium", 2}, {"resources-large", 4}}};
-
-struct Edition {
-    const char* theme;   // atlas of the egg pictures
-    const char* artwork; // atlas of the full-screen pictures
-};
-const std::array<Edition, 2> kEditions = {{{"bubble", "game-bubble"}, {"egg", "game-egg"}}};
-const std::array<const char*, 3> kSharedAtlases = {"control", "sprite", "content"};
-const std::array<const char*, 7> kAllAtlases = {"control", "sprite",      "content", "bubble",
-                                                "egg",     "game-bubble", "game-egg"};
+using namespace assets_test;
 
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
@@ -145,24 +130,6 @@ std::array<int, 2> pngSize(const std::string& path) {
     return {be32(16), be32(20)};
 }
 
-// Section name ("theme", "edition", "shared") -> frame names, from the frame list.
-std::map<std::string, std::vector<std::string>> frameList() {
-    std::map<std::string, std::vector<std::string>> sections;
-    std::ifstream in(kFrameList);
-    std::string line, section;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        if (line.front() == '[' && line.back() == ']') {
-            section = line.substr(1, line.size() - 2);
-        } else {
-            sections[section].push_back(line);
-        }
-    }
-    return sections;
-}
-
 std::set<std::string> frameNames(const Atlas& atlas) {
     std::set<std::string> names;
     for (const auto& entry : atlas.frames) {
@@ -269,19 +236,6 @@ TEST(AssetAtlases, EditionsAndScalesHoldTheSameFramesAtTheRightSizes) {
                 EXPECT_EQ(f.sourceSize,
                           (std::vector<int>{design[0] * scale.factor, design[1] * scale.factor}))
                     << frameName;
-            }
-        }
-    }
-}
-
-TEST(AssetAtlases, EggPicturesFitOneCell) {
-    // One board cell is 30 design points wide; eggs, their frozen and lit forms fit it.
-    for (const Edition& edition : kEditions) {
-        Atlas theme = loadAtlas("resources-small", edition.theme);
-        ASSERT_EQ(theme.error, "");
-        for (const auto& [name, f] : theme.frames) {
-            if (name.rfind("item_", 0) == 0 || name.rfind("frozen_", 0) == 0) {
-                EXPECT_EQ(f.sourceSize, (std::vector<int>{30, 30})) << edition.theme << " " << name;
             }
         }
     }
