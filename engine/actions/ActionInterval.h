@@ -45,7 +45,8 @@ public:
 
 // Runs its actions one after another. Time left over when one finishes flows into the next
 // within the same step, so a frame that crosses a boundary loses nothing; instant actions
-// in the list run as the sequence reaches them.
+// in the list run as the sequence reaches them. Under an easing that swings back (elastic),
+// progress never returns into an action that has finished, so none runs twice.
 class Sequence : public ActionInterval {
 public:
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);

@@ -55,6 +55,7 @@ public:
     // Removes the update and every interval callback of the target and forgets that it was
     // paused. Called by a target's destructor.
     void unscheduleAllForTarget(void* target);
+    // Everything except the system-priority updates (the director's action manager).
     void unscheduleAll();
 
     // Paused targets are skipped, not lost: their interval timers do not advance. The
