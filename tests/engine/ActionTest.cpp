@@ -49,7 +49,7 @@ class ActionTest : public engine_test::EventLoopFixture {};
 
 } // namespace
 
-TEST(ActionEaseTest, CurvesAtChosenPoints) {
+TEST_F(ActionTest, EaseCurvesAtChosenPoints) {
     // Probed through update(t) on a MoveBy of one point, so the x position is the eased t.
     struct Case {
         const char* what;
