@@ -40,9 +40,8 @@ bool SdlInput::handle(const SDL_Event& event, const engine::View& view) {
 }
 
 bool SdlInput::handleMouse(const SDL_Event& event, const engine::View& view) {
-    // SDL_MouseButtonEvent and SDL_MouseMotionEvent both start with type, timestamp,
-    // windowID and which.
-    if (event.button.which == SDL_TOUCH_MOUSEID) {
+    const Uint32 source = event.type == SDL_MOUSEMOTION ? event.motion.which : event.button.which;
+    if (source == SDL_TOUCH_MOUSEID) {
         return true; // the finger event of the same tap is the one that counts
     }
     if (event.type == SDL_MOUSEMOTION) {
