@@ -2,22 +2,13 @@
 #include "Classes/shell/TovPersistence.h"
 #include "engine/files/SettingsStore.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "tests/shell/LocalDate.h"
 
-#include <ctime>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Wall-clock milliseconds of a local date at noon, whatever the machine's time zone.
-int64_t localNoon(int year, int month, int day) {
-    std::tm date{};
-    date.tm_year = year - 1900;
-    date.tm_mon = month - 1;
-    date.tm_mday = day;
-    date.tm_hour = 12;
-    date.tm_isdst = -1;
-    return static_cast<int64_t>(std::mktime(&date)) * 1000;
-}
+using pellora::testing::localNoonMilliseconds;
 
 struct LevelKeys {
     int current, playSeconds, day, month, year, count;
@@ -41,7 +32,7 @@ protected:
 };
 
 TEST_F(LevelPlay, ARetryKeepsTheFirstStartAndAnotherLevelStartsOver) {
-    clock.setWallMilliseconds(localNoon(2026, 3, 14));
+    clock.setWallMilliseconds(localNoonMilliseconds(2026, 3, 14));
     persistence->setBeginLevel(5);
     auto keys = readLevelKeys();
     EXPECT_EQ(keys.current, 5);
@@ -53,7 +44,7 @@ TEST_F(LevelPlay, ARetryKeepsTheFirstStartAndAnotherLevelStartsOver) {
 
     // A retry of level 5 on a later day writes nothing.
     persistence->increasingPlayLevelCount();
-    clock.setWallMilliseconds(localNoon(2026, 3, 15));
+    clock.setWallMilliseconds(localNoonMilliseconds(2026, 3, 15));
     persistence->setBeginLevel(5);
     keys = readLevelKeys();
     EXPECT_EQ(keys.day, 14);
@@ -74,7 +65,7 @@ TEST_F(LevelPlay, DatesAreWrittenAsDayMonthAndFullYear) {
     const Case cases[] = {{2026, 12, 31}, {2027, 1, 1}, {2028, 2, 29}, {1999, 12, 31}};
     int level = 100;
     for (const Case& c : cases) {
-        clock.setWallMilliseconds(localNoon(c.year, c.month, c.day));
+        clock.setWallMilliseconds(localNoonMilliseconds(c.year, c.month, c.day));
         persistence->setBeginLevel(++level);
         const LevelKeys keys = readLevelKeys();
         EXPECT_EQ(keys.day, c.day) << c.year;

@@ -5,6 +5,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "qv/QVData.h"
 #include "qv/QVInfoHelper.h"
+#include "tests/shell/LocalDate.h"
 #include "tests/shell/StoreRestart.h"
 
 #include <filesystem>
@@ -39,6 +40,10 @@ TEST(StoredProgress, FreshInstallationReadsEveryDefault) {
 
 TEST(StoredProgress, FlushedWritesSurviveARestart) {
     platform_headless::HeadlessRunner runner; // a fresh installation
+    // The level-play keys are not flushed on their own; the flushing writes below save them.
+    runner.clock().setWallMilliseconds(pellora::testing::localNoonMilliseconds(2026, 1, 1));
+    TovPersistence::getInstance()->setBeginLevel(17);
+    TovPersistence::getInstance()->increasingPlayLevelCount();
     pellora::data::CurrentLevel.set(17);
     pellora::data::CompleteCounter.set(4);
     pellora::data::EndlessHighScore.set(9000);
@@ -57,6 +62,12 @@ TEST(StoredProgress, FlushedWritesSurviveARestart) {
     EXPECT_FALSE(qv::getInfoHelper("music-enable", true));
     EXPECT_FALSE(qv::getInfoHelper("sound-enable", true));
     EXPECT_TRUE(TovPersistence::getInstance()->getRegisterForRemoteNotifications());
+    EXPECT_EQ(store().getIntegerForKey("ga_level_current", -1), 17);
+    EXPECT_EQ(store().getIntegerForKey("ga_level_play_sec", -1), 0);
+    EXPECT_EQ(store().getIntegerForKey("ga_level_day", -1), 1);
+    EXPECT_EQ(store().getIntegerForKey("ga_level_month", -1), 1);
+    EXPECT_EQ(store().getIntegerForKey("ga_level_year", -1), 2026);
+    EXPECT_EQ(TovPersistence::getInstance()->getPlayLevelCount(), 1);
 }
 
 TEST(StoredProgress, EverySetIsOnDiskAtOnce) {
