@@ -87,19 +87,23 @@ foreach(recipe ${recipes})
     list(APPEND asset_outputs ${mp3})
 endforeach()
 
-# Committed assets, copied file by file (a changed file is copied again).
+# Committed assets: each folder is mirrored (changed files copied again, removed ones
+# removed). The list of its files is a dependency, so adding or removing a file counts.
 foreach(folder fonts ccb tmx)
-    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/${folder}/*)
-    foreach(source ${files})
-        file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR}/assets ${source})
-        set(copy ${PELLORA_RESOURCE_ROOT}/${relative})
-        add_custom_command(
-            OUTPUT ${copy}
-            COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
-            DEPENDS ${source}
-            VERBATIM)
-        list(APPEND asset_outputs ${copy})
-    endforeach()
+    set(source ${PROJECT_SOURCE_DIR}/assets/${folder})
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${source}/*)
+    set(manifest ${CMAKE_BINARY_DIR}/asset-lists/${folder}.txt)
+    string(REPLACE ";" "\n" file_list "${files}")
+    file(CONFIGURE OUTPUT ${manifest} CONTENT "${file_list}\n" @ONLY)
+    set(stamp ${CMAKE_BINARY_DIR}/asset-lists/${folder}.stamp)
+    add_custom_command(
+        OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -DSOURCE=${source} -DTARGET=${PELLORA_RESOURCE_ROOT}/${folder}
+                -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/MirrorFolder.cmake
+        DEPENDS ${files} ${manifest} ${PROJECT_SOURCE_DIR}/cmake/MirrorFolder.cmake
+        COMMENT "Copying assets/${folder}"
+        VERBATIM)
+    list(APPEND asset_outputs ${stamp})
     # The game searches every folder, so each exists even while it is empty.
     file(MAKE_DIRECTORY ${PELLORA_RESOURCE_ROOT}/${folder})
 endforeach()
