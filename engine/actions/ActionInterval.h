@@ -62,14 +62,17 @@ private:
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
     // The action that should be running at `time` seconds into the sequence.
     size_t indexAt(float t, double time) const;
-    // Gives the running action its last update and stops it. False when that stopped the
-    // sequence itself (a callback that stops the node's actions).
+    // Gives the running action its last update and stops it. False when that stopped or
+    // restarted the sequence itself (a callback that stops the node's actions).
     bool finishCurrent();
 
     std::vector<RefPtr<FiniteTimeAction>> _actions;
     std::vector<double> _ends;    // seconds from the start of the sequence to each end
     size_t _next = 0;             // actions started since the sequence started
     bool _currentRunning = false; // whether action _next - 1 is started and not stopped
+    // Changes on every start and stop, so an update notices that code it ran stopped or
+    // restarted this sequence and does not go on with stale progress.
+    unsigned _run = 0;
 };
 
 // Runs its inner action again and again; the overshoot of a finished cycle carries into the

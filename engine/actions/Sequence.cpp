@@ -61,9 +61,11 @@ void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     _next = 0;
     _currentRunning = false;
+    ++_run;
 }
 
 void Sequence::stop() {
+    ++_run;
     if (_currentRunning) {
         _currentRunning = false;
         _actions[_next - 1]->stop();
@@ -87,14 +89,15 @@ bool Sequence::finishCurrent() {
     if (!_currentRunning) {
         return true;
     }
+    const unsigned run = _run;
     FiniteTimeAction* current = _actions[_next - 1];
     current->update(1.0f);
-    if (!_target) {
+    if (_run != run) {
         return false; // the update stopped this sequence (and with it the current action)
     }
     _currentRunning = false;
     current->stop();
-    return _target != nullptr;
+    return _run == run;
 }
 
 void Sequence::update(float t) {
@@ -105,13 +108,17 @@ void Sequence::update(float t) {
     // Progress never moves back across a boundary: an easing that swings back does not
     // replay actions that have finished.
     const size_t index = std::max(indexAt(t, time), _next == 0 ? size_t{0} : _next - 1);
+    const unsigned run = _run;
     while (_next <= index) {
         if (!finishCurrent()) {
             return;
         }
         FiniteTimeAction* next = _actions[_next++];
-        next->startWithTarget(_target);
         _currentRunning = true;
+        next->startWithTarget(_target);
+        if (_run != run) {
+            return;
+        }
         // Instant actions (and other zero-length ones) run completely as they are reached.
         if (next->getDuration() <= 0.0f && !finishCurrent()) {
             return;

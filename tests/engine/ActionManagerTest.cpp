@@ -82,6 +82,28 @@ TEST_F(ActionManagerTest, CallbackThatStopsActionsOfItsOwnAndAnotherNodeMidFrame
     EXPECT_EQ(actions().getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionManagerTest, SequenceRestartedFromItsOwnCallbackStartsOverNextFrame) {
+    Node* node = addNode();
+    int calls = 0;
+    Sequence* sequence = nullptr;
+    sequence = Sequence::createWithTwoActions(CallFunc::create([&] {
+                                                  if (++calls < 3) {
+                                                      node->stopAllActions();
+                                                      node->runAction(sequence);
+                                                  }
+                                              }),
+                                              DelayTime::create(0.1f));
+    node->runAction(sequence);
+    frame();
+    EXPECT_EQ(calls, 1);
+    frames(2);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    frames(6);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(ActionManagerTest, CallbackThatDropsTheLastReferenceToItsNode) {
     bool destroyed = false;
     RefPtr<MortalNode> holder = MortalNode::create(&destroyed);
