@@ -2,7 +2,9 @@
 #include "brimwell/JsonUtils.h"
 
 #include "engine/base/Log.h"
+#include "platform/headless/HeadlessRunner.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -95,6 +97,24 @@ TEST(JsonUtils, ParsesVectorsAndRejectsWrongRootsAndBrokenText) {
                 << c.text;
         }
         EXPECT_EQ(log.lines.size(), 1u) << c.text;
+    }
+}
+
+TEST(JsonUtils, ReadsAWholeFileAndFallsBackForMissingOrBrokenFiles) {
+    platform_headless::HeadlessRunner runner;
+    const std::string folder = runner.writableFolder();
+    std::ofstream(folder + "good.json") << R"({"level": 12, "names": ["a", "b"]})";
+    std::ofstream(folder + "broken.json") << R"({"level": 12, "names": ["a", )";
+    std::ofstream(folder + "empty.json");
+
+    EXPECT_EQ(
+        brimwell::JsonUtils::parseValueMapFromJsonFile(folder + "good.json"),
+        (ValueMap{{"level", Value(12)}, {"names", Value(ValueVector{Value("a"), Value("b")})}}));
+    for (const char* name : {"broken.json", "empty.json", "missing.json"}) {
+        LogCapture log;
+        EXPECT_TRUE(brimwell::JsonUtils::parseValueMapFromJsonFile(folder + name).empty()) << name;
+        ASSERT_EQ(log.lines.size(), 1u) << name;
+        EXPECT_NE(log.lines[0].find(name), std::string::npos) << log.lines[0];
     }
 }
 
