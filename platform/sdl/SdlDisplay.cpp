@@ -21,7 +21,10 @@ std::unique_ptr<SdlDisplay> SdlDisplay::openWindow(const std::string& title, int
         engine::logError(kTag, "cannot open a %d x %d window: %s", width, height, SDL_GetError());
         return nullptr;
     }
-    display->_renderer = SDL_CreateRenderer(display->_window, -1, SDL_RENDERER_ACCELERATED);
+    // Presenting in step with the screen avoids tearing; the frame loop still sleeps to the
+    // director's interval, so a faster screen does not make the game draw faster.
+    display->_renderer = SDL_CreateRenderer(display->_window, -1,
+                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!display->_renderer) {
         // No GPU driver: SDL's software renderer draws into the window's frame buffer.
         display->_renderer = SDL_CreateRenderer(display->_window, -1, SDL_RENDERER_SOFTWARE);

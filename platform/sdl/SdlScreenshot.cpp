@@ -12,10 +12,6 @@ namespace {
 const char* const kTag = "screenshot";
 }
 
-void SurfaceDeleter::operator()(SDL_Surface* surface) const {
-    SDL_FreeSurface(surface);
-}
-
 SurfacePtr captureRenderer(SDL_Renderer* renderer) {
     int width = 0;
     int height = 0;

@@ -2,19 +2,13 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "platform/sdl/SdlSurface.h"
 
-#include <memory>
 #include <string>
 
 struct SDL_Renderer;
-struct SDL_Surface;
 
 namespace platform_sdl {
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const;
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // The renderer's current target as a 32-bit RGBA surface; null (logged) on failure.
 SurfacePtr captureRenderer(SDL_Renderer* renderer);

@@ -30,6 +30,8 @@ public:
     size_t size() const { return _textures.size(); }
 
 private:
+    SDL_Texture* load(const std::string& fullPath) const;
+
     struct TextureDeleter {
         void operator()(SDL_Texture* texture) const;
     };

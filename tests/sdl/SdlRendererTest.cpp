@@ -5,11 +5,13 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/DrawList.h"
 #include "platform/sdl/SdlDisplay.h"
+#include "platform/sdl/SdlEdgeBleed.h"
 #include "platform/sdl/SdlFontCache.h"
 #include "platform/sdl/SdlScreenshot.h"
 #include "tests/sdl/SdlTestSupport.h"
 
 #include <cmath>
+#include <cstring>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -220,6 +222,26 @@ TEST_F(SdlRendererTest, MissingPicturesAreSkippedAndLoggedOnce) {
     renderer->render(list);
     EXPECT_THAT(at(108, 108), IsRgb(0, 255, 0)) << "the rest of the frame is drawn";
     EXPECT_EQ(log.count("missing.png"), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SdlEdgeBleedTest, TransparentPixelsBesideAPictureTakeItsColourAndStayTransparent) {
+    // 4 × 1: transparent, opaque red, transparent, transparent.
+    platform_sdl::SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 4, 1, 32, SDL_PIXELFORMAT_RGBA32));
+    auto* p = static_cast<uint8_t*>(surface->pixels);
+    std::memset(p, 0, 16);
+    p[4] = 255;
+    p[7] = 255;
+    platform_sdl::bleedIntoTransparentPixels(*surface);
+    const auto pixel = [&](int x) { return platform_sdl::surfacePixel(*surface, x, 0); };
+    EXPECT_EQ(pixel(0), Color4B(255, 0, 0, 0));
+    EXPECT_EQ(pixel(1), Color4B(255, 0, 0, 255));
+    EXPECT_EQ(pixel(2), Color4B(255, 0, 0, 0));
+    EXPECT_EQ(pixel(3), Color4B(0, 0, 0, 0)) << "only the ring round the picture";
 }
 
 } // namespace
