@@ -1,5 +1,5 @@
 # The game music: 16 bars at 100 beats a minute (38.4 s), a gentle plucked arpeggio over
-# soft pads and a round bass. The reverb tail of the last bar is folded back onto the
+# soft pads and a round bass, with a bell-like tune in the second and fourth phrase. The reverb tail of the last bar is folded back onto the
 # start, so the loop point is seamless.
 . "$(dirname "$0")/common.sh"
 BEAT=0.6
@@ -10,6 +10,17 @@ CHORDS=(
     "-9 -5 -2" "-12 -9 -5" "-7 -4 0"    "-14 -10 -7"   # C  Am Dm G
     "-16 -12 -9" "-14 -10 -7" "-5 -2 2" "-12 -9 -5"    # F  G  Em Am
     "-16 -12 -9" "-14 -10 -7" "-9 -5 -2" "-9 -5 -2"    # F  G  C  C
+)
+# A bell-like tune over the second and fourth phrase: "bar beat beats semitones".
+MELODY=(
+    "4 0 1 7" "4 1 1 10" "4 2 1 7" "4 3 1 3"      # E G E C
+    "5 0 2 3" "5 2 1 7" "5 3 1 12"                # C E A
+    "6 0 2 8" "6 2 1 12" "6 3 1 8"                # F A F
+    "7 0 2 5" "7 2 2 2"                           # D B
+    "12 0 1 12" "12 1 1 10" "12 2 1 8" "12 3 1 12" # A G F A
+    "13 0 2 10" "13 2 2 5"                        # G D
+    "14 0 1 7" "14 1 1 10" "14 2 2 15"            # E G C
+    "15 0 4 3"                                    # C
 )
 # Arpeggio: eighth notes as (chord tone, octave) pairs.
 PATTERN=("0 1" "1 1" "2 1" "0 2" "1 2" "2 1" "0 2" "1 1")
@@ -37,6 +48,16 @@ bar() {
     done
     tone "$dir/bell.wav" 0 1.6 $((c + 24)) sine -27
     files+=("$dir/bell.wav")
+    local m=0
+    for note in "${MELODY[@]}"; do
+        read -r mbar beat beats semis <<<"$note"
+        if ((mbar == n)); then
+            tone "$dir/tune$m.wav" "$(calc "$beat * $BEAT")" "$(calc "$beats * $BEAT")" \
+                $semis sine -16 tremolo 5 12
+            files+=("$dir/tune$m.wav")
+            m=$((m + 1))
+        fi
+    done
     mix "$dir/mix.wav" "${files[@]}"
     sox "$dir/mix.wav" "$WORK/bar$n.wav" pad "$(calc "$n * $BAR")"
 }
