@@ -54,12 +54,13 @@ def load_frames(root, atlas):
 
 
 def checker(size, cell=8):
-    image = Image.new("RGBA", size, (255, 255, 255, 255))
+    """Mid-grey squares, so that white pictures (the light, the dot) show too."""
+    image = Image.new("RGBA", size, (200, 204, 210, 255))
     draw = ImageDraw.Draw(image)
     for y in range(0, size[1], cell):
         for x in range(0, size[0], cell):
             if (x // cell + y // cell) % 2:
-                draw.rectangle((x, y, x + cell - 1, y + cell - 1), fill=(225, 225, 225, 255))
+                draw.rectangle((x, y, x + cell - 1, y + cell - 1), fill=(176, 182, 190, 255))
     return image
 
 
