@@ -1,0 +1,57 @@
+// The board lab's command interpreter: one command per line, drives the real board model on
+// the headless runner and writes the lines of the lab's protocol (see main.cpp).
+#pragma once
+
+#include "engine/base/RefPtr.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "tools/boardlab/LabGame.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace engine {
+class EventListenerCustom;
+class Scene;
+} // namespace engine
+
+namespace boardlab {
+
+class BoardLab {
+public:
+    BoardLab();
+    ~BoardLab();
+    BoardLab(const BoardLab&) = delete;
+    BoardLab& operator=(const BoardLab&) = delete;
+
+    // Runs one command line and writes its output lines. Blank lines and lines starting with
+    // '#' are skipped silently.
+    void run(const std::string& line, std::ostream& out);
+
+private:
+    using Args = std::vector<std::string>;
+
+    void mode(const Args& args, std::ostream& out);
+    void seed(const Args& args, std::ostream& out);
+    void level(const Args& args, std::ostream& out);
+    void last(const Args& args, std::ostream& out);
+    void put(const Args& args, std::ostream& out);
+    void shoot(const Args& args, std::ostream& out);
+    void tick(const Args& args, std::ostream& out);
+    void board(std::ostream& out);
+    void state(std::ostream& out);
+
+    void listenToEvents();
+    void record(std::string event) { _events.push_back(std::move(event)); }
+    // "events:" and every event recorded since the last such line.
+    void printEvents(std::ostream& out);
+    void dropBoard();
+
+    platform_headless::HeadlessRunner _runner;
+    engine::RefPtr<engine::Scene> _scene;
+    engine::RefPtr<LabGame> _game;
+    std::vector<engine::EventListenerCustom*> _listeners;
+    std::vector<std::string> _events;
+};
+
+} // namespace boardlab
