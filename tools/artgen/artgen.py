@@ -827,7 +827,7 @@ def edition_art(scenery, title, subtitle, colour, items):
 
 def inner_svg(document, prefix="in"):
     """The drawing of a whole SVG document as a group, ids made unique by prefix."""
-    head, rest = document.split("<defs>", 1)
+    _, rest = document.split("<defs>", 1)
     defs, rest = rest.split("</defs>", 1)
     body = rest.rsplit("</svg>", 1)[0]
     out = "<defs>%s</defs>%s" % (defs, body)
