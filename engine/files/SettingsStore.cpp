@@ -8,6 +8,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/LocalFileSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlatformRevision.h"
 
 #include <ctime>
 
@@ -98,11 +99,25 @@ void SettingsStore::close() {
     _values.clear();
     _filePath.clear();
     _open = false;
+    _followsPlatform = false;
 }
 
 void SettingsStore::ensureOpen() {
-    if (!_open)
-        open();
+    if (_open && (!_followsPlatform || _platformRevision == platformRevision()))
+        return;
+    if (_open) {
+        // Only a new writable folder moves the store; values not yet flushed are then
+        // left behind with the file system they were meant for.
+        _platformRevision = platformRevision();
+        const std::string folder = Platform::files().writableFolder();
+        if (_filePath == folder + kFileName)
+            return;
+        logInfo("settings", "writable folder is now %s; reading the settings there",
+                folder.c_str());
+    }
+    open();
+    _followsPlatform = true;
+    _platformRevision = platformRevision();
 }
 
 const Value* SettingsStore::find(const std::string& key) {

@@ -17,7 +17,9 @@ class SettingsStore {
 public:
     static constexpr const char* kFileName = "settings.plist";
 
-    // The store of this installation, opened on the writable folder on first use.
+    // The store of this installation, opened on the writable folder on first use. Until
+    // open() is called, the store follows the installed file system: when a backend
+    // installs another one, the next use reads the settings from its writable folder.
     static SettingsStore& getInstance();
 
     // Loads the store from `folder` (the writable folder when empty). A leftover temporary
@@ -58,6 +60,10 @@ private:
     void set(const std::string& key, Value value);
 
     bool _open = false;
+    // Opened on first use rather than by open(): the store then follows the writable
+    // folder of whatever file system is installed (checked when the platform revision moves).
+    bool _followsPlatform = false;
+    uint64_t _platformRevision = 0;
     std::string _filePath;
     ValueMap _values;
 };

@@ -4,6 +4,7 @@
 #include "engine/platform/EstimatedFontMetrics.h"
 #include "engine/platform/LocalFileSystem.h"
 #include "engine/platform/NullHostServices.h"
+#include "engine/platform/PlatformRevision.h"
 #include "engine/platform/SilentAudio.h"
 #include "engine/platform/SystemClock.h"
 
@@ -14,6 +15,11 @@ namespace {
 PlatformServices& installed() {
     static PlatformServices services;
     return services;
+}
+
+uint64_t& revision() {
+    static uint64_t count = 0;
+    return count;
 }
 
 // Defaults are made on first use. The file system writes into a temporary folder of its
@@ -45,12 +51,18 @@ EstimatedFontMetrics& defaultFonts() {
 
 } // namespace
 
+uint64_t platformRevision() {
+    return revision();
+}
+
 void Platform::install(const PlatformServices& services) {
     installed() = services;
+    ++revision();
 }
 
 void Platform::reset() {
     installed() = PlatformServices();
+    ++revision();
 }
 
 ClockSource& Platform::clock() {

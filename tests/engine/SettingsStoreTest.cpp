@@ -183,4 +183,35 @@ TEST(SettingsStore, FirstUseOpensTheWritableFolder) {
     EXPECT_TRUE(std::filesystem::exists(store.getFilePath()));
 }
 
+TEST(SettingsStore, FirstUseFollowsABackendInstalledLater) {
+    // Something reads a setting before the backend installs the player's folder: the
+    // store must not keep writing into the folder it saw first.
+    TestFolder early;
+    SettingsStore& store = SettingsStore::getInstance();
+    EXPECT_EQ(store.getIntegerForKey("CurrentLevel", 1), 1);
+
+    auto playerFiles = engine::LocalFileSystem::withTemporaryFolder();
+    const std::string playerFolder = playerFiles->writableFolder();
+    const std::string saved = "<plist><dict><key>a</key><true/></dict></plist>";
+    playerFiles->writeBytesAtomically(playerFolder + SettingsStore::kFileName,
+                                      std::vector<uint8_t>(saved.begin(), saved.end()));
+    engine::PlatformServices services;
+    services.files = playerFiles.get();
+    engine::Platform::install(services);
+    EXPECT_TRUE(store.getBoolForKey("a", false));
+    EXPECT_EQ(store.getFilePath(), playerFolder + SettingsStore::kFileName);
+
+    // Installing other services over the same folder keeps unflushed values.
+    store.setIntegerForKey("ga_level_count", 2);
+    engine::Platform::install(services);
+    EXPECT_EQ(store.getIntegerForKey("ga_level_count", 0), 2);
+
+    // An explicit open pins the store to its folder.
+    store.open(early.path());
+    engine::Platform::install(services);
+    store.setIntegerForKey("CurrentLevel", 4);
+    EXPECT_EQ(store.getFilePath(), early.path() + SettingsStore::kFileName);
+    store.close();
+}
+
 } // namespace
