@@ -421,8 +421,8 @@ void Node::scheduleUpdate() {
 }
 
 void Node::scheduleUpdateWithPriority(int priority) {
-    Director::getInstance().getScheduler()->scheduleUpdate(this, priority, !_running,
-                                                           [this](float dt) { update(dt); });
+    Director::getInstance().getScheduler()->scheduleUpdate(
+        this, priority, !_running, heldDuringCall([this](float dt) { update(dt); }));
 }
 
 void Node::unscheduleUpdate() {
@@ -432,13 +432,21 @@ void Node::unscheduleUpdate() {
 void Node::update(float) {}
 
 void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {
-    Director::getInstance().getScheduler()->schedule(
-        std::move(callback), this, interval, Scheduler::REPEAT_FOREVER, 0.0f, !_running, key);
+    Director::getInstance().getScheduler()->schedule(heldDuringCall(std::move(callback)), this,
+                                                     interval, Scheduler::REPEAT_FOREVER, 0.0f,
+                                                     !_running, key);
 }
 
 void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
-    Director::getInstance().getScheduler()->schedule(std::move(callback), this, 0.0f, 0, delay,
-                                                     !_running, key);
+    Director::getInstance().getScheduler()->schedule(heldDuringCall(std::move(callback)), this,
+                                                     0.0f, 0, delay, !_running, key);
+}
+
+std::function<void(float)> Node::heldDuringCall(std::function<void(float)> callback) {
+    return [this, callback = std::move(callback)](float dt) {
+        RefPtr<Node> hold(this);
+        callback(dt);
+    };
 }
 
 void Node::unschedule(const std::string& key) {

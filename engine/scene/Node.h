@@ -193,6 +193,9 @@ protected:
     void transformChanged() { _transformDirty = true; }
 
 private:
+    // Wraps a scheduled callback so that the node stays alive while it runs, even when the
+    // callback removes the node from its parent.
+    std::function<void(float)> heldDuringCall(std::function<void(float)> callback);
     void insertChild(Node* child, int localZOrder);
     void detachChild(size_t index, bool cleanup);
     void reorderChild(Node* child, int localZOrder);

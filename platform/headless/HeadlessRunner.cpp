@@ -63,7 +63,8 @@ HeadlessRunner::HeadlessRunner(const HeadlessOptions& options)
     services.files = _files.get();
     services.audio = &_audio;
     services.renderer = options.captureDrawList ? &_capture : nullptr;
-    // Host services and font metrics: the platform's defaults (no host, estimated metrics).
+    services.fonts = &_fonts;
+    // Host services: the platform's default (none).
     engine::Platform::install(services);
 
     engine::FileUtils& fileUtils = engine::FileUtils::getInstance();

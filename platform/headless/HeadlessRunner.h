@@ -13,6 +13,7 @@
 #include "engine/events/EventKeyboard.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
+#include "engine/platform/EstimatedFontMetrics.h"
 #include "platform/headless/AudioRecorder.h"
 #include "platform/headless/DrawListCapture.h"
 #include "platform/headless/ManualClock.h"
@@ -87,6 +88,7 @@ private:
     ManualClock _clock;
     AudioRecorder _audio;
     DrawListCapture _capture;
+    engine::EstimatedFontMetrics _fonts;
     std::unique_ptr<engine::LocalFileSystem> _files;
 };
 

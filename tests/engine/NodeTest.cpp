@@ -297,6 +297,42 @@ TEST_F(NodeTest, PausedSubtreeStopsUpdatesActionsAndTouchesUntilResumed) {
     EXPECT_EQ(parent->updates, child->updates);
 }
 
+// Leaves the scene from its own update and keeps using itself afterwards.
+class SelfRemover : public Node {
+public:
+    static SelfRemover* create(bool& gone) {
+        auto* node = new SelfRemover(gone);
+        node->autorelease();
+        return node;
+    }
+    ~SelfRemover() override { _gone = true; }
+    void update(float) override {
+        removeFromParent();
+        setName("still usable");
+    }
+
+private:
+    explicit SelfRemover(bool& gone) : _gone(gone) {}
+    bool& _gone;
+};
+
+TEST_F(NodeTest, NodeMayRemoveItselfFromItsOwnScheduledCallbacks) {
+    bool updaterGone = false;
+    bool timerGone = false;
+    SelfRemover* updater = SelfRemover::create(updaterGone);
+    SelfRemover* timer = SelfRemover::create(timerGone);
+    scene->addChild(updater);
+    scene->addChild(timer);
+    updater->scheduleUpdate();
+    timer->scheduleOnce([timer](float) { timer->update(0); }, 0.1f, "leave");
+    runner.step(); // the pool lets go of both: the scene alone holds them now
+
+    runner.step(10);
+    EXPECT_TRUE(updaterGone); // freed once its callback had returned (ASan checks the rest)
+    EXPECT_TRUE(timerGone);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
 TEST_F(NodeTest, UserObjectIsHeldUntilReplaced) {
     struct Flagged : engine::Ref {
         explicit Flagged(bool& gone) : _gone(gone) {}
