@@ -1,29 +1,22 @@
 #include "Classes/level/LevelManager.h"
 
+#include "Classes/level/LevelMapDecoder.h"
 #include "Classes/level/Levels.h"
-#include "engine/base/Log.h"
 #include "engine/readers/TmxReader.h"
 
 #include <algorithm>
 #include <mutex>
+#include <string>
 
 namespace pellora {
 namespace {
 
-constexpr const char* kTag = "levels";
-
-// A tile id of the map as a grid code: id 0 (no tile) becomes 255, ids 1–8 kinds 0–7.
-uint8_t codeOf(uint32_t tileId) {
-    return static_cast<uint8_t>(tileId - 1);
-}
-
 std::vector<EndlessRow> decodeEndlessRows() {
     const engine::TmxResult result =
-        engine::TmxReader::readString(Levels::getInstance()->getEndless());
+        engine::TmxReader::readString(Levels::getInstance()->getEndless(), "the endless map");
     std::vector<EndlessRow> rows;
     if (!result.ok()) {
-        // Never true of the built-in map; one empty row keeps the row source usable.
-        engine::logError(kTag, "the endless map is broken; endless rows will be empty");
+        // The reader has said what is wrong; one empty row keeps the row source usable.
         rows.push_back(EndlessRow(8, kEmptyCell));
         return rows;
     }
@@ -31,7 +24,7 @@ std::vector<EndlessRow> decodeEndlessRows() {
     rows.resize(static_cast<size_t>(map.height));
     for (int r = 0; r < map.height; ++r) {
         for (int c = 0; c < map.width; ++c) {
-            rows[static_cast<size_t>(r)].push_back(codeOf(map.tileAt(c, r)));
+            rows[static_cast<size_t>(r)].push_back(codeOfTile(map.tileAt(c, r)));
         }
     }
     return rows;
@@ -72,27 +65,18 @@ LevelGrid LevelManager::getLevel(int n) const {
     if (n < 1 || n > levels->getLevelCount()) {
         n = 1;
     }
-    const engine::TmxResult result = engine::TmxReader::readString(levels->getLevel(n));
-    if (!result.ok()) {
-        engine::logError(kTag, "level %d cannot be read; it starts empty", n);
-        return LevelGrid(static_cast<size_t>(_columnCount),
-                         std::vector<uint8_t>(static_cast<size_t>(_rowCount), kEmptyCell));
+    std::optional<LevelGrid> grid =
+        decodeLevelMap(levels->getLevel(n), _rowCount, "level " + std::to_string(n));
+    if (grid) {
+        return std::move(*grid);
     }
-    const engine::TmxMap& map = result.map;
-    // A map taller than the board keeps only the rows that fit.
-    const int rows = std::min(map.height, _rowCount);
-    if (rows < map.height) {
-        engine::logWarning(kTag, "level %d has %d rows; only the first %d fit the board", n,
-                           map.height, rows);
+    // A broken level plays level 1 rather than an empty board, which would count as won
+    // without a shot.
+    if (n != 1) {
+        return getLevel(1);
     }
-    LevelGrid grid(static_cast<size_t>(map.width),
-                   std::vector<uint8_t>(static_cast<size_t>(_rowCount), kEmptyCell));
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < map.width; ++c) {
-            grid[static_cast<size_t>(c)][static_cast<size_t>(r)] = codeOf(map.tileAt(c, r));
-        }
-    }
-    return grid;
+    return LevelGrid(static_cast<size_t>(_columnCount),
+                     std::vector<uint8_t>(static_cast<size_t>(_rowCount), kEmptyCell));
 }
 
 LevelGrid LevelManager::getCurrentLevel() const {

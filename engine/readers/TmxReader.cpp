@@ -14,13 +14,23 @@ namespace {
 // rotation) in the top four bits of a tile id.
 constexpr uint32_t kFlipBits = 0xF0000000u;
 
-TmxResult failure(TmxError error, std::string message) {
-    TmxResult result;
-    result.error = error;
-    result.message = std::move(message);
-    logError("tmx", "cannot read map: %s (%s)", result.message.c_str(), tmxErrorName(error));
-    return result;
-}
+// Builds the error result of one map and writes its one log line.
+class Failure {
+public:
+    explicit Failure(std::string_view name) : _name(name) {}
+
+    TmxResult operator()(TmxError error, std::string message) const {
+        TmxResult result;
+        result.error = error;
+        result.message = std::move(message);
+        logError("tmx", "cannot read %.*s: %s (%s)", static_cast<int>(_name.size()), _name.data(),
+                 result.message.c_str(), tmxErrorName(error));
+        return result;
+    }
+
+private:
+    std::string_view _name;
+};
 
 bool readSide(const tinyxml2::XMLElement& element, const char* name, int& value) {
     return element.QueryIntAttribute(name, &value) == tinyxml2::XML_SUCCESS && value >= 1 &&
@@ -87,7 +97,8 @@ const char* tmxErrorName(TmxError error) {
     return "unknown error";
 }
 
-TmxResult TmxReader::readString(std::string_view xml) {
+TmxResult TmxReader::readString(std::string_view xml, std::string_view name) {
+    const Failure failure(name);
     tinyxml2::XMLDocument document;
     if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
         return failure(TmxError::NotXml, document.ErrorStr() ? document.ErrorStr() : "parse error");

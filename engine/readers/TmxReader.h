@@ -43,8 +43,9 @@ public:
     static constexpr int kMaxSide = 4096;
     static constexpr int kMaxTiles = 1 << 20;
 
-    // Parses a map. A failure is logged once under the tag "tmx" and returned as an error.
-    static TmxResult readString(std::string_view xml);
+    // Parses a map. A failure is logged once under the tag "tmx", naming the map by name
+    // ("level 12"), and returned as an error.
+    static TmxResult readString(std::string_view xml, std::string_view name = "map");
 };
 
 } // namespace engine

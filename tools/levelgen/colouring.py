@@ -2,15 +2,16 @@
 
 A colouring pattern gives every cell a band value; the cells sorted by band are cut into
 runs ("chunks") of about equal size, and chunk i takes kind slot i mod k, so neighbouring
-chunks differ. Patterns: horizontal stripes, vertical stripes (mirrored), rings around a
-centre, chevrons pointing down or up, diagonal stripes, and a quilt of blocks. A group of
+chunks differ. Patterns: horizontal stripes, panels (each row split into its middle and its
+two ends), vertical stripes (mirrored), rings around a centre, chevrons pointing down or
+up, diagonal stripes, and a quilt of blocks. A group of
 one egg is folded into a neighbouring group, so that every group on the board holds at
 least two eggs and one matching shot clears it.
 """
 
 from board import components, half_columns, neighbours
 
-PATTERNS = ("stripes", "columns", "rings", "chevrons", "arrows", "diagonal", "quilt")
+PATTERNS = ("stripes", "panels", "columns", "rings", "chevrons", "arrows", "diagonal", "quilt")
 
 
 def _band(pattern, r, c, centre_row):
@@ -18,14 +19,16 @@ def _band(pattern, r, c, centre_row):
     u = abs(s)
     if pattern == "stripes":
         return r
+    if pattern == "panels":
+        return r * 2 + (u >= 4)
     if pattern == "columns":
         return u // 2
     if pattern == "rings":
         return u // 2 + abs(r - centre_row)
     if pattern == "chevrons":
-        return u // 2 + r
+        return (u + 1) // 2 + r
     if pattern == "arrows":
-        return r - u // 2
+        return 2 * r - u
     if pattern == "diagonal":
         return (s + 8) // 2 + r
     if pattern == "quilt":

@@ -39,7 +39,7 @@ def design_level(n, eggs, kinds, shapes, usage):
             tuned = tune(mask, eggs)
             if tuned is None or not 3 <= lowest_row(tuned) <= 9:
                 continue
-            for pattern in pattern_order(n):
+            for pattern in pattern_order(n, name):
                 for extra in _run_counts(n, kinds):
                     grid = colour(tuned, pattern, kinds, kinds + extra)
                     if grid is not None:

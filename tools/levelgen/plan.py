@@ -131,11 +131,33 @@ def family_order(n):
     return preferred + [f for f in FAMILY_NAMES if f not in preferred]
 
 
-def pattern_order(n):
+# The colourings that suit a shape best, tried before the others.
+FAMILY_PATTERNS = {
+    "wall": ("stripes", "quilt", "panels"),
+    "pyramid-down": ("arrows", "stripes", "panels"),
+    "pyramid-up": ("chevrons", "stripes", "panels"),
+    "diamond": ("rings", "stripes", "chevrons"),
+    "ring": ("rings", "chevrons", "quilt"),
+    "vee": ("chevrons", "arrows", "diagonal"),
+    "cup": ("columns", "panels", "chevrons"),
+    "strands": ("columns", "stripes", "panels"),
+    "clusters": ("stripes", "columns", "rings"),
+    "arch": ("panels", "arrows", "stripes"),
+    "hourglass": ("stripes", "rings", "arrows"),
+}
+
+
+def pattern_order(n, family):
+    """Colourings to try for level n with a shape of the family: the family's own first,
+    one of them moved to the front by the level number so neighbours differ."""
     from colouring import PATTERNS
 
+    own = list(FAMILY_PATTERNS[family])
+    turn = n % len(own)
+    own = own[turn:] + own[:turn]
     start = (n * 3 + (n - 1) // CHAPTER) % len(PATTERNS)
-    return list(PATTERNS[start:] + PATTERNS[:start])
+    rest = [p for p in PATTERNS[start:] + PATTERNS[:start] if p not in own]
+    return own + rest
 
 
 def header_variant(n):
