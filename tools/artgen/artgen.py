@@ -478,6 +478,19 @@ def cover_top():
     return svg(w, h, body, defs)
 
 
+def launcher_base():
+    # The round stone the current egg rests on in the launcher.
+    w, h = 56, 26
+    defs = linear("side", [(0, dark(STONE, 0.1), 1), (1, dark(STONE, 0.4), 1)], x2=1, y2=0)
+    defs += radial("top", [(0, light(STONE, 0.45), 1), (1, STONE, 1)], cx=0.4, cy=0.35, r=0.7)
+    body = ('<path d="M3,10 V16 A25,8 0 0 0 53,16 V10 Z" fill="url(#side)" stroke="%s" '
+            'stroke-width="1.5"/><ellipse cx="28" cy="10" rx="25" ry="8" fill="url(#top)" '
+            'stroke="%s" stroke-width="1.5"/><ellipse cx="28" cy="10" rx="15" ry="4.5" '
+            'fill="%s" fill-opacity="0.35"/>' % (dark(STONE, 0.6), dark(STONE, 0.6),
+                                                 dark(STONE, 0.35)))
+    return svg(w, h, body, defs)
+
+
 def label_plate():
     w, h = 112, 30
     defs = linear("p", [(0, "#fff4d6", 1), (1, "#f3d79b", 1)])
@@ -853,6 +866,7 @@ def sprite_atlas():
         "change_item": change_item(),
         "cover_top": cover_top(),
         "label_plate": label_plate(),
+        "launcher_base": launcher_base(),
         "dino_idle_1": dinosaur("idle"),
         "dino_idle_2": dinosaur("blink"),
         "dino_throw_1": dinosaur("windup"),

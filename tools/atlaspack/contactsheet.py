@@ -117,6 +117,7 @@ def mock_up(shared, theme, game):
     for i in range(8):
         put(theme["dot.png"].resize((16, 16), Image.LANCZOS), 300 - i * 14, 700 - 80 - i * 30)
     put(shared["arrow.png"], 314, 760, rotate=-20)
+    put(shared["launcher_base.png"], 320, 826)
     put(theme["item_3.png"], 320, 800)
     put(shared["change_item.png"], 320, 800)
     put(shared["dino_idle_1.png"], 160, 860)
