@@ -2,8 +2,8 @@
 // file it was loaded from. The egg matrix manager and every full screen derive from it.
 #pragma once
 
-#include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "engine/layout/TimelinePlayer.h"
 
 namespace pellora {
 
@@ -20,12 +20,14 @@ public:
     virtual Context* getContext() const { return _context; }
     // The timeline manager of the layout this object was loaded from; held with one
     // reference, none unless the layout helper set one.
-    virtual engine::Ref* getAnimationManager() const { return _animationManager.get(); }
-    virtual void setAnimationManager(engine::Ref* manager) { _animationManager = manager; }
+    virtual engine::TimelinePlayer* getAnimationManager() const { return _animationManager.get(); }
+    virtual void setAnimationManager(engine::TimelinePlayer* manager) {
+        _animationManager = manager;
+    }
 
 private:
     Context* _context = nullptr;
-    engine::RefPtr<engine::Ref> _animationManager;
+    engine::RefPtr<engine::TimelinePlayer> _animationManager;
 };
 
 } // namespace pellora

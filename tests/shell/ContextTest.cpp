@@ -11,6 +11,7 @@
 #include "engine/director/Director.h"
 #include "engine/director/View.h"
 #include "engine/files/FileUtils.h"
+#include "engine/layout/TimelinePlayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scheduler/Scheduler.h"
@@ -140,8 +141,7 @@ TEST_F(ContextTest, AScreenBuiltAfterLaunchHasTheApplicationsContext) {
 
 TEST_F(ContextTest, TheAnimationManagerIsHeldWithOneReference) {
     engine::RefPtr<pellora::BaseLayer> screen = pellora::BaseLayer::create();
-    // Any reference-counted object stands in for the layout's timeline player.
-    engine::RefPtr<engine::Node> player = engine::Node::create();
+    engine::RefPtr<engine::TimelinePlayer> player = engine::TimelinePlayer::create(screen.get());
     engine::AutoreleasePool::current().drain();
     const uint32_t before = player->getReferenceCount();
     screen->setAnimationManager(player.get());
