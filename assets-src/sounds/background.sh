@@ -77,4 +77,6 @@ sox "$WORK/song.wav" -c 2 "$WORK/wet.wav" pad 0 3 reverb 45 50 80 100 0 0
 sox "$WORK/wet.wav" "$WORK/body.wav" trim 0 "$LENGTH"
 sox "$WORK/wet.wav" "$WORK/tail.wav" trim "$LENGTH"
 mix "$WORK/loop.wav" "$WORK/body.wav" "$WORK/tail.wav"
-sox "$WORK/loop.wav" "$1" trim 0 "$LENGTH" gain -n -5
+# 5 ms fades at the loop point: inaudible where the player loops without a gap, and no
+# click where an MP3 decoder keeps the encoder's few milliseconds of silence.
+sox "$WORK/loop.wav" "$1" trim 0 "$LENGTH" fade q 0.005 "$LENGTH" 0.005 gain -n -5
