@@ -1,6 +1,8 @@
 #include "engine/scene/ControlButton.h"
 
 #include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -155,6 +157,27 @@ TEST_F(ControlButtonTest, DisabledHiddenOrPausedButtonsIgnoreTouches) {
     screen->resumeRecursive();
     runner.tap(Vec2(160, 240));
     EXPECT_EQ(screen->clicks.size(), 1u);
+}
+
+TEST_F(ControlButtonTest, ButtonSwallowsTheTouchesItClaimsFromTheSceneBeneath) {
+    screen->connect();
+    int sceneTouches = 0;
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](engine::Touch*, engine::Event*) {
+        ++sceneTouches;
+        return true;
+    };
+    engine::Director::getInstance().getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener, screen);
+
+    runner.tap(Vec2(160, 240));
+    EXPECT_EQ(screen->clicks.size(), 1u);
+    EXPECT_EQ(sceneTouches, 0);
+    runner.tap(Vec2(160, 100)); // beside the button: the scene aims
+    EXPECT_EQ(sceneTouches, 1);
+    screen->button->setEnabled(false); // a refused touch goes on to the scene
+    runner.tap(Vec2(160, 240));
+    EXPECT_EQ(sceneTouches, 2);
 }
 
 TEST_F(ControlButtonTest, HandlerMayRemoveTheButtonWhileItFires) {

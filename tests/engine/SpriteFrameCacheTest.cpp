@@ -168,4 +168,35 @@ TEST_F(SpriteFrameCacheTest, MissingFrameNameLogsAndGivesNoSprite) {
     EXPECT_EQ(sprite->getContentSize(), Size(40, 30));
 }
 
+TEST_F(SpriteFrameCacheTest, SpriteOfAWholeImageTakesItsSizeFromThePngHeader) {
+    engine::Director::getInstance().setContentScaleFactor(2.0f);
+    // Signature, the IHDR chunk's length and type, then width 64 and height 32 (big-endian).
+    const char header[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x40\0\0\0\x20\x08\x06\0\0\0";
+    write("dot.png", std::string(header, sizeof header - 1));
+    write("fake.png", "GIF89a not a png at all");
+
+    engine::Sprite* dot = engine::Sprite::create("dot.png");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(dot->getContentSize(), Size(32, 16));
+    EXPECT_EQ(dot->getSpriteFrame()->getTextureFile(), root() + "dot.png");
+
+    LogCapture log;
+    EXPECT_EQ(engine::Sprite::create("fake.png"), nullptr);
+    EXPECT_EQ(engine::Sprite::create("absent.png"), nullptr);
+    EXPECT_EQ(log.lines.size(), 2u);
+}
+
+TEST_F(SpriteFrameCacheTest, FramesOfOneAtlasCanBeDroppedAndReadAgain) {
+    write("items.plist", atlas(kGoodFrames));
+    cache.addSpriteFramesWithFile("items.plist");
+    cache.addSpriteFrame(engine::SpriteFrame::create("/x.png", Rect(0, 0, 1, 1)), "own.png");
+    engine::RefPtr<engine::Sprite> sprite = engine::Sprite::createWithSpriteFrameName("plain.png");
+
+    cache.removeSpriteFramesFromFile("items.plist");
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_NE(sprite->getSpriteFrame(), nullptr); // a sprite keeps the frame it shows
+    cache.addSpriteFramesWithFile("items.plist");
+    EXPECT_EQ(cache.size(), 4u);
+}
+
 } // namespace
