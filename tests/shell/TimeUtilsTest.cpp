@@ -1,43 +1,52 @@
-// Named stopwatches on a manual monotonic clock.
+// Named stopwatches on the headless runner's manual clock.
 #include "Classes/shell/TimeUtils.h"
 
 #include "platform/headless/HeadlessRunner.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
 using pellora::TimeUtils;
 
+// Stopwatches live for the whole process and every runner's clock starts at zero, so each run
+// of a test takes keys that no earlier run has started.
+int32_t unusedIntegerKey() {
+    static int32_t next = 1000;
+    return next += 10;
+}
+
 TEST(TimeUtils, FirstReadStartsTheStopwatchThenReadsElapsedTime) {
     platform_headless::HeadlessRunner runner;
-    platform_headless::ManualClock& clock = runner.clock();
-    EXPECT_EQ(TimeUtils::getDeltaMicroseconds("first-read", true), 0);
-    clock.advanceMicroseconds(2'000'000);
-    EXPECT_EQ(TimeUtils::getDeltaMicroseconds("first-read", false), 2'000'000);
-    clock.advanceMicroseconds(500);
+    const std::string key = "first-read-" + std::to_string(unusedIntegerKey());
+    EXPECT_EQ(TimeUtils::getDeltaMicroseconds(key, true), 0);
+    runner.clock().advanceMicroseconds(2'000'000);
+    EXPECT_EQ(TimeUtils::getDeltaMicroseconds(key, false), 2'000'000);
+    runner.clock().advanceMicroseconds(500);
     // Without reset the start is kept; with reset the reading is taken, then it restarts.
-    EXPECT_EQ(TimeUtils::getDeltaMicroseconds("first-read", true), 2'000'500);
-    EXPECT_EQ(TimeUtils::getDeltaMicroseconds("first-read", false), 0);
-    clock.advanceMicroseconds(30'000);
-    EXPECT_EQ(TimeUtils::getDeltaMicroseconds("first-read", false), 30'000);
+    EXPECT_EQ(TimeUtils::getDeltaMicroseconds(key, true), 2'000'500);
+    EXPECT_EQ(TimeUtils::getDeltaMicroseconds(key, false), 0);
+    runner.step(3); // three frames of 1/60 s
+    EXPECT_EQ(TimeUtils::getDeltaMicroseconds(key, false), 50'000);
 }
 
 TEST(TimeUtils, TakeBeginRestartsAndIntegerAndTextKeysAreSeparate) {
     platform_headless::HeadlessRunner runner;
-    platform_headless::ManualClock& clock = runner.clock();
-    TimeUtils::takeBegin(7);
-    clock.advanceMicroseconds(1'000);
-    TimeUtils::takeBegin("7");
-    clock.advanceMicroseconds(1'000);
-    EXPECT_EQ(TimeUtils::getDeltaMicroseconds(7, false), 2'000);
-    EXPECT_EQ(TimeUtils::getDeltaMicroseconds("7", false), 1'000);
+    const int32_t key = unusedIntegerKey();
+    const std::string sameText = std::to_string(key);
+    TimeUtils::takeBegin(key);
+    runner.clock().advanceMicroseconds(1'000);
+    TimeUtils::takeBegin(sameText);
+    runner.clock().advanceMicroseconds(1'000);
+    EXPECT_EQ(TimeUtils::getDeltaMicroseconds(key, false), 2'000);
+    EXPECT_EQ(TimeUtils::getDeltaMicroseconds(sameText, false), 1'000);
 
-    TimeUtils::takeBegin(7);
-    EXPECT_EQ(TimeUtils::getDeltaMicroseconds(7, false), 0);
-    EXPECT_EQ(TimeUtils::getDeltaMicroseconds("7", false), 1'000);
+    TimeUtils::takeBegin(key);
+    EXPECT_EQ(TimeUtils::getDeltaMicroseconds(key, false), 0);
+    EXPECT_EQ(TimeUtils::getDeltaMicroseconds(sameText, false), 1'000);
     // Another integer key is a new stopwatch.
-    EXPECT_EQ(TimeUtils::getDeltaMicroseconds(8, false), 0);
+    EXPECT_EQ(TimeUtils::getDeltaMicroseconds(key + 1, false), 0);
 }
 
 } // namespace
