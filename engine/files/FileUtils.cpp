@@ -5,6 +5,7 @@
 #include "engine/files/PropertyList.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlatformRevision.h"
 
 #include <algorithm>
 
@@ -86,6 +87,11 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (isAbsolute(name))
         return files.isFile(name) ? name : std::string();
 
+    // Lookups made through another file system say nothing about this one.
+    if (_cacheRevision != platformRevision()) {
+        _fullPathCache.clear();
+        _cacheRevision = platformRevision();
+    }
     if (const auto cached = _fullPathCache.find(name); cached != _fullPathCache.end())
         return cached->second;
     // Without a root or search paths, names are relative to the working folder.

@@ -66,6 +66,8 @@ private:
     // Names found before, with their full path. Only hits are remembered, so a file that
     // appears later is still found.
     mutable std::unordered_map<std::string, std::string> _fullPathCache;
+    // The platform revision the cache was filled under (see PlatformRevision.h).
+    mutable uint64_t _cacheRevision = 0;
 };
 
 } // namespace engine

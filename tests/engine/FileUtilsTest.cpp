@@ -68,6 +68,30 @@ TEST(FileUtils, FileAddedAfterAMissIsFound) {
     EXPECT_EQ(files.fullPathForFilename("level.tmx"), folder.path() + "tmx/level.tmx");
 }
 
+// Packaged assets of a phone build: files that exist only in a list.
+struct PackagedFiles : engine::LocalFileSystem {
+    std::vector<std::string> present;
+    bool isFile(const std::string& path) const override {
+        return std::find(present.begin(), present.end(), path) != present.end();
+    }
+};
+
+TEST(FileUtils, LookupsAreForgottenWhenAnotherFileSystemIsInstalled) {
+    TestFolder folder;
+    FileUtils& files = FileUtils::getInstance();
+    files.setResourceRoot("/assets");
+    PackagedFiles packaged;
+    packaged.present = {"/assets/click.mp3"};
+    engine::PlatformServices services;
+    services.files = &packaged;
+    engine::Platform::install(services);
+    EXPECT_EQ(files.fullPathForFilename("click.mp3"), "/assets/click.mp3");
+
+    services.files = &folder.files();
+    engine::Platform::install(services);
+    EXPECT_EQ(files.fullPathForFilename("click.mp3"), "");
+}
+
 TEST(FileUtils, ChangingTheRootMovesRelativeSearchPaths) {
     TestFolder folder;
     folder.write("one/fonts/a.fnt", "1");
