@@ -1,0 +1,182 @@
+// Costs of the board model: resolving one shot on a full Level board, and the aiming probe's
+// trace in 9-point steps across the board.
+#include "Classes/board/CellGeometry.h"
+#include "Classes/board/EggMatrixManagerLevel.h"
+#include "Classes/board/EggSprite.h"
+#include "Classes/board/TovUtils.h"
+#include "Classes/gameplay/MainGame.h"
+#include "Classes/services/Audio.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "platform/headless/HeadlessRunner.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+using engine::Vec2;
+using pellora::EggSprite;
+
+constexpr int kRows = 12;
+constexpr int kColumns = 8;
+
+// A Level-mode board (12 × 8, rectangle x 40, y 100) without the rest of the game scene.
+class BenchBoard : public pellora::MainGame {
+public:
+    static BenchBoard* create() {
+        auto* board = new BenchBoard();
+        board->init();
+        board->matrixManager = pellora::EggMatrixManager::Level::create(kRows, kColumns);
+        board->boardRect = engine::Rect(40, 100, 240, ((kRows - 1) * 1.7320508f * 0.5f + 1) * 30);
+        board->boardItems = engine::Node::create();
+        board->addChild(board->boardItems);
+        _instance = board;
+        board->autorelease();
+        return board;
+    }
+    void hookEggMatrixtoLevel() override {}
+    void resetLevel(int) override {}
+    int getModeType() override { return 0; }
+    void fixTopPositionBar() override {}
+
+    EggSprite* put(int column, int row, int kind) {
+        EggSprite* egg = EggSprite::create(kind);
+        egg->setPosition(getLayoutCellPosition(column, row, row % 2));
+        boardItems->addChild(egg);
+        setEggAt(column, row, egg);
+        matrixManager->addEggIndex(kind);
+        return egg;
+    }
+    engine::Node* items() const { return boardItems; }
+    Vec2 centre(int column, int row) const { return getLayoutCellPosition(column, row, row % 2); }
+    pellora::EggMatrixManager* rules() const { return matrixManager.get(); }
+};
+
+// The pictures the rules set on removed eggs, so that no lookup misses (and logs).
+void addEggFrames() {
+    for (int kind = 0; kind < 8; ++kind) {
+        engine::SpriteFrameCache::getInstance().addSpriteFrame(
+            engine::SpriteFrame::create("/bench/items.png", engine::Rect(30.0f * kind, 0, 30, 30)),
+            pellora::TovUtils::getEggsResourceFileName(kind));
+    }
+}
+
+// Neighbouring cells of this pattern always differ in kind.
+int noGroupKind(int column, int row) {
+    return (column + 4 * (row % 2) + 2 * (row / 2)) % 8;
+}
+
+// Rows 1–10 are full and hang from row 0 only through (3, 0) and (4, 0), both of kind 1; the
+// shot of kind 1 into (4, 1) clears those three and drops all 75 eggs below: both searches
+// cover the board, the removal scan fills the falling list, and the shot's events fire.
+void BM_ResolveShotOnFullLevelBoard(benchmark::State& state) {
+    platform_headless::HeadlessOptions options;
+    options.captureDrawList = false;
+    platform_headless::HeadlessRunner runner(options);
+    addEggFrames();
+    pellora::Audio::getInstance()->setSoundEnable(false);
+    auto* scene = engine::Scene::create();
+    scene->retain();
+    BenchBoard* board = BenchBoard::create();
+    scene->addChild(board);
+
+    struct Placed {
+        int column, row;
+        EggSprite* egg;
+    };
+    std::vector<Placed> placed;
+    auto lay = [&](int column, int row, int kind) {
+        EggSprite* egg = board->put(column, row, kind);
+        egg->retain();
+        placed.push_back({column, row, egg});
+    };
+    lay(3, 0, 1);
+    lay(4, 0, 1);
+    for (int row = 1; row <= 10; ++row) {
+        for (int column = row % 2; column < kColumns; ++column) {
+            if (!(row == 1 && column == 4)) {
+                // Kind 1 is kept away from the group so that it stays three eggs.
+                const int kind = noGroupKind(column, row);
+                lay(column, row, kind == 1 ? 0 : kind);
+            }
+        }
+    }
+    EggSprite* shot = EggSprite::create(1);
+    shot->retain();
+    const Vec2 target = board->centre(4, 1) + Vec2(2, -3);
+
+    for (auto _ : state) {
+        shot->setPosition(target);
+        board->items()->addChild(shot);
+        const auto start = std::chrono::steady_clock::now();
+        board->rules()->attachedEggIntoMatrix(shot, Vec2(3, 0));
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (board->rules()->countEggs() != 0 || board->getEggAt(4, 1) != nullptr) {
+            state.SkipWithError("the shot did not clear the board");
+            break;
+        }
+        // Put the board back as it was.
+        board->rules()->resetLevel();
+        shot->removeFromParent();
+        for (const Placed& p : placed) {
+            board->setEggAt(p.column, p.row, p.egg);
+            board->rules()->addEggIndex(p.egg->getEggType());
+            p.egg->setLocalZOrder(0);
+        }
+    }
+    for (const Placed& p : placed) {
+        p.egg->release();
+    }
+    shot->release();
+    scene->release();
+    pellora::Audio::destroyInstance();
+    engine::AutoreleasePool::current().drain();
+}
+BENCHMARK(BM_ResolveShotOnFullLevelBoard)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The aiming line's probe: from the launcher below the board at a shallow angle, 9-point steps
+// with wall bounces and a contact test after each, until it meets the eggs of rows 0–3.
+void BM_AimingProbeTrace(benchmark::State& state) {
+    platform_headless::HeadlessOptions options;
+    options.captureDrawList = false;
+    platform_headless::HeadlessRunner runner(options);
+    addEggFrames();
+    auto* scene = engine::Scene::create();
+    scene->retain();
+    BenchBoard* board = BenchBoard::create();
+    scene->addChild(board);
+    for (int row = 0; row < 4; ++row) {
+        for (int column = row % 2; column < kColumns; ++column) {
+            board->put(column, row, noGroupKind(column, row));
+        }
+    }
+    EggSprite* probe = EggSprite::create(2);
+    probe->setVisible(false);
+    board->items()->addChild(probe);
+    const engine::Rect area = board->getBoardRect();
+    int steps = 0;
+    for (auto _ : state) {
+        probe->setPosition(160, 60);
+        probe->calculateMoveParameters(0.35f, 0.6f);
+        steps = 0;
+        Vec2 cell(-1, -1);
+        while (cell == Vec2(-1, -1) && steps < 5000) {
+            probe->move(area, false);
+            cell = board->rules()->findCollisionEgg(probe);
+            ++steps;
+        }
+        benchmark::DoNotOptimize(cell);
+    }
+    state.counters["steps"] = steps;
+    scene->release();
+    pellora::Audio::destroyInstance();
+    engine::AutoreleasePool::current().drain();
+}
+BENCHMARK(BM_AimingProbeTrace)->Unit(benchmark::kMicrosecond);
+
+} // namespace
