@@ -82,14 +82,14 @@ void Node::addChild(Node* child, int localZOrder) {
 }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
-    if (child) {
+    if (child && !child->_parent) {
         child->_tag = tag;
     }
     addChild(child, localZOrder);
 }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
-    if (child) {
+    if (child && !child->_parent) {
         child->_name = name;
     }
     addChild(child, localZOrder);
