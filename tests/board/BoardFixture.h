@@ -46,6 +46,8 @@ public:
     engine::Node* board() const { return boardItems; }
     pellora::EggMatrixManager* rules() const { return matrixManager.get(); }
     size_t storedColumns() const { return eggGrid.size(); }
+    // Binds the layout member "coverTop".
+    void bindCoverTop(engine::LayerColor* cover) { coverTop = cover; }
     // One row as the board lab prints it: a kind digit, "." for empty, "_" for column 0 of a
     // short row.
     std::string rowText(int row);

@@ -1,5 +1,8 @@
 // Cell positions derived from the top row, and the cell store they read.
 #include "Classes/board/TovUtils.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "tests/board/BoardFixture.h"
 
 namespace boardtest {
@@ -63,6 +66,37 @@ TEST_F(Geometry, CellStoreReadsCreateNothing) {
 
     game()->setEggAt(-2, 40, egg);
     EXPECT_EQ(game()->getEggAt(-2, 40), egg);
+}
+
+TEST_F(Geometry, TopLineIsTheCoverOnceBound) {
+    EXPECT_FLOAT_EQ(game()->getTopY(), game()->getBoardRect().getMaxY()) << "no cover bound yet";
+    auto* holder = engine::Node::create();
+    holder->setPosition(0, 50);
+    game()->addChild(holder);
+    auto* cover = engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), 240, 20);
+    cover->setPosition(0, 500);
+    holder->addChild(cover);
+    game()->bindCoverTop(cover);
+    EXPECT_FLOAT_EQ(game()->getTopY(), 550.0f);
+}
+
+TEST_F(Geometry, AnimationFramesAndWallClock) {
+    auto& cache = engine::SpriteFrameCache::getInstance();
+    for (const char* name : {"walk_1.png", "walk_2.png", "walk_4.png", "walk_%1.png"}) {
+        cache.addSpriteFrame(
+            engine::SpriteFrame::create("/test/walk.png", engine::Rect(0, 0, 8, 8)), name);
+    }
+    const auto frames = TovUtils::createAnimFrames("walk_%d.png", 4, &cache);
+    ASSERT_EQ(frames.size(), 3u) << "walk_3.png is missing and left out";
+    EXPECT_EQ(frames[0].get(), cache.getSpriteFrameByName("walk_1.png"));
+    EXPECT_EQ(frames[2].get(), cache.getSpriteFrameByName("walk_4.png"));
+    EXPECT_TRUE(TovUtils::createAnimFrames("walk_%s.png", 2, &cache).empty()) << "not an integer";
+    EXPECT_TRUE(TovUtils::createAnimFrames("walk_%d_%d.png", 2, &cache).empty());
+    EXPECT_EQ(TovUtils::createAnimFrames("walk_%%%d.png", 1, &cache).size(), 1u) << "%% is text";
+
+    const int64_t before = TovUtils::getTimeInMilli();
+    tick(1500);
+    EXPECT_EQ(TovUtils::getTimeInMilli() - before, 1500);
 }
 
 TEST_F(Geometry, DestroyedSceneIsNoLongerTheInstance) {
