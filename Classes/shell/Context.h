@@ -1,5 +1,5 @@
 // The one game context, created at launch and kept until the process ends: it sets up the
-// resource search paths and owns the stored-progress bookkeeping.
+// resource search paths and the atlases, owns the stored-progress bookkeeping and starts audio.
 #pragma once
 
 #include "Classes/shell/TovPersistence.h"
