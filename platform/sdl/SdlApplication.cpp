@@ -222,6 +222,10 @@ void SdlApplication::runFrame(double dt) {
     if (_renderer->framesRendered() == framesBefore) {
         return; // nothing new was drawn (the frame loop is stopped, no scene yet)
     }
+    _averageFrameTime += (dt - _averageFrameTime) * 0.1; // smoothed over about ten frames
+    if (engine::Director::getInstance().isDisplayStats()) {
+        drawStats();
+    }
     if (!_options.screenshotPath.empty() && !_screenshotTaken &&
         _gameTime + 1e-9 >= _options.screenshotTime) {
         // Read back before presenting: after it the back buffer's content is undefined.
@@ -229,6 +233,16 @@ void SdlApplication::runFrame(double dt) {
         _screenshotFailed = !saveScreenshot(_display->renderer(), _options.screenshotPath);
     }
     _display->present();
+}
+
+void SdlApplication::drawStats() {
+    const SdlRenderer::FrameStats& stats = _renderer->lastFrameStats();
+    char rate[32];
+    char draws[48];
+    SDL_snprintf(rate, sizeof rate, "%.1f fps",
+                 _averageFrameTime > 0 ? 1.0 / _averageFrameTime : 0.0);
+    SDL_snprintf(draws, sizeof draws, "%d calls, %d quads", stats.geometryCalls, stats.quads);
+    _renderer->drawOverlay({rate, draws});
 }
 
 int SdlApplication::run() {

@@ -73,6 +73,8 @@ private:
     void enterBackground();
     void enterForeground();
     void updateFrameSize();
+    // The frame rate and the draw calls of the frame, over its lower-left corner.
+    void drawStats();
 
     SdlApplicationOptions _options;
     bool _videoStarted = false;
@@ -91,6 +93,7 @@ private:
     std::function<void()> _onForeground;
     bool _inBackground = false;
     double _gameTime = 0.0;
+    double _averageFrameTime = 0.0; // seconds
     bool _screenshotTaken = false;
     bool _screenshotFailed = false;
 };

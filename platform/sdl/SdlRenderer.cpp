@@ -4,6 +4,7 @@
 #include "engine/scene/DrawList.h"
 #include "platform/sdl/SdlFontMetrics.h"
 
+#include <algorithm>
 #include <variant>
 
 namespace platform_sdl {
@@ -74,6 +75,31 @@ void SdlRenderer::render(const engine::DrawList& list) {
     flush();
     _labels.endFrame();
     ++_framesRendered;
+}
+
+void SdlRenderer::drawOverlay(const std::vector<std::string>& lines) {
+    constexpr float kFontSize = 10.0f;    // points
+    constexpr float kMargin = 2.0f;       // points
+    const FrameStats frameStats = _stats; // the overlay is not part of the frame's figures
+    engine::DrawLabel label;
+    label.lines = lines;
+    label.fontSize = kFontSize;
+    label.lineHeight = kFontSize * 1.25f;
+    float width = 0;
+    for (const std::string& line : lines) {
+        const SdlLabelTextures::Line texture =
+            _labels.line(line, "", labelPixelSize(kFontSize, _scaleY));
+        width = std::max(width, static_cast<float>(texture.width) / _scaleY);
+    }
+    label.box = engine::Rect(kMargin, kMargin, width, label.lineHeight * lines.size());
+    label.color = engine::Color4B(255, 255, 255, 255);
+    engine::DrawRect plate;
+    plate.localRect = engine::Rect(0, 0, width + 2 * kMargin, label.box.size.height + 2 * kMargin);
+    plate.color = engine::Color4B(0, 0, 0, 160);
+    drawRect(plate);
+    drawLabel(label);
+    flush();
+    _stats = frameStats;
 }
 
 void SdlRenderer::drawQuad(const engine::DrawQuad& quad) {

@@ -12,6 +12,7 @@
 
 #include <SDL_render.h>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -39,6 +40,9 @@ public:
 
     // Clears the target and draws the list; the caller presents it.
     void render(const engine::DrawList& list) override;
+    // Draws lines of text over the frame at its lower-left corner, on a dark plate: the
+    // frame-rate readout while the director's display stats are on.
+    void drawOverlay(const std::vector<std::string>& lines);
 
     const FrameStats& lastFrameStats() const { return _stats; }
     // Frames drawn so far: tells a backend whether the director drew this frame.

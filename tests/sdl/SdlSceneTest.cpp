@@ -48,14 +48,19 @@ protected:
         engine::SpriteFrameCache::getInstance().removeSpriteFrames();
         engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("bubble.plist");
         engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("control.plist");
-
+    }
+    // An offscreen application of width × height pixels, silent, writing into the scratch
+    // folder, with a screenshot when a path is given.
+    void start(int width, int height, const std::string& screenshotPath = "",
+               double screenshotTime = 0.0) {
         platform_sdl::SdlApplicationOptions options;
         options.offscreen = true;
         options.silent = true;
-        options.frameWidth = 480;
-        options.frameHeight = 720;
+        options.frameWidth = width;
+        options.frameHeight = height;
         options.writableFolder = folder.path().string();
-        options.screenshotPath = screenshot;
+        options.screenshotPath = screenshotPath;
+        options.screenshotTime = screenshotTime;
         app = std::make_unique<platform_sdl::SdlApplication>(options);
         ASSERT_TRUE(app->isReady());
     }
@@ -129,6 +134,7 @@ Color4B over(const Color4B& texel, const engine::Color3B& tint, uint8_t opacity,
 }
 
 TEST_F(SdlSceneTest, TheTestSceneShowsWhatItDescribes) {
+    ASSERT_NO_FATAL_FAILURE(start(480, 720, screenshot));
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(engine::LayerColor::create(kBackground, 320, 480));
 
@@ -232,19 +238,33 @@ TEST_F(SdlSceneTest, TheTestSceneShowsWhatItDescribes) {
     EXPECT_TRUE(titleShown);
 }
 
-TEST_F(SdlSceneTest, AnOffscreenRunPlaysGameTimeFrameByFrameAndEndsAfterItsScreenshot) {
-    app.reset();
-    platform_sdl::SdlApplicationOptions options;
-    options.offscreen = true;
-    options.silent = true;
-    options.frameWidth = 320;
-    options.frameHeight = 480;
-    options.writableFolder = folder.path().string();
-    options.screenshotPath = folder.file("half-second.png");
-    options.screenshotTime = 0.5;
-    app = std::make_unique<platform_sdl::SdlApplication>(options);
-    ASSERT_TRUE(app->isReady());
+TEST_F(SdlSceneTest, DisplayStatsShowTheFrameRateInTheLowerLeftCorner) {
+    ASSERT_NO_FATAL_FAILURE(start(480, 720));
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::LayerColor::create(Color4B(255, 0, 0, 255), 320, 480));
+    engine::Director::getInstance().runWithScene(scene);
+    const auto whitePixels = [this] {
+        frame = platform_sdl::captureRenderer(app->display().renderer());
+        int white = 0;
+        for (float y = 0; y < 30; y += 0.5f) {
+            for (float x = 0; x < 80; x += 0.5f) {
+                const Color4B c = shown({x, y});
+                white += c.r > 200 && c.g > 200 && c.b > 200 ? 1 : 0;
+            }
+        }
+        return white;
+    };
+    app->runFrame(1.0 / 60.0);
+    EXPECT_EQ(whitePixels(), 0);
+    engine::Director::getInstance().setDisplayStats(true);
+    app->runFrame(1.0 / 60.0);
+    EXPECT_GT(whitePixels(), 20);
+    EXPECT_TRUE(near(shown({300, 470}), Color4B(255, 0, 0, 255))) << "only the corner";
+}
 
+TEST_F(SdlSceneTest, AnOffscreenRunPlaysGameTimeFrameByFrameAndEndsAfterItsScreenshot) {
+    const std::string halfSecond = folder.file("half-second.png");
+    ASSERT_NO_FATAL_FAILURE(start(320, 480, halfSecond, 0.5));
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(engine::LayerColor::create(kBackground, 320, 480));
     int updates = 0;
@@ -254,7 +274,7 @@ TEST_F(SdlSceneTest, AnOffscreenRunPlaysGameTimeFrameByFrameAndEndsAfterItsScree
 
     EXPECT_EQ(app->run(), 0);
     EXPECT_TRUE(engine::Director::getInstance().isEnded());
-    EXPECT_TRUE(std::filesystem::exists(options.screenshotPath));
+    EXPECT_TRUE(std::filesystem::exists(halfSecond));
     EXPECT_NEAR(app->gameTime(), 0.5, 1.0 / 60.0);
     EXPECT_NEAR(engine::Platform::clock().monotonicMicroseconds() - start, 500000, 17000)
         << "offscreen, the clock advances by the frames drawn";
