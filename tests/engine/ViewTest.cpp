@@ -2,6 +2,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
+#include "platform/headless/HeadlessRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,14 @@ using engine::Size;
 using engine::Vec2;
 using engine::View;
 
-TEST(View, FixedHeightKeepsTheDesignHeightAndRoundsTheWidthUp) {
+// Views are made by create() and so wait in the autorelease pool; the runner's frames and
+// its tear-down drain it.
+class ViewTest : public ::testing::Test {
+protected:
+    platform_headless::HeadlessRunner runner;
+};
+
+TEST_F(ViewTest, FixedHeightKeepsTheDesignHeightAndRoundsTheWidthUp) {
     struct Case {
         Size frame;
         Size design;
@@ -37,7 +45,7 @@ TEST(View, FixedHeightKeepsTheDesignHeightAndRoundsTheWidthUp) {
     }
 }
 
-TEST(View, FramePixelsConvertToDesignPointsWithYUp) {
+TEST_F(ViewTest, FramePixelsConvertToDesignPointsWithYUp) {
     engine::RefPtr<View> view = View::createWithFrameSize("test", Size(640, 960));
     view->setDesignResolutionSize(320, 480, ResolutionPolicy::FIXED_HEIGHT);
     EXPECT_EQ(view->convertFramePointToDesign(Vec2(0, 0)), Vec2(0, 480));
@@ -52,7 +60,7 @@ TEST(View, FramePixelsConvertToDesignPointsWithYUp) {
     EXPECT_EQ(view->convertFramePointToDesign(Vec2(640, 1048)), Vec2(320, 0));
 }
 
-TEST(View, NoBorderShowsTheMiddleOfTheDesign) {
+TEST_F(ViewTest, NoBorderShowsTheMiddleOfTheDesign) {
     engine::RefPtr<View> view = View::createWithFrameSize("test", Size(640, 1136));
     view->setDesignResolutionSize(320, 480, ResolutionPolicy::NO_BORDER);
     // Scale 1136 / 480: the width overflows and is cut on both sides.
@@ -62,15 +70,14 @@ TEST(View, NoBorderShowsTheMiddleOfTheDesign) {
     EXPECT_FLOAT_EQ(view->getVisibleOrigin().x, (320.0f - 640.0f / scale) / 2);
 }
 
-TEST(View, DirectorSizesFollowItsView) {
+TEST_F(ViewTest, DirectorSizesFollowItsView) {
     engine::Director& director = engine::Director::getInstance();
-    director.reset();
+    director.setView(nullptr);
     EXPECT_EQ(director.getWinSize(), Size());
     director.setView(View::createWithFrameSize("test", Size(1080, 1920)));
     director.getView()->setDesignResolutionSize(320, 480, ResolutionPolicy::FIXED_HEIGHT);
     EXPECT_EQ(director.getWinSize(), Size(270, 480));
     EXPECT_EQ(director.getVisibleSize(), Size(270, 480));
-    director.reset();
 }
 
 } // namespace
