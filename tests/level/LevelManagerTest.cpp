@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 
 namespace pellora {
 namespace {
@@ -118,6 +119,22 @@ TEST_F(LevelManagerTest, EndlessRowsComeBottomFirstAndWrapRound) {
     EXPECT_EQ(levelMode()->getEndless(0), bottom);
     for (int k = 0; k < 200; k += 2) { // even k are odd map rows (199, 197, ...)
         EXPECT_EQ(manager->getEndless(k)[0], E) << k;
+    }
+}
+
+TEST_F(LevelManagerTest, RacingFirstCallsBuildTheEndlessTableOnce) {
+    // Each test runs in a process of its own, so these are the process's first calls.
+    LevelManager* manager = LevelManager::create(18, 8);
+    std::vector<EndlessRow> bottoms(8);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < bottoms.size(); ++i) {
+        threads.emplace_back([&, i] { bottoms[i] = manager->getEndless(0); });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    for (const EndlessRow& row : bottoms) {
+        EXPECT_EQ(row, manager->getEndless(200));
     }
 }
 
