@@ -7,7 +7,9 @@ groups (or a group moves to a kind the level does not use), each move shifting e
 a kind above its total to one below it.
 """
 
-KIND_TOTALS = (2069, 2029, 2355, 2560, 2467, 2291, 3042, 1974)  # kinds 0-7
+from figures import ID_TOTALS
+
+KIND_TOTALS = tuple(ID_TOTALS[kind + 1] for kind in range(8))
 
 
 def _slot_sizes(slots, kinds):

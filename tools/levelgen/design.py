@@ -3,7 +3,7 @@ number of eggs, coloured with the planned number of kinds (as slots 0..k-1; whic
 kind each slot gets is decided later, when the kind totals are balanced)."""
 
 from colouring import colour
-from plan import (LEVEL_COUNT, TOTAL_EGGS, TUTORIAL_EGGS, CHAPTER, eggs_wanted, is_original,
+from plan import (LEVEL_COUNT, TOTAL_EGGS, CHAPTER, eggs_wanted, is_original,
                   kinds_wanted, family_order, pattern_order, position, weight)
 from shapes import candidates, lowest_row
 from tuning import tune

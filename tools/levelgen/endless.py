@@ -12,6 +12,8 @@ of rows of each gap size and the eggs of each kind are fixed totals.
 
 import random
 
+from figures import ENDLESS_ID_TOTALS
+
 ROWS = 200
 SEED = 20261222
 # Chance that a run is one cell, or two cells (else three); chance that it takes the kind
@@ -19,7 +21,7 @@ SEED = 20261222
 SINGLE_RUN = 0.6
 DOUBLE_RUN = 0.2
 JOIN_ABOVE = 0.15
-KIND_TOTALS = (177, 156, 169, 163, 181, 166, 200, 173)  # kinds 0-7
+KIND_TOTALS = tuple(ENDLESS_ID_TOTALS[kind + 1] for kind in range(8))
 # (rows, empty cells in each) for the odd rows, the even rows with column 0 empty and
 # the even rows with column 0 filled.
 ODD_ROWS = [(80, 1), (12, 2), (5, 3), (3, 4)]

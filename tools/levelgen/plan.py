@@ -8,7 +8,8 @@ chapters the base rises: more eggs, more kinds, deeper shapes. Levels 1-12 teach
 with 3 to 6 kinds.
 """
 
-LEVEL_COUNT = 600
+from figures import ALL_KINDS_LEVELS, LEVEL_COUNT, TOTAL_EGGS
+
 CHAPTER = 20
 
 LEVEL1_IDS = [7, 7, 1, 1, 3, 3, 4, 4,
@@ -30,8 +31,6 @@ RESTING = (221, 241, 281, 301, 341, 361, 381, 441, 481, 501, 561, 581)
 # Two-kind puzzle levels.
 TWO_KINDS = (40, 100, 160)
 
-TOTAL_EGGS = 18787
-ALL_KINDS_LEVELS = 421
 
 # Per position in a chapter: eggs above the base, and kinds above the base.
 SAW_EGGS = (-6, -5, -3, -2, 0, 1, 2, 4, 6, -1, 0, 1, 3, 4, 5, 7, 8, 9, 10, 0)

@@ -45,9 +45,6 @@ def map_text(height, variant, data, before, after):
     return header(height, variant) + "\n" + " " * before + data + "\n" + " " * after + FOOTER
 
 
-def natural_length(height, variant, data):
-    return len(map_text(height, variant, data, 0, 0))
-
 
 def decode(text):
     """Tile ids of a map string (the checker's own reading)."""
