@@ -134,11 +134,15 @@ bool LocalFileSystem::writeBytesAtomically(const std::string& fullPath,
         logError("files", "cannot write %s: %s", temporary.c_str(), std::strerror(errno));
         return false;
     }
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const int writeErrno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        logError("files", "cannot write %s: %s", temporary.c_str(), std::strerror(writeErrno));
+    bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    int failure = written ? 0 : errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        failure = errno;
+    }
+    if (!written) {
+        logError("files", "cannot write %s: %s", temporary.c_str(),
+                 failure != 0 ? std::strerror(failure) : "short write");
         ::unlink(temporary.c_str());
         return false;
     }
