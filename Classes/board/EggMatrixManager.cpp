@@ -16,7 +16,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Sprite.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace pellora {
 namespace {
@@ -91,7 +93,8 @@ bool EggMatrixManager::initWithSize(int rows, int columns) {
     }
     _rows = rows;
     _columns = columns;
-    // One queue entry per cell, plus one: the search writes its start cell twice.
+    // Queue entry 0 holds the start cell, which the search reaches again as its own neighbour:
+    // a search over every cell needs one entry more than there are cells.
     _searchColumns.assign(static_cast<size_t>(rows * columns + 1), 0);
     _searchRows.assign(static_cast<size_t>(rows * columns + 1), 0);
     _marks.assign(static_cast<size_t>(rows * columns), 0);
@@ -204,7 +207,7 @@ void EggMatrixManager::updateManager() {
         }
         return;
     }
-    blinkStep();
+    advanceBlinkWaves();
     if (MainGame* scene = MainGame::getInstance()) {
         for (int column = 0; column < _columns; ++column) {
             for (int row = 0; row < _rows; ++row) {
@@ -265,7 +268,7 @@ void EggMatrixManager::freezeStep() {
 // A board at rest shows, after the wait threshold, a light sweeping over the columns two steps
 // a column; waves follow each other 1 s apart until the series is complete, then the board
 // rests 6–10 s.
-void EggMatrixManager::blinkStep() {
+void EggMatrixManager::advanceBlinkWaves() {
     if (_columns <= 0) {
         return;
     }

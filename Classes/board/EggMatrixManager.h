@@ -4,6 +4,7 @@
 // MainGame::getInstance(); the two game modes supply the four rule operations.
 #pragma once
 
+#include "Classes/board/EggKind.h"
 #include "Classes/shell/BaseNode.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
@@ -137,8 +138,8 @@ protected:
     void finishAttach(bool withCeiling);
 
     int32_t _eggTotal = 0;
-    int32_t _eggsPerKind[8] = {};
-    // Work queue of the group and support searches, one entry per board cell.
+    int32_t _eggsPerKind[kEggKindCount] = {};
+    // Work queue of the group and support searches: one entry per board cell, plus one.
     std::vector<int32_t> _searchColumns;
     std::vector<int32_t> _searchRows;
     int32_t _ceilingDrops = 0;
@@ -165,7 +166,7 @@ private:
     int searchFrom(int column, int row, int kind, uint8_t mark, const RuleSpace& space);
     void moveLeavingEggs();
     void freezeStep();
-    void blinkStep();
+    void advanceBlinkWaves();
     uint8_t& markAt(int column, int row) { return _marks[row * _columns + column]; }
 
     // Mark grid of one spreadFallDownEggs call (R × C): 0 unvisited, 1 the new egg's group,
