@@ -7,6 +7,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "tests/engine/PlatformTestFolder.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
@@ -197,6 +198,43 @@ TEST_F(SpriteFrameCacheTest, FramesOfOneAtlasCanBeDroppedAndReadAgain) {
     EXPECT_NE(sprite->getSpriteFrame(), nullptr); // a sprite keeps the frame it shows
     cache.addSpriteFramesWithFile("items.plist");
     EXPECT_EQ(cache.size(), 4u);
+}
+
+// The atlases the build generates, read the way the game reads them at start-up.
+TEST(SpriteFrameCacheAssets, EveryBuiltAtlasLoadsWithoutComplaint) {
+    platform_headless::HeadlessOptions options;
+    options.resourceRoot = PELLORA_RESOURCE_ROOT;
+    HeadlessRunner runner(options);
+    const std::string folder = std::string(PELLORA_RESOURCE_ROOT) + "/resources-medium/";
+    if (!std::filesystem::is_directory(folder)) {
+        GTEST_SKIP() << "no generated art in " << folder;
+    }
+    engine::FileUtils::getInstance().addSearchPath("resources-medium");
+    engine::Director::getInstance().setContentScaleFactor(2.0f);
+    SpriteFrameCache& cache = SpriteFrameCache::getInstance();
+
+    LogCapture log;
+    size_t atlases = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".plist") {
+            continue;
+        }
+        SCOPED_TRACE(entry.path().filename().string());
+        // One atlas at a time: the egg and bubble editions share frame names.
+        cache.removeSpriteFrames();
+        cache.addSpriteFramesWithFile(entry.path().filename().string());
+        EXPECT_GT(cache.size(), 0u);
+        ++atlases;
+    }
+    EXPECT_GT(atlases, 0u);
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front().message;
+
+    cache.addSpriteFramesWithFile("bubble.plist");
+    engine::Sprite* item = engine::Sprite::createWithSpriteFrameName("item_1.png");
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(std::filesystem::is_regular_file(item->getSpriteFrame()->getTextureFile()));
+    // Art at content scale 2: an egg is one 30-point cell across, give or take its shine.
+    EXPECT_NEAR(item->getContentSize().width, 30.0f, 6.0f);
 }
 
 } // namespace
