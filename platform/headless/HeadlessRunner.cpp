@@ -141,6 +141,11 @@ void HeadlessRunner::tap(const engine::Vec2& point, int id) {
     step();
 }
 
+void HeadlessRunner::tapNode(const engine::Node& node) {
+    const engine::Size& size = node.getContentSize();
+    tap(node.convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+}
+
 void HeadlessRunner::keyPressed(engine::EventKeyboard::KeyCode code) {
     Director::getInstance().getInputQueue()->pushKeyPressed(code);
 }
@@ -158,6 +163,23 @@ std::string HeadlessRunner::dumpTree(const engine::Node& root) {
     std::ostringstream out;
     dumpNode(root, 0, out);
     return out.str();
+}
+
+engine::Node* HeadlessRunner::findNode(const std::string& name) const {
+    engine::Scene* scene = Director::getInstance().getRunningScene();
+    return scene ? findNode(*scene, name) : nullptr;
+}
+
+engine::Node* HeadlessRunner::findNode(engine::Node& root, const std::string& name) {
+    if (root.getName() == name) {
+        return &root;
+    }
+    for (engine::Node* child : root.getChildren()) {
+        if (engine::Node* found = findNode(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace platform_headless

@@ -74,6 +74,8 @@ public:
     void touchCancelled(const engine::Vec2& point, int id = 0);
     // Began, one frame, ended, one frame.
     void tap(const engine::Vec2& point, int id = 0);
+    // Taps the middle of the node's content, wherever its parents put it on screen.
+    void tapNode(const engine::Node& node);
     void keyPressed(engine::EventKeyboard::KeyCode code);
     void keyReleased(engine::EventKeyboard::KeyCode code);
 
@@ -81,6 +83,9 @@ public:
     // class, name, tag, position and what it shows (frame name, label text).
     std::string dumpScene() const;
     static std::string dumpTree(const engine::Node& root);
+    // The first node of that name in the running scene, depth first; nullptr when none.
+    engine::Node* findNode(const std::string& name) const;
+    static engine::Node* findNode(engine::Node& root, const std::string& name);
     // What the last frame drew.
     const engine::DrawList& lastDrawList() const { return _capture.last(); }
 

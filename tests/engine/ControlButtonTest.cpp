@@ -76,11 +76,14 @@ TEST_F(ControlButtonTest, RemovedThenAddedHandlerFiresExactlyOnce) {
 
     runner.tap(Vec2(160, 240));
     EXPECT_EQ(screen->clicks, std::vector<Event>{Event::TOUCH_UP_INSIDE});
+    screen->button->setName("btnPause");
+    runner.tapNode(*runner.findNode("btnPause"));
+    EXPECT_EQ(screen->clicks.size(), 2u);
 
     screen->button->removeTargetWithActionForControlEvents(
         screen, Control::handler(screen, &Screen::onPauseClicked), Event::TOUCH_UP_INSIDE);
     runner.tap(Vec2(160, 240));
-    EXPECT_EQ(screen->clicks.size(), 1u);
+    EXPECT_EQ(screen->clicks.size(), 2u);
 }
 
 TEST_F(ControlButtonTest, HandlersWithOtherKeysOrTargetsAreLeftAlone) {
