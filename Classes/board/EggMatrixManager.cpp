@@ -56,19 +56,6 @@ BlinkSchedule& blinkSchedule(int columns) {
     return schedule;
 }
 
-// A cell coordinate carried in a float, truncated toward zero; values far off the board are
-// clamped first so that the conversion is always defined.
-int toCellIndex(float value) {
-    constexpr float kFarOff = 1.0e6f;
-    if (!(value > -kFarOff)) {
-        return -static_cast<int>(kFarOff);
-    }
-    if (value > kFarOff) {
-        return static_cast<int>(kFarOff);
-    }
-    return static_cast<int>(value);
-}
-
 // The light laid on an egg by the freeze, centred on it.
 void addFreezeLight(EggSprite* egg) {
     engine::Sprite* light = engine::Sprite::createWithSpriteFrameName("item_light.png");
@@ -299,6 +286,18 @@ void EggMatrixManager::advanceBlinkWaves() {
 
 // --- Shared steps of the rule sets -----------------------------------------------------------
 
+int EggMatrixManager::cellIndex(float value) {
+    // Values far off the board are clamped first so that the conversion is always defined.
+    constexpr float kFarOff = 1.0e6f;
+    if (!(value > -kFarOff)) {
+        return -static_cast<int>(kFarOff);
+    }
+    if (value > kFarOff) {
+        return static_cast<int>(kFarOff);
+    }
+    return static_cast<int>(value);
+}
+
 EggSprite* EggMatrixManager::eggWithKindAt(MainGame* scene, int column, int row) {
     EggSprite* egg = scene->getEggAt(column, row);
     return egg && egg->getEggType() != kEmptyCell ? egg : nullptr;
@@ -344,8 +343,8 @@ engine::Vec2 EggMatrixManager::findTouchedCell(EggSprite* egg, const RuleSpace& 
 
 engine::Vec2 EggMatrixManager::findFreeCell(engine::Sprite* egg, engine::Vec2 cell,
                                             const RuleSpace& space) const {
-    const int touchedColumn = toCellIndex(cell.x);
-    const int touchedRow = toCellIndex(cell.y);
+    const int touchedColumn = cellIndex(cell.x);
+    const int touchedRow = cellIndex(cell.y);
     const engine::Vec2 flying = positionOf(egg, space);
     engine::Vec2 best(kNoFreeCell, kNoFreeCell);
     float bestDistance = 32767.0f;

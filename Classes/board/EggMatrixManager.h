@@ -111,6 +111,8 @@ protected:
         float topY = 0.0f;
     };
 
+    // A cell coordinate carried in a float, truncated toward zero (clamped far off the board).
+    static int cellIndex(float value);
     // The start column of row r: 1 for a short row, 0 for a long one.
     static int firstColumn(int row, const RuleSpace& space) {
         return (row + space.parityOffset) % 2;

@@ -67,9 +67,9 @@ bool EggMatrixManager::Endless::spreadFallDownEggs(engine::Vec2 cell) {
         return false;
     }
     const bool soundEnabled = Audio::getInstance()->isSoundEnable();
-    const int row = static_cast<int>(cell.y);
+    const int row = cellIndex(cell.y);
     int countSum = 0;
-    const bool removed = removeGroupAndUnheld(static_cast<int>(cell.x), row, space, countSum);
+    const bool removed = removeGroupAndUnheld(cellIndex(cell.x), row, space, countSum);
     if (removed) {
         event::AddScore.dispatch(countSum);
     }

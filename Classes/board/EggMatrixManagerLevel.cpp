@@ -60,9 +60,9 @@ bool EggMatrixManager::Level::spreadFallDownEggs(engine::Vec2 cell) {
         return false;
     }
     const bool soundEnabled = Audio::getInstance()->isSoundEnable();
-    const int row = static_cast<int>(cell.y);
+    const int row = cellIndex(cell.y);
     int countSum = 0;
-    const bool removed = removeGroupAndUnheld(static_cast<int>(cell.x), row, space, countSum);
+    const bool removed = removeGroupAndUnheld(cellIndex(cell.x), row, space, countSum);
     finishSpread(removed, row, soundEnabled);
     return removed;
 }
