@@ -18,9 +18,11 @@ ROWS = 200
 SEED = 20261222
 # Chance that a run is one cell, or two cells (else three); chance that it takes the kind
 # of the egg above it.
-SINGLE_RUN = 0.6
-DOUBLE_RUN = 0.2
-JOIN_ABOVE = 0.15
+SINGLE_RUN = 0.5
+DOUBLE_RUN = 0.45
+JOIN_ABOVE = 0.25
+# A run takes one of this many kinds furthest below their totals, at random.
+KIND_CHOICES = 5
 KIND_TOTALS = tuple(ENDLESS_ID_TOTALS[kind + 1] for kind in range(8))
 # (rows, empty cells in each) for the odd rows, the even rows with column 0 empty and
 # the even rows with column 0 filled.
@@ -101,7 +103,7 @@ def design():
             deficit = lambda q: (KIND_TOTALS[q] - counts[q]) / KIND_TOTALS[q]
             # Mostly the kinds furthest below their totals, picked at random among them.
             choices.sort(key=lambda q: (-deficit(q), q))
-            kind = choices[int(rng.random() * 4)]
+            kind = choices[int(rng.random() * KIND_CHOICES)]
             if above and rng.random() < JOIN_ABOVE and above[0] != previous:
                 kind = above[0]
             for c in run:
