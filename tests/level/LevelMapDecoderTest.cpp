@@ -1,6 +1,7 @@
 // Decoding level maps of any size into a grid for a board: taller maps are cut to the
 // board, narrower ones keep their width, broken ones give nothing.
 #include "Classes/level/LevelMapDecoder.h"
+
 #include "engine/base/Log.h"
 #include "tests/engine/TmxTestMaps.h"
 
