@@ -30,23 +30,32 @@ def egg_targets():
 
 
 def design_level(n, eggs, kinds, shapes, usage):
-    for family in family_order(n):
-        options = [s for s in shapes if s[0] == family]
-        options.sort(key=lambda s: (abs(len(s[2]) - eggs), usage.get(s[2], 0), s[1]))
-        for name, params, mask in options[:6]:
-            if abs(len(mask) - eggs) > 6:
-                break
-            tuned = tune(mask, eggs)
-            if tuned is None or not 3 <= lowest_row(tuned) <= 9:
-                continue
-            for pattern in pattern_order(n, name):
-                for extra in _run_counts(n, kinds):
-                    grid = colour(tuned, pattern, kinds, kinds + extra)
-                    if grid is not None:
-                        usage[mask] = usage.get(mask, 0) + 1
-                        return {"family": name, "params": params, "pattern": pattern,
-                                "slots": grid}
+    # A symmetric shape if any family gives one with the count, else one cell off.
+    for symmetric in (True, False):
+        for family in family_order(n):
+            design = _design_in_family(n, eggs, kinds, shapes, usage, family, symmetric)
+            if design:
+                return design
     raise RuntimeError(f"no design for level {n} ({eggs} eggs, {kinds} kinds)")
+
+
+def _design_in_family(n, eggs, kinds, shapes, usage, family, symmetric):
+    options = [s for s in shapes if s[0] == family]
+    options.sort(key=lambda s: (abs(len(s[2]) - eggs), usage.get(s[2], 0), s[1]))
+    for name, params, mask in options[:6]:
+        if abs(len(mask) - eggs) > 6:
+            break
+        tuned = tune(mask, eggs, symmetric)
+        if tuned is None or not 3 <= lowest_row(tuned) <= 9:
+            continue
+        for pattern in pattern_order(n, name):
+            for extra in _run_counts(n, kinds):
+                grid = colour(tuned, pattern, kinds, kinds + extra)
+                if grid is not None:
+                    usage[mask] = usage.get(mask, 0) + 1
+                    return {"family": name, "params": params, "pattern": pattern,
+                            "slots": grid}
+    return None
 
 
 def _run_counts(n, kinds):

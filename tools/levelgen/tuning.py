@@ -15,8 +15,9 @@ def _can_remove(mask, group, depth):
     return hangs_from_ceiling(rest)
 
 
-def tune(mask, target):
-    """The mask with exactly target cells, or None when that cannot be reached."""
+def tune(mask, target, symmetric=True):
+    """The mask with exactly target cells, or None when that cannot be reached (with
+    symmetric, without giving up the mirror symmetry)."""
     mask = set(mask)
     depth = max(r for r, _ in mask)
     for _ in range(200):
@@ -44,7 +45,7 @@ def tune(mask, target):
                 done = True
             if done:
                 break
-        if not done:
+        if not done and not symmetric:
             # An odd difference with no self-mirrored cell available: one cell alone.
             for cell in options:
                 if diff > 0:
