@@ -3,7 +3,7 @@ generator writes nothing unless every one holds."""
 
 from collections import Counter
 
-from board import components, neighbours
+from board import components, mirror, neighbours
 from tmxtext import decode
 
 LEVEL_COUNT = 600
@@ -85,6 +85,8 @@ def check(level_texts, endless_text):
     want(lone == 0, f"{lone} lone eggs")
     hanging = sum(1 for s in stats if not _hangs(s["ids"]))
     want(hanging == 0, f"{hanging} levels with eggs not hanging from row 0")
+    lopsided = sum(1 for s in stats if not _symmetric(s["ids"]))
+    want(lopsided == 0, f"{lopsided} levels whose shape is not mirror-symmetric")
 
     want(len(endless_text) == ENDLESS_LENGTH, f"endless length {len(endless_text)}")
     want('width="8" height="200"' in endless_text, "endless size")
@@ -112,3 +114,8 @@ def _hangs(ids):
                 seen.add(n)
                 stack.append(n)
     return len(seen) == len(cells)
+
+
+def _symmetric(ids):
+    cells = {(k // 8, k % 8) for k, i in enumerate(ids) if i}
+    return all(mirror(*cell) in cells for cell in cells)
