@@ -34,13 +34,15 @@ public:
         std::string key;
         Callback callback;
     };
-    // A handler keyed by a method of the target's class.
-    template <typename T>
-    static Handler handler(T* target, void (T::*method)(Ref*, EventType)) {
-        std::string key = std::string("method:") + typeid(T).name() + ":";
+    // A handler keyed by the method (and the class that declares it), so a subclass may name
+    // a method of its base: handler(this, &Base::method) gives the same key from either.
+    template <typename T, typename Declaring>
+    static Handler handler(T* target, void (Declaring::*method)(Ref*, EventType)) {
+        std::string key = std::string("method:") + typeid(Declaring).name() + ":";
         key.append(reinterpret_cast<const char*>(&method), sizeof method);
-        return Handler{std::move(key), [target, method](Ref* sender, EventType event) {
-                           (target->*method)(sender, event);
+        Declaring* receiver = target;
+        return Handler{std::move(key), [receiver, method](Ref* sender, EventType event) {
+                           (receiver->*method)(sender, event);
                        }};
     }
     static Handler handler(std::string key, Callback callback) {

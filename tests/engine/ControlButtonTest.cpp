@@ -57,6 +57,23 @@ protected:
     }
 };
 
+// A screen of a game mode: it wires the handler of its base class from its own code.
+class ModeScreen : public Screen {
+public:
+    static ModeScreen* create() {
+        auto* screen = new ModeScreen();
+        screen->init();
+        screen->autorelease();
+        return screen;
+    }
+    void connectFromMode() {
+        button->removeTargetWithActionForControlEvents(
+            this, Control::handler(this, &Screen::onPauseClicked), Event::TOUCH_UP_INSIDE);
+        button->addTargetWithActionForControlEvents(
+            this, Control::handler(this, &Screen::onPauseClicked), Event::TOUCH_UP_INSIDE);
+    }
+};
+
 class ControlButtonTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -84,6 +101,18 @@ TEST_F(ControlButtonTest, RemovedThenAddedHandlerFiresExactlyOnce) {
         screen, Control::handler(screen, &Screen::onPauseClicked), Event::TOUCH_UP_INSIDE);
     runner.tap(Vec2(160, 240));
     EXPECT_EQ(screen->clicks.size(), 2u);
+}
+
+TEST(ControlButton, SubclassNamingItsBaseMethodGetsTheSameKey) {
+    HeadlessRunner runner;
+    ModeScreen* screen = ModeScreen::create();
+    engine::Director::getInstance().runWithScene(screen);
+    runner.step();
+    screen->connect();         // as the base class wires it when its layout has loaded
+    screen->connectFromMode(); // and again from the subclass
+    EXPECT_EQ(screen->button->getHandlerCount(Event::TOUCH_UP_INSIDE), 1u);
+    runner.tap(Vec2(160, 240));
+    EXPECT_EQ(screen->clicks.size(), 1u);
 }
 
 TEST_F(ControlButtonTest, HandlersWithOtherKeysOrTargetsAreLeftAlone) {
