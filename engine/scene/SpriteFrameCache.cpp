@@ -6,6 +6,7 @@
 #include "engine/files/PropertyList.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -26,7 +27,7 @@ bool parseNumbers(const std::string& text, size_t count, float* out) {
         char* end = nullptr;
         errno = 0;
         const float value = std::strtof(p, &end);
-        if (end == p || errno == ERANGE || found == count) {
+        if (end == p || errno == ERANGE || !std::isfinite(value) || found == count) {
             return false;
         }
         out[found++] = value;

@@ -99,6 +99,8 @@ TEST_F(SpriteFrameCacheTest, MissingOrBrokenAtlasLogsOneLineAndAddsNothing) {
          atlas(kGoodFrames + frame("bad.png", "{{0,0},{40}}", false, "{0,0}", "{40,20}"))},
         {"offset not numbers",
          atlas(kGoodFrames + frame("bad.png", "{{0,0},{4,4}}", false, "{a,b}", "{4,4}"))},
+        {"offset not finite",
+         atlas(kGoodFrames + frame("bad.png", "{{0,0},{4,4}}", false, "{nan,inf}", "{4,4}"))},
         {"negative source size",
          atlas(kGoodFrames + frame("bad.png", "{{0,0},{4,4}}", false, "{0,0}", "{-4,4}"))},
     };
