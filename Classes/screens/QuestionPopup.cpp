@@ -13,13 +13,11 @@
 namespace pellora {
 namespace {
 
-// Stores node as T when it is one; any other node is logged and stored as none.
+// Stores node as T when it is one, else none; false for a node of another kind.
 template <typename T>
-void bindMember(engine::Node* node, T*& member) {
+bool bindMember(engine::Node* node, T*& member) {
     member = dynamic_cast<T*>(node);
-    if (!member) {
-        ENGINE_LOG_ERROR_HERE();
-    }
+    return member != nullptr;
 }
 
 const char* const kMessageMember = "pLabelMessage";
@@ -83,14 +81,18 @@ bool QuestionPopup::onAssignMember(engine::Ref* target, const std::string& membe
     if (target != this) {
         return false;
     }
+    bool rightKind = false;
     if (memberName == kMessageMember) {
-        bindMember(node, _labelMessage);
+        rightKind = bindMember(node, _labelMessage);
     } else if (memberName == kYesMember) {
-        bindMember(node, _btnYes);
+        rightKind = bindMember(node, _btnYes);
     } else if (memberName == kNoMember) {
-        bindMember(node, _btnNo);
+        rightKind = bindMember(node, _btnNo);
     } else {
         return false;
+    }
+    if (!rightKind) {
+        ENGINE_LOG_ERROR_HERE();
     }
     _offeredMembers.insert(memberName);
     return true;

@@ -1,0 +1,78 @@
+// A running scene on the headless runner for popup tests: a screen node that counts its
+// frames (to see it paused), taps at design points, a listener that sees the taps nobody
+// swallowed, and a clean dialog manager afterwards.
+#pragma once
+
+#include "Classes/services/Audio.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/scene/Scene.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "qv/QVDialogManager.h"
+
+#include <gtest/gtest.h>
+
+namespace popup_test {
+
+// A node that counts its frames.
+class Ticker : public engine::Node {
+public:
+    static Ticker* create() {
+        auto* node = new Ticker();
+        node->init();
+        node->autorelease();
+        return node;
+    }
+    void update(float) override { ++updates; }
+    int updates = 0;
+};
+
+class PopupFixture : public ::testing::Test {
+protected:
+    // The show and hide slides take 0.3 s; this is comfortably past either.
+    static constexpr int kSlideFrames = 24;
+
+    explicit PopupFixture(platform_headless::HeadlessOptions options = {}) : runner(options) {}
+
+    void SetUp() override {
+        scene = engine::Scene::create();
+        screen = Ticker::create();
+        screen->scheduleUpdate();
+        scene->addChild(screen);
+        engine::Director::getInstance().runWithScene(scene);
+        // Taps that every node-bound listener let through.
+        auto* watcher = engine::EventListenerTouchOneByOne::create();
+        watcher->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+            ++tapsPassedThrough;
+            return false;
+        };
+        dispatcher().addEventListenerWithFixedPriority(watcher, 1);
+        runner.step();
+    }
+    void TearDown() override {
+        // The manager lets go of its containers once it sees the scene has gone.
+        engine::Director::getInstance().reset();
+        qv::QVDialogManager::getInstance()->getCurrentScene();
+        pellora::Audio::destroyInstance();
+        engine::AutoreleasePool::current().drain();
+    }
+
+    static engine::EventDispatcher& dispatcher() {
+        return *engine::Director::getInstance().getEventDispatcher();
+    }
+    // Frames the screen beneath the popups ran during one frame.
+    int screenFrames() {
+        const int before = screen->updates;
+        runner.step();
+        return screen->updates - before;
+    }
+
+    platform_headless::HeadlessRunner runner;
+    engine::Scene* scene = nullptr;
+    Ticker* screen = nullptr;
+    int tapsPassedThrough = 0;
+};
+
+} // namespace popup_test
