@@ -1,0 +1,226 @@
+// The question popup as the desktop shows it: opened from its layout over a game screen in
+// the SDL backend's offscreen mode, written to a PNG and checked at chosen pixels (the panel
+// and its buttons drawn with their art, the screen beneath dimmed), then answered by a click.
+// With PELLORA_SCREENSHOT_COPY naming a file, the PNG is also copied there for a look.
+#include "Classes/screens/QuestionPopup.h"
+#include "Classes/services/AnalyticHandler.h"
+#include "Classes/services/Audio.h"
+#include "Classes/shell/Context.h"
+#include "Classes/shell/LayoutLoaders.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/director/Director.h"
+#include "engine/files/FileUtils.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "platform/sdl/SdlApplication.h"
+#include "platform/sdl/SdlDisplay.h"
+#include "platform/sdl/SdlScreenshot.h"
+#include "plugins/local/LocalAnalytics.h"
+#include "qv/QVDialogManager.h"
+#include "tests/sdl/SdlTestSupport.h"
+
+#include <SDL_image.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+using engine::Color4B;
+using engine::Vec2;
+
+constexpr int kFrameWidth = 480, kFrameHeight = 720; // the 320 × 480 design at 1.5
+constexpr float kPixelsPerPoint = 1.5f;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kScreenshotSeconds = 0.6; // the slide-in is over at 0.3 s
+
+// The popup is centred on the 320 × 480 screen; its 270 × 190 panel fills its bounds.
+const Vec2 kPopupOrigin(160 - 135, 240 - 95);
+
+class QuestionPopupScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sdl_test::useDummyDrivers();
+        engine::Director::getInstance().reset();
+        engine::FileUtils::getInstance().reset();
+        platform_sdl::SdlApplicationOptions options;
+        options.offscreen = true;
+        options.silent = true;
+        options.frameWidth = kFrameWidth;
+        options.frameHeight = kFrameHeight;
+        options.resourceRoot = PELLORA_RESOURCE_ROOT;
+        options.writableFolder = folder.path().string();
+        options.screenshotPath = screenshot;
+        options.screenshotTime = kScreenshotSeconds;
+        app = std::make_unique<platform_sdl::SdlApplication>(options);
+        ASSERT_TRUE(app->isReady());
+        // Launch as the game does: search paths and atlases for this frame, audio, loaders,
+        // and the desktop's analytics.
+        context = pellora::Context::create();
+        ASSERT_TRUE(context);
+        pellora::registerLayoutLoaders();
+        pellora::AnalyticHandler::setPlugin(std::make_shared<plugins::LocalAnalytics>());
+    }
+    void TearDown() override {
+        engine::Director::getInstance().reset();
+        qv::QVDialogManager::getInstance()->getCurrentScene();
+        pellora::AnalyticHandler::setPlugin(nullptr);
+        pellora::Audio::destroyInstance();
+        engine::NodeLoaderLibrary::getInstance().removeCustomLoaders();
+        context = nullptr;
+        app.reset();
+        engine::SpriteFrameCache::getInstance().removeSpriteFrames();
+        engine::FileUtils::getInstance().reset();
+        engine::AutoreleasePool::current().drain();
+    }
+
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            app->runFrame(kFrameSeconds);
+        }
+    }
+    static int pixelX(const Vec2& point) { return static_cast<int>(point.x * kPixelsPerPoint); }
+    static int pixelY(const Vec2& point) {
+        return static_cast<int>(kFrameHeight - point.y * kPixelsPerPoint);
+    }
+    void click(const Vec2& point) {
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = pixelX(point);
+            event.button.y = pixelY(point);
+            app->handleEvent(event);
+            frames(1);
+        }
+    }
+
+    sdl_test::ScratchFolder folder;
+    std::string screenshot = folder.file("question-popup.png");
+    std::unique_ptr<platform_sdl::SdlApplication> app;
+    engine::RefPtr<pellora::Context> context;
+};
+
+// The colour of a frame's picture at (u from the left, v from the bottom) of its untrimmed
+// canvas, read from the atlas image.
+Color4B atlasTexel(const std::string& frameName, float u, float v) {
+    engine::SpriteFrame* frame =
+        engine::SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
+    if (!frame) {
+        ADD_FAILURE() << "no frame " << frameName;
+        return {};
+    }
+    platform_sdl::SurfacePtr loaded(IMG_Load(frame->getTextureFile().c_str()));
+    platform_sdl::SurfacePtr image(
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const engine::Rect& trimmed = frame->getRectInPixels();
+    const engine::Size& original = frame->getOriginalSizeInPixels();
+    const Vec2& offset = frame->getOffsetInPixels();
+    const float left = (original.width - trimmed.size.width) / 2 + offset.x;
+    const float top = (original.height - trimmed.size.height) / 2 - offset.y;
+    const engine::Rect region = frame->getTextureRegionInPixels();
+    return platform_sdl::surfacePixel(
+        *image, static_cast<int>(region.origin.x + u * original.width - left),
+        static_cast<int>(region.origin.y + (1 - v) * original.height - top));
+}
+
+::testing::AssertionResult near(const Color4B& actual, const Color4B& expected, int tolerance) {
+    const auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
+    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b)) {
+        return ::testing::AssertionFailure()
+               << "shows (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
+               << "), expected (" << int(expected.r) << ", " << int(expected.g) << ", "
+               << int(expected.b) << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A colour under the black background at opacity 200 of 255.
+Color4B dimmed(const Color4B& colour) {
+    const auto dim = [](uint8_t c) { return static_cast<uint8_t>(c * 55 / 255.0f + 0.5f); };
+    return {dim(colour.r), dim(colour.g), dim(colour.b), 255};
+}
+
+TEST_F(QuestionPopupScreenshotTest, OpensOverTheGameScreenWithItsArtAndAnswersAClick) {
+    // The game screen: its background artwork, stretched over the whole design.
+    engine::Scene* scene = engine::Scene::create();
+    engine::Sprite* background = engine::Sprite::createWithSpriteFrameName("game_background.png");
+    ASSERT_NE(background, nullptr);
+    background->setAnchorPoint(Vec2(0, 0));
+    scene->addChild(background);
+    engine::Director::getInstance().runWithScene(scene);
+    frames(1);
+    // Outside the panel, away from its buttons: above it, and at the lower left.
+    const Vec2 spots[] = {{160, 420}, {30, 60}};
+    Color4B before[2];
+    {
+        platform_sdl::SurfacePtr shown = platform_sdl::captureRenderer(app->display().renderer());
+        ASSERT_TRUE(shown);
+        for (int i = 0; i < 2; ++i) {
+            before[i] = platform_sdl::surfacePixel(*shown, pixelX(spots[i]), pixelY(spots[i]));
+        }
+    }
+
+    engine::RefPtr<pellora::QuestionPopup> popup = pellora::QuestionPopup::node();
+    ASSERT_TRUE(popup);
+    popup->setMessage("QUIT GAME?");
+    int yes = 0, no = 0;
+    popup->addAction(pellora::QuestionPopup::Result::Yes, [&](pellora::CustomDialog* dialog) {
+        ++yes;
+        dialog->hide();
+    });
+    popup->addAction(pellora::QuestionPopup::Result::No, [&](pellora::CustomDialog*) { ++no; });
+    popup->show(0);
+    while (!app->screenshotTaken() && app->gameTime() < 2.0) {
+        frames(1);
+    }
+    ASSERT_TRUE(app->screenshotTaken());
+    ASSERT_TRUE(std::filesystem::exists(screenshot));
+    if (const char* copy = std::getenv("PELLORA_SCREENSHOT_COPY")) {
+        std::filesystem::copy_file(screenshot, copy,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
+    platform_sdl::SurfacePtr loaded(IMG_Load(screenshot.c_str()));
+    ASSERT_TRUE(loaded) << IMG_GetError();
+    platform_sdl::SurfacePtr png(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const auto shown = [&](const Vec2& point) {
+        return platform_sdl::surfacePixel(*png, pixelX(point), pixelY(point));
+    };
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(near(shown(spots[i]), dimmed(before[i]), 3)) << "the screen beneath is dimmed";
+    }
+    // The panel's cream card, left of the message, and the two buttons' bodies.
+    EXPECT_TRUE(near(shown(kPopupOrigin + Vec2(40, 60)),
+                     atlasTexel("panel_question.png", 40 / 270.0f, 60 / 190.0f), 6));
+    EXPECT_TRUE(near(shown(kPopupOrigin + Vec2(81, 1)), atlasTexel("btn_yes.png", 0.5f, 0.24f), 6));
+    EXPECT_TRUE(near(shown(kPopupOrigin + Vec2(189, 1)), atlasTexel("btn_no.png", 0.5f, 0.24f), 6));
+
+    // No keeps it open; Yes hides it, and the game screen comes back undimmed.
+    click(kPopupOrigin + Vec2(189, 14));
+    EXPECT_EQ(no, 1);
+    EXPECT_FALSE(popup->isHiding());
+    click(kPopupOrigin + Vec2(81, 14));
+    EXPECT_EQ(yes, 1);
+    EXPECT_TRUE(popup->isHiding());
+    frames(30);
+    EXPECT_EQ(popup->getParent(), nullptr);
+    platform_sdl::SurfacePtr after = platform_sdl::captureRenderer(app->display().renderer());
+    ASSERT_TRUE(after);
+    EXPECT_TRUE(
+        near(platform_sdl::surfacePixel(*after, pixelX(spots[0]), pixelY(spots[0])), before[0], 3));
+
+    // The desktop's analytics wrote the screen view into the writable folder.
+    std::ifstream log(folder.file("analytics.jsonl"));
+    std::stringstream lines;
+    lines << log.rdbuf();
+    EXPECT_NE(lines.str().find(R"("call":"logScreen","name":"QuestionPopup")"), std::string::npos)
+        << lines.str();
+}
+
+} // namespace
