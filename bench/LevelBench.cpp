@@ -43,15 +43,3 @@ void BM_LevelManagerGetEndlessRow(benchmark::State& state) {
 BENCHMARK(BM_LevelManagerGetEndlessRow);
 
 } // namespace
-
-// The benchmark executable's entry point for as long as no other file or library gives it
-// one: weak, so that a main() elsewhere (or Google Benchmark's own) takes precedence.
-__attribute__((weak)) int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
