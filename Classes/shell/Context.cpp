@@ -3,6 +3,7 @@
 
 #include "Classes/services/Audio.h"
 #include "Classes/shell/Edition.h"
+#include "Classes/shell/LayoutLoaders.h"
 #include "Classes/shell/ResourceFolders.h"
 #include "Classes/shell/StartupAtlases.h"
 #include "engine/base/Log.h"
@@ -27,6 +28,7 @@ bool Context::init() {
     initSpriteFrameCaches();
     _persistence = TovPersistence::create();
     Audio::getInstance();
+    registerLayoutLoaders();
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include "Classes/services/AnalyticHandler.h"
 #include "Classes/shell/Context.h"
 #include "Classes/shell/LayoutHelper.h"
-#include "Classes/shell/LayoutLoaders.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -39,9 +38,8 @@ protected:
     QuestionPopupTest() : PopupFixture(withResources()) {}
 
     void SetUp() override {
-        // Start-up as at launch: search paths, atlases, audio, then the loaders.
+        // Start-up as at launch: search paths, atlases, audio and the loaders.
         context = pellora::Context::create();
-        pellora::registerLayoutLoaders();
         pellora::AnalyticHandler::setPlugin(analytics);
         PopupFixture::SetUp();
     }

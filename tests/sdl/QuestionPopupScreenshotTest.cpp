@@ -6,7 +6,6 @@
 #include "Classes/services/AnalyticHandler.h"
 #include "Classes/services/Audio.h"
 #include "Classes/shell/Context.h"
-#include "Classes/shell/LayoutLoaders.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
@@ -63,7 +62,6 @@ protected:
         // and the desktop's analytics.
         context = pellora::Context::create();
         ASSERT_TRUE(context);
-        pellora::registerLayoutLoaders();
         pellora::AnalyticHandler::setPlugin(std::make_shared<plugins::LocalAnalytics>());
     }
     void TearDown() override {

@@ -11,6 +11,7 @@
 #include "engine/director/Director.h"
 #include "engine/director/View.h"
 #include "engine/files/FileUtils.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/TimelinePlayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -104,6 +105,9 @@ TEST_F(ContextTest, InitSetsUpSearchPathsPersistenceAndAudio) {
     }
     const char* otherTheme = pellora::CURRENT_ITEM_TYPE == 1 ? "egg.plist" : "bubble.plist";
     EXPECT_FALSE(engine::SpriteFrameCache::getInstance().isSpriteFramesWithFileLoaded(otherTheme));
+
+    // The layouts' class names build the game's classes from now on.
+    EXPECT_NE(engine::NodeLoaderLibrary::getInstance().getNodeLoader("QuestionPopup"), nullptr);
 }
 
 TEST_F(ContextTest, TheDelegateKeepsOneReferenceOnItsContext) {
