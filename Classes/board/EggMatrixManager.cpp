@@ -317,6 +317,9 @@ engine::Vec2 EggMatrixManager::cellPosition(int column, int row, const RuleSpace
 }
 
 engine::Vec2 EggMatrixManager::findTouchedCell(EggSprite* egg, const RuleSpace& space) const {
+    if (!space.scene || !egg) {
+        return {kNoContact, kNoContact};
+    }
     const engine::Vec2 flying = positionOf(egg, space);
     for (int row = 0; row < _rows; ++row) {
         for (int column = firstColumn(row, space); column < _columns; ++column) {
@@ -343,6 +346,9 @@ engine::Vec2 EggMatrixManager::findTouchedCell(EggSprite* egg, const RuleSpace& 
 
 engine::Vec2 EggMatrixManager::findFreeCell(engine::Sprite* egg, engine::Vec2 cell,
                                             const RuleSpace& space) const {
+    if (!space.scene || !egg) {
+        return {kNoFreeCell, kNoFreeCell};
+    }
     const int touchedColumn = cellIndex(cell.x);
     const int touchedRow = cellIndex(cell.y);
     const engine::Vec2 flying = positionOf(egg, space);
@@ -447,6 +453,42 @@ bool EggMatrixManager::removeGroupAndUnheld(int column, int row, const RuleSpace
     }
     _listsIdle = false;
     return true;
+}
+
+void EggMatrixManager::attachInto(EggSprite* egg, engine::Vec2 cell, const RuleSpace& space) {
+    if (!space.scene || !egg) {
+        return;
+    }
+    const engine::Vec2 placed = placeEggOnMatrix(egg, cell);
+    if (placed.x == kNoFreeCell) {
+        event::LEVEL_FAIL_EVENT.dispatch();
+        return;
+    }
+    const int column = static_cast<int>(placed.x);
+    const int row = static_cast<int>(placed.y);
+    // Level mode lays eggs on the lattice of the row-0 egg; Endless mode on the scene's own
+    // position tables, which follow the scrolling rows.
+    egg->setPosition(space.world ? space.scene->getEggPosition(column, row)
+                                 : TovUtils::getEggMatrixPos(column, row));
+    space.scene->setEggAt(column, row, egg);
+    addEggIndex(egg->getEggType());
+    spreadFallDownEggs(placed);
+    finishAttach(space.ceiling);
+}
+
+bool EggMatrixManager::spreadFrom(engine::Vec2 cell, const RuleSpace& space) {
+    if (!space.scene) {
+        return false;
+    }
+    const bool soundEnabled = Audio::getInstance()->isSoundEnable();
+    const int row = cellIndex(cell.y);
+    int countSum = 0;
+    const bool removed = removeGroupAndUnheld(cellIndex(cell.x), row, space, countSum);
+    if (removed && space.scoresRemovals) {
+        event::AddScore.dispatch(countSum);
+    }
+    finishSpread(removed, row, soundEnabled);
+    return removed;
 }
 
 void EggMatrixManager::finishSpread(bool removed, int row, bool soundEnabled) {

@@ -109,6 +109,10 @@ protected:
         bool hideAboveTop = false;
         // World y of the top line (used with hideAboveTop).
         float topY = 0.0f;
+        // Level mode: every C attached shots the ceiling comes down one row.
+        bool ceiling = false;
+        // Endless mode: removed eggs report their points (AddScore).
+        bool scoresRemovals = false;
     };
 
     // A cell coordinate carried in a float, truncated toward zero (clamped far off the board).
@@ -123,9 +127,14 @@ protected:
     static engine::Vec2 positionOf(const engine::Sprite* egg, const RuleSpace& space);
     static engine::Vec2 cellPosition(int column, int row, const RuleSpace& space);
 
-    // The shared steps of the rule operations, parameterised by the rule space.
+    // The four rule operations as both modes run them, parameterised by the rule space.
+    // Without a game scene or an egg there is no contact and no free cell.
     engine::Vec2 findTouchedCell(EggSprite* egg, const RuleSpace& space) const;
     engine::Vec2 findFreeCell(engine::Sprite* egg, engine::Vec2 cell, const RuleSpace& space) const;
+    // Places the egg through placeEggOnMatrix (LEVEL_FAIL_EVENT when no cell is free), stores
+    // and counts it, spreads through spreadFallDownEggs and counts the shot.
+    void attachInto(EggSprite* egg, engine::Vec2 cell, const RuleSpace& space);
+    bool spreadFrom(engine::Vec2 cell, const RuleSpace& space);
     // The group search from the new egg's cell, the support search from row 0 and, for a group
     // of three or more, the removal of the group (to the jumping list) and of every egg no
     // longer held from row 0 (to the falling list), row by row from the top. True when eggs
