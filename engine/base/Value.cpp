@@ -1,6 +1,8 @@
 // engine::Value: storage, conversions and the debugging description.
 #include "engine/base/Value.h"
 
+#include "engine/base/NumberText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -20,23 +22,9 @@ const ValueMap& emptyMap() {
     return empty;
 }
 
-// The text without leading and trailing blanks, and without one leading '+', which
-// std::from_chars does not accept.
-std::string_view numberText(const std::string& text) {
-    std::string_view view(text);
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!view.empty() && isBlank(view.front()))
-        view.remove_prefix(1);
-    while (!view.empty() && isBlank(view.back()))
-        view.remove_suffix(1);
-    if (!view.empty() && view.front() == '+')
-        view.remove_prefix(1);
-    return view;
-}
-
 // The leading number of a text (locale-independent), 0 when there is none.
 double parseDouble(const std::string& text) {
-    const std::string_view view = numberText(text);
+    const std::string_view view = trimmedNumberText(text);
     double result = 0.0;
     const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), result);
     (void)end;
@@ -174,7 +162,7 @@ bool Value::asBool() const {
     case Type::DOUBLE:
         return _double != 0.0;
     case Type::STRING: {
-        const std::string text = lowercase(numberText(*_string));
+        const std::string text = lowercase(trimmedNumberText(*_string));
         if (text == "true" || text == "yes")
             return true;
         if (text == "false" || text == "no")
@@ -195,7 +183,7 @@ int Value::asInt() const {
     case Type::DOUBLE:
         return clampToInt(_double);
     case Type::STRING: {
-        const std::string text = lowercase(numberText(*_string));
+        const std::string text = lowercase(trimmedNumberText(*_string));
         if (text == "true")
             return 1;
         return clampToInt(parseDouble(text));
@@ -218,7 +206,7 @@ double Value::asDouble() const {
     case Type::DOUBLE:
         return _double;
     case Type::STRING: {
-        if (lowercase(numberText(*_string)) == "true")
+        if (lowercase(trimmedNumberText(*_string)) == "true")
             return 1.0;
         return parseDouble(*_string);
     }

@@ -150,16 +150,21 @@ void EventDispatcher::collectSubtree(Node* node, std::vector<Node*>& out) {
     }
 }
 
-void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
-    if (!node) {
-        return;
-    }
+std::vector<Node*> EventDispatcher::listenerTargets(Node* node, bool recursive) {
     std::vector<Node*> nodes;
+    if (!node) {
+        return nodes;
+    }
     if (recursive) {
         collectSubtree(node, nodes);
     } else {
         nodes.push_back(node);
     }
+    return nodes;
+}
+
+void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
+    const std::vector<Node*> nodes = listenerTargets(node, recursive);
     std::vector<RefPtr<EventListener>> doomed;
     for (const auto& entry : _listeners) {
         for (const auto& listener : entry.second) {
@@ -188,27 +193,12 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
-    if (!node) {
-        return;
-    }
-    std::vector<Node*> nodes{node};
-    if (recursive) {
-        nodes.clear();
-        collectSubtree(node, nodes);
-    }
+    const std::vector<Node*> nodes = listenerTargets(node, recursive);
     _pausedTargets.insert(nodes.begin(), nodes.end());
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
-    if (!node) {
-        return;
-    }
-    std::vector<Node*> nodes{node};
-    if (recursive) {
-        nodes.clear();
-        collectSubtree(node, nodes);
-    }
-    for (Node* each : nodes) {
+    for (Node* each : listenerTargets(node, recursive)) {
         _pausedTargets.erase(each);
     }
 }

@@ -88,6 +88,8 @@ private:
     void forEachReceiver(const std::string& listenerID, Event& event,
                          const std::function<bool(EventListener&)>& deliver);
     static void collectSubtree(Node* node, std::vector<Node*>& out);
+    // The node alone, or with its whole subtree; empty for a null node.
+    static std::vector<Node*> listenerTargets(Node* node, bool recursive);
     static void eraseClaim(EventListenerTouchOneByOne& listener, int touchId);
 
     std::unordered_map<std::string, ListenerList> _listeners;

@@ -1,6 +1,8 @@
 // Property-list reading and writing over tinyxml2.
 #include "engine/files/PropertyList.h"
 
+#include "engine/base/NumberText.h"
+
 #include <charconv>
 #include <cstring>
 #include <tinyxml2.h>
@@ -12,18 +14,6 @@ namespace PropertyList {
 namespace {
 
 using tinyxml2::XMLElement;
-
-std::string_view trimmed(const char* text) {
-    std::string_view view(text ? text : "");
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!view.empty() && isBlank(view.front()))
-        view.remove_prefix(1);
-    while (!view.empty() && isBlank(view.back()))
-        view.remove_suffix(1);
-    if (!view.empty() && view.front() == '+')
-        view.remove_prefix(1);
-    return view;
-}
 
 std::string where(const XMLElement* element) {
     return std::string("<") + element->Name() + "> on line " +
@@ -70,7 +60,7 @@ bool parseArray(const XMLElement* array, Value& result, std::string& error) {
 }
 
 bool parseInteger(const XMLElement* element, Value& result, std::string& error) {
-    const std::string_view text = trimmed(element->GetText());
+    const std::string_view text = trimmedNumberText(element->GetText() ? element->GetText() : "");
     long long number = 0;
     const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (status == std::errc() && end == text.data() + text.size() && number >= INT32_MIN &&
@@ -92,7 +82,7 @@ bool parseInteger(const XMLElement* element, Value& result, std::string& error) 
 }
 
 bool parseReal(const XMLElement* element, Value& result, std::string& error) {
-    const std::string_view text = trimmed(element->GetText());
+    const std::string_view text = trimmedNumberText(element->GetText() ? element->GetText() : "");
     double number = 0.0;
     const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (status != std::errc() || end != text.data() + text.size()) {
