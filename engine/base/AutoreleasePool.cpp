@@ -11,7 +11,9 @@ AutoreleasePool& AutoreleasePool::current() {
     return pool;
 }
 
-void AutoreleasePool::add(Ref* object) { _objects.push_back(object); }
+void AutoreleasePool::add(Ref* object) {
+    _objects.push_back(object);
+}
 
 void AutoreleasePool::drain() {
     std::vector<Ref*> draining;

@@ -56,7 +56,9 @@ LogSink setLogSink(LogSink sink) {
     return previous;
 }
 
-void setMinimumLogLevel(LogLevel level) { minimumLevel() = level; }
+void setMinimumLogLevel(LogLevel level) {
+    minimumLevel() = level;
+}
 
 void logLine(LogLevel level, const char* tag, const std::string& message) {
     if (level < minimumLevel()) {
@@ -65,16 +67,16 @@ void logLine(LogLevel level, const char* tag, const std::string& message) {
     currentSink()(level, tag ? tag : "", message);
 }
 
-#define ENGINE_DEFINE_LOG_FRONT_END(function, level)                                           \
-    void function(const char* tag, const char* format, ...) {                                  \
-        if (level < minimumLevel()) {                                                          \
-            return;                                                                            \
-        }                                                                                      \
-        va_list args;                                                                          \
-        va_start(args, format);                                                                \
-        std::string message = formatArguments(format, args);                                   \
-        va_end(args);                                                                          \
-        logLine(level, tag, message);                                                          \
+#define ENGINE_DEFINE_LOG_FRONT_END(function, level)                                               \
+    void function(const char* tag, const char* format, ...) {                                      \
+        if (level < minimumLevel()) {                                                              \
+            return;                                                                                \
+        }                                                                                          \
+        va_list args;                                                                              \
+        va_start(args, format);                                                                    \
+        std::string message = formatArguments(format, args);                                       \
+        va_end(args);                                                                              \
+        logLine(level, tag, message);                                                              \
     }
 
 ENGINE_DEFINE_LOG_FRONT_END(logDebug, LogLevel::Debug)

@@ -11,7 +11,8 @@ enum class LogLevel { Debug, Info, Warning, Error };
 
 // Receives every line that passes the minimum level; the default sink writes to stderr
 // as "[level] tag: message".
-using LogSink = std::function<void(LogLevel level, const std::string& tag, const std::string& message)>;
+using LogSink =
+    std::function<void(LogLevel level, const std::string& tag, const std::string& message)>;
 
 // Replaces the sink; an empty function restores the default. Returns the previous sink.
 LogSink setLogSink(LogSink sink);

@@ -20,8 +20,8 @@ struct AffineTransform {
 
     // this ∘ other: first other, then this.
     constexpr AffineTransform operator*(const AffineTransform& o) const {
-        return {a * o.a + c * o.b,          b * o.a + d * o.b,          a * o.c + c * o.d,
-                b * o.c + d * o.d,          a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     AffineTransform inverse() const;
 };

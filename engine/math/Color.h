@@ -26,7 +26,8 @@ struct Color4B {
     uint8_t a = 255;
 
     constexpr Color4B() = default;
-    constexpr Color4B(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color4B(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_)
+        : r(r_), g(g_), b(b_), a(a_) {}
     constexpr bool operator==(const Color4B& o) const {
         return r == o.r && g == o.g && b == o.b && a == o.a;
     }

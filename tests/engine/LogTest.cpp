@@ -1,7 +1,6 @@
 #include "engine/base/Log.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {
