@@ -30,6 +30,9 @@
 
 namespace {
 
+using sdl_test::atlasTexel;
+using sdl_test::near;
+
 using engine::Color4B;
 using engine::Vec2;
 
@@ -103,40 +106,6 @@ protected:
     std::unique_ptr<platform_sdl::SdlApplication> app;
     engine::RefPtr<pellora::Context> context;
 };
-
-// The colour of a frame's picture at (u from the left, v from the bottom) of its untrimmed
-// canvas, read from the atlas image.
-Color4B atlasTexel(const std::string& frameName, float u, float v) {
-    engine::SpriteFrame* frame =
-        engine::SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
-    if (!frame) {
-        ADD_FAILURE() << "no frame " << frameName;
-        return {};
-    }
-    platform_sdl::SurfacePtr loaded(IMG_Load(frame->getTextureFile().c_str()));
-    platform_sdl::SurfacePtr image(
-        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    const engine::Rect& trimmed = frame->getRectInPixels();
-    const engine::Size& original = frame->getOriginalSizeInPixels();
-    const Vec2& offset = frame->getOffsetInPixels();
-    const float left = (original.width - trimmed.size.width) / 2 + offset.x;
-    const float top = (original.height - trimmed.size.height) / 2 - offset.y;
-    const engine::Rect region = frame->getTextureRegionInPixels();
-    return platform_sdl::surfacePixel(
-        *image, static_cast<int>(region.origin.x + u * original.width - left),
-        static_cast<int>(region.origin.y + (1 - v) * original.height - top));
-}
-
-::testing::AssertionResult near(const Color4B& actual, const Color4B& expected, int tolerance) {
-    const auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
-    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b)) {
-        return ::testing::AssertionFailure()
-               << "shows (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
-               << "), expected (" << int(expected.r) << ", " << int(expected.g) << ", "
-               << int(expected.b) << ")";
-    }
-    return ::testing::AssertionSuccess();
-}
 
 // A colour under the black background at opacity 200 of 255.
 Color4B dimmed(const Color4B& colour) {

@@ -23,6 +23,9 @@
 
 namespace {
 
+using sdl_test::atlasTexel;
+using sdl_test::near;
+
 using engine::Color4B;
 using engine::Vec2;
 
@@ -72,29 +75,6 @@ protected:
         engine::AutoreleasePool::current().drain();
     }
 
-    // The colour of a frame's picture at a point given as fractions of its untrimmed size
-    // (u from the left, v from the bottom), read from the atlas image itself.
-    Color4B atlasTexel(const std::string& frameName, float u, float v) {
-        engine::SpriteFrame* frame =
-            engine::SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
-        EXPECT_NE(frame, nullptr) << frameName;
-        if (!frame) {
-            return {};
-        }
-        platform_sdl::SurfacePtr loaded(IMG_Load(frame->getTextureFile().c_str()));
-        platform_sdl::SurfacePtr image(
-            SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        const engine::Rect& trimmed = frame->getRectInPixels();
-        const engine::Size& original = frame->getOriginalSizeInPixels();
-        const Vec2& offset = frame->getOffsetInPixels();
-        // Where the trimmed picture starts inside the original, y down.
-        const float left = (original.width - trimmed.size.width) / 2 + offset.x;
-        const float top = (original.height - trimmed.size.height) / 2 - offset.y;
-        const engine::Rect region = frame->getTextureRegionInPixels();
-        return platform_sdl::surfacePixel(
-            *image, static_cast<int>(region.origin.x + u * original.width - left),
-            static_cast<int>(region.origin.y + (1 - v) * original.height - top));
-    }
     // The pixel shown at a design point.
     Color4B shown(const Vec2& point) {
         if (!frame) {
@@ -110,17 +90,6 @@ protected:
     std::unique_ptr<platform_sdl::SdlApplication> app;
     platform_sdl::SurfacePtr frame;
 };
-
-::testing::AssertionResult near(const Color4B& actual, const Color4B& expected, int tolerance = 4) {
-    const auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
-    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b)) {
-        return ::testing::AssertionFailure()
-               << "shows (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
-               << "), expected (" << int(expected.r) << ", " << int(expected.g) << ", "
-               << int(expected.b) << ")";
-    }
-    return ::testing::AssertionSuccess();
-}
 
 // Straight-alpha "over" of a tinted texel on an opaque background.
 Color4B over(const Color4B& texel, const engine::Color3B& tint, uint8_t opacity,

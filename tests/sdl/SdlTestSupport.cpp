@@ -1,10 +1,15 @@
 // Shared pieces of the SDL backend tests.
 #include "tests/sdl/SdlTestSupport.h"
 
+#include "engine/scene/SpriteFrameCache.h"
+#include "platform/sdl/SdlScreenshot.h"
+#include "platform/sdl/SdlSurface.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 
@@ -105,6 +110,40 @@ std::string testFontPath() {
         }
     }
     return "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf";
+}
+
+engine::Color4B atlasTexel(const std::string& frameName, float u, float v) {
+    engine::SpriteFrame* frame =
+        engine::SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
+    if (!frame) {
+        ADD_FAILURE() << "no frame " << frameName;
+        return {};
+    }
+    platform_sdl::SurfacePtr loaded(IMG_Load(frame->getTextureFile().c_str()));
+    platform_sdl::SurfacePtr image(
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const engine::Rect& trimmed = frame->getRectInPixels();
+    const engine::Size& original = frame->getOriginalSizeInPixels();
+    const engine::Vec2& offset = frame->getOffsetInPixels();
+    // Where the trimmed picture starts inside the original, y down.
+    const float left = (original.width - trimmed.size.width) / 2 + offset.x;
+    const float top = (original.height - trimmed.size.height) / 2 - offset.y;
+    const engine::Rect region = frame->getTextureRegionInPixels();
+    return platform_sdl::surfacePixel(
+        *image, static_cast<int>(region.origin.x + u * original.width - left),
+        static_cast<int>(region.origin.y + (1 - v) * original.height - top));
+}
+
+::testing::AssertionResult near(const engine::Color4B& actual, const engine::Color4B& expected,
+                                int tolerance) {
+    const auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
+    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b)) {
+        return ::testing::AssertionFailure()
+               << "shows (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
+               << "), expected (" << int(expected.r) << ", " << int(expected.g) << ", "
+               << int(expected.b) << ")";
+    }
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace sdl_test

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "engine/base/Log.h"
+#include "engine/math/Color.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -55,5 +57,13 @@ void writePicture(const std::string& path, int width, int height,
 // A TrueType face for label tests: the game's font in the resource root when it is built,
 // else the system's copy of the same family.
 std::string testFontPath();
+
+// The colour of a frame's picture at (u from the left, v from the bottom) of its untrimmed
+// canvas, read from the atlas image itself; a failure and black when the cache lacks it.
+engine::Color4B atlasTexel(const std::string& frameName, float u, float v);
+
+// Whether two colours agree within tolerance per channel (alpha ignored).
+::testing::AssertionResult near(const engine::Color4B& actual, const engine::Color4B& expected,
+                                int tolerance = 4);
 
 } // namespace sdl_test
