@@ -58,10 +58,13 @@ TEST(Levels, TableMeetsEveryDesignFigure) {
     int totalEggs = 0, fewestEggs = 1000, mostEggs = 0, allKinds = 0, fewKindsLate = 0;
     int fewestKinds = 9, mostKinds = 0, highestLowest = 0, deepestLowest = 9;
     std::map<uint32_t, int> idTotals;
+    std::set<int> earlyKinds; // kinds used by levels 1-12
     std::map<std::string, int> firstWith;
     std::set<std::pair<int, int>> shared;
     for (int n = 1; n <= 600; ++n) {
         const std::string text = levels->getLevel(n);
+        EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos)
+            << "level " << n << " is not one line";
         totalLength += text.size();
         shortest = std::min(shortest, text.size());
         longest = std::max(longest, text.size());
@@ -96,7 +99,7 @@ TEST(Levels, TableMeetsEveryDesignFigure) {
         highestLowest = std::max(highestLowest, f.lowestRow);
         deepestLowest = std::min(deepestLowest, f.lowestRow);
         if (n <= 12) {
-            EXPECT_TRUE(f.kinds >= 3 && f.kinds <= 6) << "level " << n << ": " << f.kinds;
+            earlyKinds.insert(f.kinds);
         }
         if (n > 200) {
             fewKindsLate += f.kinds < 7;
@@ -115,6 +118,8 @@ TEST(Levels, TableMeetsEveryDesignFigure) {
     EXPECT_EQ(fewestKinds, 2);
     EXPECT_EQ(mostKinds, 8);
     EXPECT_EQ(allKinds, 421);
+    EXPECT_EQ(*earlyKinds.begin(), 3);
+    EXPECT_EQ(*earlyKinds.rbegin(), 6);
     EXPECT_EQ(fewKindsLate, 12);
     EXPECT_EQ(deepestLowest, 3);
     EXPECT_EQ(highestLowest, 9);
@@ -145,6 +150,7 @@ TEST(Levels, HeaderOnlyRepeatsDecodeToTheirOriginals) {
 TEST(Levels, EndlessMapMeetsItsFigures) {
     const std::string text = Levels::getInstance()->getEndless();
     EXPECT_EQ(text.size(), 1909u);
+    EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos);
     const engine::TmxResult result = engine::TmxReader::readString(text);
     ASSERT_TRUE(result.ok()) << result.message;
     const engine::TmxMap& map = result.map;

@@ -64,6 +64,8 @@ def check(level_texts, endless_text):
     want(pairs == SAME_STRINGS, f"shared strings {sorted(pairs)}")
     want(all(t.startswith('<?xml version="1.0" encoding="UTF-8"?><map ') for t in level_texts),
          "declaration")
+    want(all("\n" not in t and "\r" not in t for t in level_texts + [endless_text]),
+         "every map one line")
     want(all('width="8" height="10"' in t for t in level_texts), "8 x 10 maps")
     want(all(len(s["ids"]) == 80 for s in stats), "80 tile ids")
     eggs = [s["eggs"] for s in stats]

@@ -24,8 +24,8 @@ import source  # noqa: E402
 import tmxtext  # noqa: E402
 
 ENDLESS_VARIANT = (True, True, False)
-# White space the map editor puts around the data text: a line break and three spaces
-# before it, a line break and two spaces after it.
+# White space around the data text before the lengths are fitted: four spaces before it,
+# three after it (the map editor's indentation, kept on one line).
 EDITOR_SPACES = (3, 2)
 
 

@@ -4,7 +4,7 @@ The header comes in the variants that the maps were saved with over time: the ti
 named "tileset" or "tileset.png", with or without its tilecount and columns, its image
 as "tileset.png" or "../tileset.png". The layer data is base64 of the zlib stream of the
 tile ids (zlib's default level, so the same grid always gives the same text) with white
-space before and after it, as the map editor writes it.
+space before and after it: spaces only, so that every map stays one line of text.
 """
 
 import base64
@@ -41,8 +41,9 @@ def data_text(tile_ids):
 
 
 def map_text(height, variant, data, before, after):
-    """before, after: spaces after the line break on each side of the data text."""
-    return header(height, variant) + "\n" + " " * before + data + "\n" + " " * after + FOOTER
+    """before, after: spaces beyond the one that always separates the data text from the
+    tags on each side."""
+    return header(height, variant) + " " * (1 + before) + data + " " * (1 + after) + FOOTER
 
 
 
