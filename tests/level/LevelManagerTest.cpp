@@ -2,8 +2,10 @@
 // endless row order, and the text loader with its level packs.
 #include "Classes/level/LevelManager.h"
 
+#include "Classes/level/Levels.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/readers/TmxReader.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -105,11 +107,25 @@ TEST_F(LevelManagerTest, AMapTallerThanTheBoardKeepsOnlyTheRowsThatFitAndLogsOnc
     EXPECT_EQ(rowsOf(shortBoard)[1], (std::vector<uint8_t>{E, 6, 6, 0, 0, 2, 2, 3}));
 }
 
+// Codes of one row of the endless map, read straight from its text.
+EndlessRow endlessMapRow(int r) {
+    const engine::TmxResult result =
+        engine::TmxReader::readString(Levels::getInstance()->getEndless());
+    EndlessRow row;
+    for (int c = 0; c < result.map.width; ++c) {
+        row.push_back(codeOfTile(result.map.tileAt(c, r)));
+    }
+    return row;
+}
+
 TEST_F(LevelManagerTest, EndlessRowsComeBottomFirstAndWrapRound) {
     LevelManager* manager = LevelManager::create(18, 8);
     const EndlessRow bottom = manager->getEndless(0);
     const EndlessRow top = manager->getEndless(199);
     ASSERT_EQ(bottom.size(), 8u);
+    EXPECT_EQ(bottom, endlessMapRow(199));
+    EXPECT_EQ(manager->getEndless(1), endlessMapRow(198));
+    EXPECT_EQ(top, endlessMapRow(0));
     EXPECT_EQ(manager->getEndless(200), bottom);
     EXPECT_EQ(manager->getEndless(399), top);
     EXPECT_NE(manager->getEndless(1), bottom);
