@@ -5,6 +5,10 @@
 #include "engine/files/FileUtils.h"
 
 #include <cstdint>
+#include <rapidjson/encodedstream.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+#include <string_view>
 
 namespace brimwell {
 
@@ -96,16 +100,76 @@ struct Converter {
     }
 };
 
+// Hands the parser's events on to the document, but reads every number from its own text:
+// RapidJSON turns an integer too wide even for 64 bits into a real, while an integer that
+// needs more than 32 bits must come out as null. Reals (written with a fraction or an
+// exponent) keep RapidJSON's own value.
+class ExactNumbers {
+public:
+    explicit ExactNumbers(rapidjson::Document& document) : _document(document) {}
+
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool /*copy*/) {
+        rapidjson::Document number;
+        number.Parse(text, length);
+        if (number.HasParseError()) {
+            return false; // out of the range of a double: the text is not usable JSON
+        }
+        const std::string_view written(text, length);
+        if (written.find_first_of(".eE") != std::string_view::npos) {
+            return _document.Double(number.GetDouble());
+        }
+        if (number.IsInt()) {
+            return _document.Int(number.GetInt());
+        }
+        if (number.IsUint()) {
+            return _document.Uint(number.GetUint());
+        }
+        return _document.Null();
+    }
+
+    bool Null() { return _document.Null(); }
+    bool Bool(bool value) { return _document.Bool(value); }
+    // Numbers arrive as RawNumber; these complete the handler.
+    bool Int(int value) { return _document.Int(value); }
+    bool Uint(unsigned value) { return _document.Uint(value); }
+    bool Int64(int64_t value) { return _document.Int64(value); }
+    bool Uint64(uint64_t value) { return _document.Uint64(value); }
+    bool Double(double value) { return _document.Double(value); }
+    bool String(const char* text, rapidjson::SizeType length, bool copy) {
+        return _document.String(text, length, copy);
+    }
+    bool StartObject() { return _document.StartObject(); }
+    bool Key(const char* text, rapidjson::SizeType length, bool copy) {
+        return _document.Key(text, length, copy);
+    }
+    bool EndObject(rapidjson::SizeType members) { return _document.EndObject(members); }
+    bool StartArray() { return _document.StartArray(); }
+    bool EndArray(rapidjson::SizeType elements) { return _document.EndArray(elements); }
+
+private:
+    rapidjson::Document& _document;
+};
+
 // Parses content into document; false (logged) when it is not valid JSON. The iterative
 // parser keeps deep nesting off the call stack.
 bool parseDocument(const std::string& content, rapidjson::Document& document, const char* source) {
-    document.Parse<rapidjson::kParseIterativeFlag>(content.data(), content.size());
-    if (document.HasParseError()) {
+    rapidjson::ParseResult result;
+    auto parse = [&content, &result](rapidjson::Document& target) {
+        rapidjson::Reader reader(nullptr, kParseStackCapacity);
+        rapidjson::MemoryStream memory(content.data(), content.size());
+        rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> input(memory);
+        ExactNumbers handler(target);
+        result =
+            reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag>(
+                input, handler);
+        return !result.IsError();
+    };
+    document.Populate(parse);
+    if (result.IsError()) {
         engine::logError(kTag,
                          "%s is not valid JSON (error %d at offset %zu); using an empty "
                          "value",
-                         source, static_cast<int>(document.GetParseError()),
-                         document.GetErrorOffset());
+                         source, static_cast<int>(result.Code()), result.Offset());
         return false;
     }
     return true;

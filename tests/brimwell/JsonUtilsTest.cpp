@@ -56,9 +56,14 @@ TEST(JsonUtils, ConvertsEveryKindOfValue) {
         {"-2147483648", Value(-2147483647 - 1)},
         {"2147483648", Value(-2147483647 - 1)}, // unsigned 32 bits: low bits kept
         {"4294967295", Value(-1)},
-        {"4294967296", Value()},  // needs 33 bits
-        {"5000000000", Value()},  // five thousand million
-        {"-2147483649", Value()}, // below the signed 32-bit range
+        {"4294967296", Value()},            // needs 33 bits
+        {"5000000000", Value()},            // five thousand million
+        {"-2147483649", Value()},           // below the signed 32-bit range
+        {"18446744073709551615", Value()},  // the widest 64-bit integer
+        {"99999999999999999999", Value()},  // wider than 64 bits: still an integer
+        {"-99999999999999999999", Value()}, // likewise below
+        {"-0", Value(0)},
+        {"1E2", Value(100.0)},
         {"[]", Value(ValueVector{})},
         {"{}", Value(ValueMap{})},
         {"{\"a\":1,\"a\":2}", Value(ValueMap{{"a", Value(2)}})}, // the later member wins
@@ -83,9 +88,9 @@ TEST(JsonUtils, ParsesVectorsAndRejectsWrongRootsAndBrokenText) {
         bool asMap;
     };
     const Case bad[] = {
-        {"", true},           {"{\"a\":", true}, {"{\"a\":1} trailing", true},
-        {"[1,2]", true},      {"42", true},      {"\"text\"", true},
-        {"{\"a\":1}", false}, {"[1,", false},    {"null", false},
+        {"", true},     {"{\"a\":", true},  {"{\"a\":1} trailing", true}, {"[1,2]", true},
+        {"42", true},   {"\"text\"", true}, {"{\"a\":1e400}", true},      {"{\"a\":1}", false},
+        {"[1,", false}, {"null", false},
     };
     for (const Case& c : bad) {
         LogCapture log;
