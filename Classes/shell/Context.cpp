@@ -57,4 +57,8 @@ void Context::initSpriteFrameCaches() {
     }
 }
 
+void Context::registerLayoutLoaders() {
+    pellora::registerLayoutLoaders();
+}
+
 } // namespace pellora

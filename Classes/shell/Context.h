@@ -16,7 +16,7 @@ public:
 
     ~Context() override = default;
     // The start-up work: search paths for the screen at hand, the sprite-frame atlases, the
-    // stored-progress object and the audio service. Returns true.
+    // stored-progress object, the audio service and the layout loaders. Returns true.
     virtual bool init();
     virtual TovPersistence* getPersistence() const { return _persistence.get(); }
 
@@ -25,6 +25,8 @@ public:
     void initSearchPaths();
     // Loads the shared atlases and the edition's theme atlases into the sprite-frame cache.
     void initSpriteFrameCaches();
+    // Registers the loaders of the game's layout classes with the shared loader library.
+    void registerLayoutLoaders();
 
 protected:
     Context() = default;
