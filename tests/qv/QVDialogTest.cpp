@@ -3,6 +3,7 @@
 #include "qv/QVDialog.h"
 
 #include "engine/director/Director.h"
+#include "engine/director/TransitionScene.h"
 #include "engine/scene/Scene.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "qv/QVDialogManager.h"
@@ -166,6 +167,59 @@ TEST_F(QVDialogTest, SlidesInFromTheLeftOverTheFadingBackgroundAndOutToTheRight)
 
     dialog->show(0); // a container dialog shows once in its life
     EXPECT_EQ(QVDialogManager::getInstance()->getCurrentDialog(), nullptr);
+}
+
+TEST_F(QVDialogTest, EachDirectionEntersFromOneSideAndLeavesOnTheOpposite) {
+    struct Case {
+        int direction;
+        engine::Vec2 start, end; // on the 320 × 480 window
+    };
+    const engine::Vec2 standing(10, 20);
+    const Case cases[] =
+        {
+            {0, {160, 720}, {160, -720}}, {1, {160, -720}, {160, 720}},
+            {2, {480, 240}, {-480, 240}}, {3, {-480, 240}, {480, 240}},
+            {7, standing, {160, 240}}, // no side: moves from where it stands and stays centred
+        };
+    for (const Case& c : cases) {
+        TestDialog* dialog = TestDialog::create(true, c.direction);
+        engine::RefPtr<TestDialog> keep(dialog);
+        dialog->setPosition(standing);
+        dialog->show(0);
+        EXPECT_EQ(dialog->getPosition(), c.start) << c.direction;
+        runner.step(18);
+        EXPECT_EQ(dialog->getPosition(), engine::Vec2(160, 240)) << c.direction;
+        dialog->hide();
+        runner.step(18);
+        EXPECT_EQ(dialog->getPosition(), c.end) << c.direction;
+        EXPECT_EQ(QVDialogManager::getInstance()->getCurrentDialog(), nullptr) << c.direction;
+    }
+}
+
+TEST_F(QVDialogTest, DuringASceneTransitionADialogGoesOntoTheIncomingScene) {
+    engine::Scene* next = engine::Scene::create();
+    engine::Director::getInstance().replaceScene(engine::TransitionScene::create(1.0f, next));
+    runner.step();
+    TestDialog* dialog = TestDialog::create();
+    dialog->show(0);
+    ASSERT_NE(dialog->getParent(), nullptr);
+    EXPECT_EQ(dialog->getParent()->getParent(), next);
+}
+
+TEST_F(QVDialogTest, HideDialogGoesAheadOfTheActionsWaitingBehindIt) {
+    QVDialogManager* manager = QVDialogManager::getInstance();
+    TestDialog* dialog = TestDialog::create();
+    std::vector<std::string> order;
+    dialog->addHideBeganCallback([&](Node*, QVDialog*) { order.push_back("hide"); }, 0);
+    dialog->show(0);
+    runner.step(18);
+
+    manager->lock(dialog);
+    manager->hideDialog();
+    manager->addToQueue([&] { order.push_back("waiting"); });
+    EXPECT_TRUE(order.empty());
+    manager->unlock(dialog);
+    EXPECT_EQ(order, (std::vector<std::string>{"hide", "waiting"}));
 }
 
 TEST_F(QVDialogTest, NestedDialogsPauseAndResumeTheRightSubtrees) {
