@@ -183,8 +183,9 @@ int printStats() {
             sameGrid += " " + std::to_string(grid_it->second) + "=" + std::to_string(n);
         }
     }
-    std::printf("levels: %d, lengths %ld-%ld, %ld characters in all, %zu distinct strings\n", count,
-                length.low, length.high, totalLength, firstWith.size());
+    std::printf("levels: %d, %d of them 8 x 10 maps, lengths %ld-%ld, %ld characters in all, %zu "
+                "distinct strings\n",
+                count, eightByTen, length.low, length.high, totalLength, firstWith.size());
     std::printf("same string:%s\n", shared.c_str());
     std::printf("same grid, other header:%s\n", sameGrid.c_str());
     std::printf("eggs: %ld-%ld, %ld in all (%.1f per level)\n", eggs.low, eggs.high, totalEggs,
