@@ -100,6 +100,37 @@ struct Converter {
     }
 };
 
+// What RapidJSON makes of one number's text.
+struct NumberReading : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, NumberReading> {
+    enum class Kind { Int, Uint, Wide, Real };
+    Kind kind = Kind::Wide;
+    int intValue = 0;
+    unsigned uintValue = 0;
+    double realValue = 0.0;
+
+    bool Int(int value) {
+        kind = Kind::Int;
+        intValue = value;
+        return true;
+    }
+    bool Uint(unsigned value) {
+        kind = Kind::Uint;
+        uintValue = value;
+        return true;
+    }
+    bool Int64(int64_t) { return wide(); }
+    bool Uint64(uint64_t) { return wide(); }
+    bool Double(double value) {
+        kind = Kind::Real;
+        realValue = value;
+        return true;
+    }
+    bool wide() {
+        kind = Kind::Wide;
+        return true;
+    }
+};
+
 // Hands the parser's events on to the document, but reads every number from its own text:
 // RapidJSON turns an integer too wide even for 64 bits into a real, while an integer that
 // needs more than 32 bits must come out as null. Reals (written with a fraction or an
@@ -109,20 +140,24 @@ public:
     explicit ExactNumbers(rapidjson::Document& document) : _document(document) {}
 
     bool RawNumber(const char* text, rapidjson::SizeType length, bool /*copy*/) {
-        rapidjson::Document number;
-        number.Parse(text, length);
-        if (number.HasParseError()) {
+        NumberReading number;
+        rapidjson::MemoryStream memory(text, length);
+        rapidjson::Reader reader;
+        if (reader.Parse(memory, number).IsError()) {
             return false; // out of the range of a double: the text is not usable JSON
         }
         const std::string_view written(text, length);
         if (written.find_first_of(".eE") != std::string_view::npos) {
-            return _document.Double(number.GetDouble());
+            return _document.Double(number.realValue);
         }
-        if (number.IsInt()) {
-            return _document.Int(number.GetInt());
-        }
-        if (number.IsUint()) {
-            return _document.Uint(number.GetUint());
+        switch (number.kind) {
+        case NumberReading::Kind::Int:
+            return _document.Int(number.intValue);
+        case NumberReading::Kind::Uint:
+            return _document.Uint(number.uintValue);
+        case NumberReading::Kind::Wide:
+        case NumberReading::Kind::Real: // a whole number beyond 64 bits
+            return _document.Null();
         }
         return _document.Null();
     }
