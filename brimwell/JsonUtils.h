@@ -47,7 +47,9 @@ public:
     static engine::Value parseValueFromJsonValue(const rapidjson::Value& json);
 
     // Whole-file and in-memory parsing. Invalid JSON, or valid JSON whose root is not an object
-    // (maps) or not an array (vector), gives an empty result and one log line.
+    // (maps) or not an array (vector), gives an empty result and one log line. They read each
+    // number from its text, so an integer wider even than 64 bits comes out as null too (a
+    // document parsed by RapidJSON alone holds such a number as a double).
     static engine::ValueMap parseValueMapFromJsonFile(const std::string& path);
     static engine::ValueMap parseValueMapFromJsonContent(const std::string& content);
     static engine::ValueVector parseValueVectorFromJsonContent(const std::string& content);
