@@ -17,8 +17,11 @@ namespace {
 // Drawing order of an egg that leaves the board: above everything else on the board.
 constexpr int kLeavingZOrder = 100;
 
+// Uniform in [0, 1). A draw just below 1 in double precision would round up to 1 in single
+// precision, so it is kept at the largest float below 1.
 float unitRandom() {
-    return static_cast<float>(engine::Random::randomReal(0.0, 1.0));
+    const float u = static_cast<float>(engine::Random::randomReal(0.0, 1.0));
+    return u < 1.0f ? u : std::nextafter(1.0f, 0.0f);
 }
 
 using ColourTable = std::array<engine::Color3B, kEggKindCount>;

@@ -78,6 +78,23 @@ TEST_F(Egg, FallAndJumpStartRandomlyThenFeelGravity) {
     }
 }
 
+TEST_F(Egg, StartSpeedsNeverReachTheTopOfTheirRange) {
+    // Seeded so that the next raw draw is 2^32 − 27: its real in [0, 1) lies within 2^-27 of 1,
+    // which single precision alone would round to 1 (a fall of exactly −12, a sideways 7.5).
+    auto drawNearOne = [] {
+        engine::Random::seed(371965);
+        engine::Random::engine().discard(134);
+    };
+    drawNearOne();
+    EggSprite* faller = EggSprite::create(0);
+    faller->fall();
+    EXPECT_GT(faller->getSpeed().y, -12.0f - 1.5f);
+    drawNearOne();
+    EggSprite* jumper = EggSprite::create(0);
+    jumper->jump();
+    EXPECT_LT(jumper->getSpeed().x, 7.5f);
+}
+
 TEST_F(Egg, BlinkShowsTheLightForOneTick) {
     EggSprite* egg = EggSprite::create(5);
     egg->blink();
