@@ -3,7 +3,7 @@ generator writes nothing unless every one holds."""
 
 from collections import Counter
 
-from board import components, mirror, neighbours
+from board import components, hangs_from_ceiling, mirror
 from tmxtext import decode
 
 LEVEL_COUNT = 600
@@ -107,15 +107,8 @@ def check(level_texts, endless_text):
 
 def _hangs(ids):
     cells = {(k // 8, k % 8) for k, i in enumerate(ids) if i}
-    seen = {c for c in cells if c[0] == 0}
-    stack = list(seen)
-    while stack:
-        cell = stack.pop()
-        for n in neighbours(*cell):
-            if n in cells and n not in seen:
-                seen.add(n)
-                stack.append(n)
-    return len(seen) == len(cells)
+    # An empty map has nothing that could fall.
+    return not cells or hangs_from_ceiling(cells)
 
 
 def _symmetric(ids):
