@@ -3,7 +3,7 @@
 #include "Classes/level/LevelMapDecoder.h"
 
 #include "engine/base/Log.h"
-#include "tests/engine/TmxTestMaps.h"
+#include "tests/engine/readers/TmxTestMaps.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "engine/readers/TmxReader.h"
 
 #include "engine/base/Log.h"
-#include "tests/engine/TmxTestMaps.h"
+#include "tests/engine/readers/TmxTestMaps.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
