@@ -1,6 +1,6 @@
 // Static methods of the host application (on a phone, its activity class), looked up by
 // class path, method name and type signature as the host declares them, e.g.
-// ("org/cocos2dx/cpp/AppActivity", "isFbBannerAvalible", "()Z"). A backend or a test
+// ("pellora/app/PelloraActivity", "isFbBannerAvalible", "()Z"). A backend or a test
 // registers the methods its host offers; calling an unregistered one is reported to the
 // caller and logged once per call, and does nothing.
 #pragma once
