@@ -3,6 +3,7 @@
 // properties to the engine loader it extends (plain node, layer or sprite).
 #pragma once
 
+#include "engine/base/Autoreleased.h"
 #include "engine/layout/NodeLoader.h"
 
 #include <functional>
@@ -16,13 +17,9 @@ public:
     // A new loader handed to the autorelease pool, or null when it cannot be allocated.
     template <typename... Args>
     static QVLoader* loader(Args&&... args) {
-        auto* made = new (std::nothrow) QVLoader();
-        if (!made) {
-            return nullptr;
-        }
-        made->autorelease();
-        made->_creator = [args...] { return GameClass::create(args...); };
-        return made;
+        return engine::autoreleased(new (std::nothrow) QVLoader(), [&](QVLoader& made) {
+            made._creator = [args...] { return GameClass::create(args...); };
+        });
     }
 
     engine::Node* createNode(engine::Node* /*parent*/, engine::LayoutReader* /*reader*/) override {

@@ -6,6 +6,7 @@
 
 #include "Classes/board/EggKind.h"
 #include "Classes/shell/BaseNode.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 #include "engine/math/Vec2.h"
@@ -88,15 +89,11 @@ protected:
     // functions set the board size and then call init().
     EggMatrixManager();
     // The modes' create: sets the board size, runs init() and hands the new manager to the
-    // autorelease pool; deletes it and returns nullptr for a board without cells.
+    // autorelease pool; releases it and returns nullptr for a board without cells.
     template <typename Manager>
     static Manager* createWithSize(Manager* manager, int rows, int columns) {
-        if (!manager->initWithSize(rows, columns)) {
-            delete manager;
-            return nullptr;
-        }
-        manager->autorelease();
-        return manager;
+        return engine::autoreleased(
+            manager, [rows, columns](Manager& made) { return made.initWithSize(rows, columns); });
     }
 
     // How one rule set sees the board. Level mode compares positions in the board node's

@@ -6,6 +6,7 @@
 #include "Classes/board/TovUtils.h"
 #include "Classes/services/Audio.h"
 #include "Classes/shell/Edition.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/base/Random.h"
 
 #include <array>
@@ -56,23 +57,12 @@ engine::Sprite* createLight() {
 } // namespace
 
 EggSprite* EggSprite::create() {
-    auto* egg = new EggSprite();
-    if (!egg->init()) {
-        delete egg;
-        return nullptr;
-    }
-    egg->autorelease();
-    return egg;
+    return engine::autoreleased(new EggSprite(), [](EggSprite& egg) { return egg.init(); });
 }
 
 EggSprite* EggSprite::create(int kind) {
-    auto* egg = new EggSprite();
-    if (!egg->initWithKind(kind)) {
-        delete egg;
-        return nullptr;
-    }
-    egg->autorelease();
-    return egg;
+    return engine::autoreleased(new EggSprite(),
+                                [kind](EggSprite& egg) { return egg.initWithKind(kind); });
 }
 
 EggSprite::~EggSprite() = default;

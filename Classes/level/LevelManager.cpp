@@ -2,6 +2,7 @@
 
 #include "Classes/level/LevelMapDecoder.h"
 #include "Classes/level/Levels.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/readers/TmxReader.h"
 
 #include <algorithm>
@@ -44,9 +45,7 @@ LevelManager::LevelManager(int levelIndex, int rowCount, int columnCount)
       _columnCount(std::max(columnCount, 0)) {}
 
 LevelManager* LevelManager::create(int levelNumber, int rowCount, int columnCount) {
-    auto* manager = new LevelManager(levelNumber, rowCount, columnCount);
-    manager->autorelease();
-    return manager;
+    return engine::autoreleased(new LevelManager(levelNumber, rowCount, columnCount));
 }
 
 LevelManager* LevelManager::create(int rowCount, int columnCount) {

@@ -1,5 +1,6 @@
 #include "Classes/screens/DialogBase.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
@@ -8,10 +9,7 @@
 namespace pellora {
 
 DialogBase* DialogBase::create() {
-    auto* dialog = new DialogBase();
-    dialog->init();
-    dialog->autorelease();
-    return dialog;
+    return engine::autoreleased(new DialogBase(), [&](DialogBase& dialog) { dialog.init(); });
 }
 
 DialogBase::DialogBase() = default;

@@ -3,6 +3,7 @@
 #include "Classes/services/AnalyticHandler.h"
 #include "Classes/services/Audio.h"
 #include "Classes/shell/LayoutHelper.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/ControlButton.h"
@@ -27,10 +28,7 @@ const char* const kNoMember = "pCBtnNo";
 } // namespace
 
 QuestionPopup* QuestionPopup::create() {
-    auto* popup = new QuestionPopup();
-    popup->init();
-    popup->autorelease();
-    return popup;
+    return engine::autoreleased(new QuestionPopup(), [&](QuestionPopup& popup) { popup.init(); });
 }
 
 QuestionPopup* QuestionPopup::node() {

@@ -1,18 +1,13 @@
 // BaseLayer: set-up and navigation through the director.
 #include "Classes/shell/BaseLayer.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/director/Director.h"
 
 namespace pellora {
 
 BaseLayer* BaseLayer::create() {
-    auto* layer = new BaseLayer();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::autoreleased(new BaseLayer(), [](BaseLayer& layer) { return layer.init(); });
 }
 
 bool BaseLayer::init() {

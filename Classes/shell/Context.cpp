@@ -6,6 +6,7 @@
 #include "Classes/shell/LayoutLoaders.h"
 #include "Classes/shell/ResourceFolders.h"
 #include "Classes/shell/StartupAtlases.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
@@ -14,13 +15,7 @@
 namespace pellora {
 
 Context* Context::create() {
-    auto* context = new Context();
-    if (!context->init()) {
-        context->release();
-        return nullptr;
-    }
-    context->autorelease();
-    return context;
+    return engine::autoreleased(new Context(), [](Context& context) { return context.init(); });
 }
 
 bool Context::init() {

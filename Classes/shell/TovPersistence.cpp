@@ -1,6 +1,7 @@
 // TovPersistence over the engine's settings store and wall clock.
 #include "Classes/shell/TovPersistence.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/files/SettingsStore.h"
 #include "engine/platform/ClockSource.h"
 #include "engine/platform/Platform.h"
@@ -44,13 +45,8 @@ TovPersistence* TovPersistence::getInstance() {
 }
 
 TovPersistence* TovPersistence::create() {
-    auto* persistence = new TovPersistence();
-    if (!persistence->init()) {
-        persistence->release();
-        return nullptr;
-    }
-    persistence->autorelease();
-    return persistence;
+    return engine::autoreleased(new TovPersistence(),
+                                [](TovPersistence& persistence) { return persistence.init(); });
 }
 
 bool TovPersistence::init() {

@@ -1,6 +1,7 @@
 // Easing wrappers around an inner interval action.
 #include "engine/actions/ActionEase.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/base/Log.h"
 
 #include <cmath>
@@ -37,14 +38,10 @@ void ActionEase::update(float t) {
 }
 
 EaseOut* EaseOut::create(ActionInterval* action, float rate) {
-    auto* ease = new EaseOut();
-    if (!ease->initWithAction(action)) {
-        delete ease;
-        return nullptr;
-    }
-    ease->_rate = rate;
-    ease->autorelease();
-    return ease;
+    return autoreleased(new EaseOut(), [&](EaseOut& ease) {
+        ease._rate = rate;
+        return ease.initWithAction(action);
+    });
 }
 
 EaseOut* EaseOut::clone() const {
@@ -56,14 +53,10 @@ float EaseOut::ease(float t) const {
 }
 
 EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
-    auto* ease = new EaseElasticOut();
-    if (!ease->initWithAction(action)) {
-        delete ease;
-        return nullptr;
-    }
-    ease->_period = period;
-    ease->autorelease();
-    return ease;
+    return autoreleased(new EaseElasticOut(), [&](EaseElasticOut& ease) {
+        ease._period = period;
+        return ease.initWithAction(action);
+    });
 }
 
 EaseElasticOut* EaseElasticOut::clone() const {

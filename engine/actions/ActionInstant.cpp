@@ -1,6 +1,7 @@
 // Instant actions: a function call and removing the target from its parent.
 #include "engine/actions/ActionInstant.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -16,10 +17,8 @@ void ActionInstant::step(float) {
 }
 
 CallFunc* CallFunc::create(std::function<void()> callback) {
-    auto* action = new CallFunc();
-    action->_callback = std::move(callback);
-    action->autorelease();
-    return action;
+    return autoreleased(new CallFunc(),
+                        [&](CallFunc& action) { action._callback = std::move(callback); });
 }
 
 CallFunc* CallFunc::clone() const {
@@ -35,9 +34,7 @@ void CallFunc::update(float) {
 }
 
 RemoveSelf* RemoveSelf::create() {
-    auto* action = new RemoveSelf();
-    action->autorelease();
-    return action;
+    return autoreleased(new RemoveSelf());
 }
 
 RemoveSelf* RemoveSelf::clone() const {

@@ -1,6 +1,8 @@
 // The clock of every interval action, and the delay.
 #include "engine/actions/ActionInterval.h"
 
+#include "engine/base/Autoreleased.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -37,10 +39,8 @@ bool ActionInterval::isDone() const {
 }
 
 DelayTime* DelayTime::create(float seconds) {
-    auto* action = new DelayTime();
-    action->initWithDuration(seconds);
-    action->autorelease();
-    return action;
+    return autoreleased(new DelayTime(),
+                        [&](DelayTime& action) { action.initWithDuration(seconds); });
 }
 
 DelayTime* DelayTime::clone() const {

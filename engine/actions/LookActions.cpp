@@ -1,5 +1,6 @@
 // Actions on how a node looks: scale, rotation and opacity.
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -12,12 +13,11 @@ ScaleTo* ScaleTo::create(float seconds, float scale) {
 }
 
 ScaleTo* ScaleTo::create(float seconds, float scaleX, float scaleY) {
-    auto* action = new ScaleTo();
-    action->initWithDuration(seconds);
-    action->_endScaleX = scaleX;
-    action->_endScaleY = scaleY;
-    action->autorelease();
-    return action;
+    return autoreleased(new ScaleTo(), [&](ScaleTo& action) {
+        action.initWithDuration(seconds);
+        action._endScaleX = scaleX;
+        action._endScaleY = scaleY;
+    });
 }
 
 ScaleTo* ScaleTo::clone() const {
@@ -38,11 +38,10 @@ void ScaleTo::update(float t) {
 }
 
 RotateBy* RotateBy::create(float seconds, float degrees) {
-    auto* action = new RotateBy();
-    action->initWithDuration(seconds);
-    action->_degrees = degrees;
-    action->autorelease();
-    return action;
+    return autoreleased(new RotateBy(), [&](RotateBy& action) {
+        action.initWithDuration(seconds);
+        action._degrees = degrees;
+    });
 }
 
 RotateBy* RotateBy::clone() const {
@@ -61,11 +60,10 @@ void RotateBy::update(float t) {
 }
 
 FadeTo* FadeTo::create(float seconds, uint8_t opacity) {
-    auto* action = new FadeTo();
-    action->initWithDuration(seconds);
-    action->_endOpacity = opacity;
-    action->autorelease();
-    return action;
+    return autoreleased(new FadeTo(), [&](FadeTo& action) {
+        action.initWithDuration(seconds);
+        action._endOpacity = opacity;
+    });
 }
 
 FadeTo* FadeTo::clone() const {

@@ -1,6 +1,7 @@
 // Moves and jumps. Both add their own share of the way on top of wherever other actions put
 // the node since the last step, so two moves at once add up.
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/scene/Node.h"
 
 #include <cmath>
@@ -8,10 +9,8 @@
 namespace engine {
 
 MoveBy* MoveBy::create(float seconds, const Vec2& delta) {
-    auto* action = new MoveBy();
-    action->initWithDuration(seconds, delta);
-    action->autorelease();
-    return action;
+    return autoreleased(new MoveBy(),
+                        [&](MoveBy& action) { action.initWithDuration(seconds, delta); });
 }
 
 bool MoveBy::initWithDuration(float seconds, const Vec2& delta) {
@@ -40,11 +39,10 @@ void MoveBy::update(float t) {
 }
 
 MoveTo* MoveTo::create(float seconds, const Vec2& position) {
-    auto* action = new MoveTo();
-    action->initWithDuration(seconds, Vec2());
-    action->_endPosition = position;
-    action->autorelease();
-    return action;
+    return autoreleased(new MoveTo(), [&](MoveTo& action) {
+        action.initWithDuration(seconds, Vec2());
+        action._endPosition = position;
+    });
 }
 
 MoveTo* MoveTo::clone() const {
@@ -57,13 +55,12 @@ void MoveTo::startWithTarget(Node* target) {
 }
 
 JumpTo* JumpTo::create(float seconds, const Vec2& position, float height, int jumps) {
-    auto* action = new JumpTo();
-    action->initWithDuration(seconds);
-    action->_endPosition = position;
-    action->_height = height;
-    action->_jumps = jumps < 1 ? 1 : jumps;
-    action->autorelease();
-    return action;
+    return autoreleased(new JumpTo(), [&](JumpTo& action) {
+        action.initWithDuration(seconds);
+        action._endPosition = position;
+        action._height = height;
+        action._jumps = jumps < 1 ? 1 : jumps;
+    });
 }
 
 JumpTo* JumpTo::clone() const {

@@ -1,5 +1,6 @@
 // RepeatForever: restarts its inner action whenever it finishes, carrying the overshoot.
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -9,10 +10,8 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
         logError("actions", "RepeatForever::create without an action");
         return nullptr;
     }
-    auto* repeat = new RepeatForever();
-    repeat->_inner = action;
-    repeat->autorelease();
-    return repeat;
+    return autoreleased(new RepeatForever(),
+                        [&](RepeatForever& repeat) { repeat._inner = action; });
 }
 
 RepeatForever* RepeatForever::clone() const {

@@ -1,5 +1,6 @@
 // Sequence: one action after another on a common clock, so leftover time crosses boundaries.
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -17,13 +18,8 @@ Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
 }
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
-    auto* sequence = new Sequence();
-    if (!sequence->initWithActions(actions)) {
-        delete sequence;
-        return nullptr;
-    }
-    sequence->autorelease();
-    return sequence;
+    return autoreleased(new Sequence(),
+                        [&](Sequence& sequence) { return sequence.initWithActions(actions); });
 }
 
 Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {

@@ -1,5 +1,9 @@
 // An owning pointer to a reference-counted object: holding one is one reference, so no
 // owner pairs retain() and release() by hand.
+//
+//   RefPtr<Node> kept(Node::create());            // shares an object someone else owns
+//   auto scores = RefPtr<Scores>::adopt(new Scores()); // takes over the creator's reference
+//   auto probe = makeRef<ProbeAction>(args...);    // the same in one step
 #pragma once
 
 #include <cstddef>
@@ -21,6 +25,14 @@ public:
         retainObject();
     }
     ~RefPtr() { releaseObject(); }
+
+    // Takes over one reference the caller already holds (a new object's first one, say)
+    // without retaining, so the object goes when the last RefPtr lets go of it.
+    static RefPtr adopt(T* object) {
+        RefPtr adopted;
+        adopted._object = object;
+        return adopted;
+    }
 
     RefPtr& operator=(const RefPtr& other) {
         reset(other._object);
@@ -74,5 +86,11 @@ private:
 
     T* _object = nullptr;
 };
+
+// A new T built from args, held by the returned pointer alone (it is not autoreleased).
+template <typename T, typename... Args>
+RefPtr<T> makeRef(Args&&... args) {
+    return RefPtr<T>::adopt(new T(std::forward<Args>(args)...));
+}
 
 } // namespace engine

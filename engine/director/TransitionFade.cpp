@@ -1,19 +1,16 @@
 #include "engine/director/TransitionFade.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/director/Director.h"
 #include "engine/scene/DrawList.h"
 
 namespace engine {
 
 TransitionFade* TransitionFade::create(float duration, Scene* inScene, const Color3B& color) {
-    TransitionFade* transition = new TransitionFade();
-    if (!transition->initWithDuration(duration, inScene)) {
-        delete transition;
-        return nullptr;
-    }
-    transition->_fadeColor = color;
-    transition->autorelease();
-    return transition;
+    return autoreleased(new TransitionFade(), [&](TransitionFade& transition) {
+        transition._fadeColor = color;
+        return transition.initWithDuration(duration, inScene);
+    });
 }
 
 void TransitionFade::drawScenes(DrawList& list, const AffineTransform& parentToWorld,

@@ -1,5 +1,6 @@
 #include "engine/director/TransitionScene.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 
@@ -13,13 +14,9 @@ const char* const kStepKey = "TransitionScene.step";
 } // namespace
 
 TransitionScene* TransitionScene::create(float duration, Scene* inScene) {
-    TransitionScene* transition = new TransitionScene();
-    if (!transition->initWithDuration(duration, inScene)) {
-        delete transition;
-        return nullptr;
-    }
-    transition->autorelease();
-    return transition;
+    return autoreleased(new TransitionScene(), [&](TransitionScene& transition) {
+        return transition.initWithDuration(duration, inScene);
+    });
 }
 
 bool TransitionScene::initWithDuration(float duration, Scene* inScene) {

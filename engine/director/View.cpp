@@ -1,5 +1,7 @@
 #include "engine/director/View.h"
 
+#include "engine/base/Autoreleased.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,9 +22,7 @@ View* View::create(const std::string& name) {
 }
 
 View* View::createWithFrameSize(const std::string& name, const Size& framePixels) {
-    View* view = new View(name, framePixels);
-    view->autorelease();
-    return view;
+    return autoreleased(new View(name, framePixels));
 }
 
 View::View(const std::string& name, const Size& framePixels)

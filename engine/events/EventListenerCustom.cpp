@@ -1,13 +1,13 @@
 // The listener for custom events of one name.
 #include "engine/events/EventListenerCustom.h"
 
+#include "engine/base/Autoreleased.h"
+
 namespace engine {
 
 EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
                                                  std::function<void(EventCustom*)> callback) {
-    auto* listener = new EventListenerCustom(eventName, std::move(callback));
-    listener->autorelease();
-    return listener;
+    return autoreleased(new EventListenerCustom(eventName, std::move(callback)));
 }
 
 EventListenerCustom::EventListenerCustom(const std::string& eventName,

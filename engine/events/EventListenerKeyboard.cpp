@@ -1,12 +1,12 @@
 // The key listener.
 #include "engine/events/EventListenerKeyboard.h"
 
+#include "engine/base/Autoreleased.h"
+
 namespace engine {
 
 EventListenerKeyboard* EventListenerKeyboard::create() {
-    auto* listener = new EventListenerKeyboard();
-    listener->autorelease();
-    return listener;
+    return autoreleased(new EventListenerKeyboard());
 }
 
 EventListenerKeyboard::EventListenerKeyboard() : EventListener(Type::Keyboard, LISTENER_ID) {}

@@ -1,14 +1,14 @@
 // The one-touch-at-a-time touch listener.
 #include "engine/events/EventListenerTouchOneByOne.h"
 
+#include "engine/base/Autoreleased.h"
+
 #include <algorithm>
 
 namespace engine {
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
-    auto* listener = new EventListenerTouchOneByOne();
-    listener->autorelease();
-    return listener;
+    return autoreleased(new EventListenerTouchOneByOne());
 }
 
 EventListenerTouchOneByOne::EventListenerTouchOneByOne()

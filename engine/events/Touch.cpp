@@ -1,12 +1,12 @@
 // One finger's positions from began to ended.
 #include "engine/events/Touch.h"
 
+#include "engine/base/Autoreleased.h"
+
 namespace engine {
 
 Touch* Touch::create(int id, const Vec2& location) {
-    auto* touch = new Touch(id, location);
-    touch->autorelease();
-    return touch;
+    return autoreleased(new Touch(id, location));
 }
 
 Touch::Touch(int id, const Vec2& location)

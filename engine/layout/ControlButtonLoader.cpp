@@ -1,5 +1,6 @@
 #include "engine/layout/ControlButtonLoader.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/layout/LayoutCallbacks.h"
 #include "engine/layout/LayoutContext.h"
 #include "engine/layout/LayoutReader.h"
@@ -41,9 +42,7 @@ bool readState(ControlButton& button, Control::State state, const LayoutProperti
 } // namespace
 
 ControlButtonLoader* ControlButtonLoader::create() {
-    auto* loader = new ControlButtonLoader();
-    loader->autorelease();
-    return loader;
+    return autoreleased(new ControlButtonLoader());
 }
 
 Node* ControlButtonLoader::createNode(Node* /*parent*/, LayoutReader* /*reader*/) {

@@ -1,14 +1,13 @@
 #include "engine/layout/LabelLoader.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/layout/LayoutContext.h"
 #include "engine/scene/Label.h"
 
 namespace engine {
 
 LabelLoader* LabelLoader::create() {
-    auto* loader = new LabelLoader();
-    loader->autorelease();
-    return loader;
+    return autoreleased(new LabelLoader());
 }
 
 Node* LabelLoader::createNode(Node* /*parent*/, LayoutReader* /*reader*/) {

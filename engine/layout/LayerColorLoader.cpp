@@ -1,14 +1,13 @@
 #include "engine/layout/LayerColorLoader.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/layout/LayoutContext.h"
 #include "engine/scene/LayerColor.h"
 
 namespace engine {
 
 LayerColorLoader* LayerColorLoader::create() {
-    auto* loader = new LayerColorLoader();
-    loader->autorelease();
-    return loader;
+    return autoreleased(new LayerColorLoader());
 }
 
 Node* LayerColorLoader::createNode(Node* /*parent*/, LayoutReader* /*reader*/) {

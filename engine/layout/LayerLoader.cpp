@@ -1,13 +1,12 @@
 #include "engine/layout/LayerLoader.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
 
 LayerLoader* LayerLoader::create() {
-    auto* loader = new LayerLoader();
-    loader->autorelease();
-    return loader;
+    return autoreleased(new LayerLoader());
 }
 
 Node* LayerLoader::createNode(Node* /*parent*/, LayoutReader* /*reader*/) {

@@ -1,5 +1,6 @@
 #include "engine/layout/LayoutReader.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
@@ -45,9 +46,7 @@ LayoutReader* LayoutReader::create() {
 }
 
 LayoutReader* LayoutReader::create(NodeLoaderLibrary& library) {
-    auto* reader = new LayoutReader(library);
-    reader->autorelease();
-    return reader;
+    return autoreleased(new LayoutReader(library));
 }
 
 LayoutReader::LayoutReader(NodeLoaderLibrary& library)

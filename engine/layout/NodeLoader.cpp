@@ -1,5 +1,6 @@
 #include "engine/layout/NodeLoader.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/layout/LayoutContext.h"
 #include "engine/scene/Node.h"
 
@@ -14,9 +15,7 @@ Vec2 applyUnits(const Vec2& value, std::pair<bool, bool> fraction, const Size& p
 } // namespace
 
 NodeLoader* NodeLoader::create() {
-    auto* loader = new NodeLoader();
-    loader->autorelease();
-    return loader;
+    return autoreleased(new NodeLoader());
 }
 
 Node* NodeLoader::createNode(Node* /*parent*/, LayoutReader* /*reader*/) {

@@ -1,5 +1,6 @@
 #include "engine/layout/SpriteLoader.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/layout/LayoutContext.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -7,9 +8,7 @@
 namespace engine {
 
 SpriteLoader* SpriteLoader::create() {
-    auto* loader = new SpriteLoader();
-    loader->autorelease();
-    return loader;
+    return autoreleased(new SpriteLoader());
 }
 
 Node* SpriteLoader::createNode(Node* /*parent*/, LayoutReader* /*reader*/) {

@@ -2,6 +2,7 @@
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/layout/TimelineTrackAction.h"
 #include "engine/scene/Node.h"
@@ -37,10 +38,8 @@ float ease(TimelineEasing easing, float t) {
 } // namespace
 
 TimelinePlayer* TimelinePlayer::create(Node* rootNode) {
-    auto* player = new TimelinePlayer(rootNode);
-    player->_tag = nextPlayerTag();
-    player->autorelease();
-    return player;
+    return autoreleased(new TimelinePlayer(rootNode),
+                        [&](TimelinePlayer& player) { player._tag = nextPlayerTag(); });
 }
 
 void TimelinePlayer::addTimeline(Timeline timeline) {

@@ -1,5 +1,6 @@
 #include "engine/layout/TimelineTrackAction.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/scene/Sprite.h"
 
 #include <cmath>
@@ -7,12 +8,11 @@
 namespace engine {
 
 TimelineTrackAction* TimelineTrackAction::create(float duration, const TimelineTrack& track) {
-    auto* action = new TimelineTrackAction();
-    action->initWithDuration(duration);
-    action->_track.property = track.property;
-    action->_track.keyframes = track.keyframes;
-    action->autorelease();
-    return action;
+    return autoreleased(new TimelineTrackAction(), [&](TimelineTrackAction& action) {
+        action.initWithDuration(duration);
+        action._track.property = track.property;
+        action._track.keyframes = track.keyframes;
+    });
 }
 
 TimelineTrackAction* TimelineTrackAction::clone() const {

@@ -1,5 +1,6 @@
 #include "engine/scene/ControlButton.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -35,10 +36,9 @@ ControlButton* ControlButton::create(const std::string& title, const std::string
 
 ControlButton* ControlButton::create(const std::string& title, const std::string& fontFile,
                                      float fontSize, SpriteFrame* background) {
-    ControlButton* button = new ControlButton();
-    button->initWithTitle(title, fontFile, fontSize, background);
-    button->autorelease();
-    return button;
+    return autoreleased(new ControlButton(), [&](ControlButton& button) {
+        button.initWithTitle(title, fontFile, fontSize, background);
+    });
 }
 
 ControlButton* ControlButton::create(SpriteFrame* background) {

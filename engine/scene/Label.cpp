@@ -1,5 +1,6 @@
 #include "engine/scene/Label.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/platform/FontMetrics.h"
 #include "engine/platform/Platform.h"
 
@@ -25,16 +26,15 @@ std::vector<std::string> splitParagraphs(const std::string& text) {
 
 Label* Label::create(const std::string& text, const std::string& fontFile, float fontSize,
                      const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
-    Label* label = new Label();
-    label->_text = text;
-    label->_fontFile = fontFile;
-    label->_fontSize = fontSize;
-    label->_dimensions = dimensions;
-    label->_hAlignment = hAlignment;
-    label->_vAlignment = vAlignment;
-    label->layout();
-    label->autorelease();
-    return label;
+    return autoreleased(new Label(), [&](Label& label) {
+        label._text = text;
+        label._fontFile = fontFile;
+        label._fontSize = fontSize;
+        label._dimensions = dimensions;
+        label._hAlignment = hAlignment;
+        label._vAlignment = vAlignment;
+        label.layout();
+    });
 }
 
 Label* Label::create() {

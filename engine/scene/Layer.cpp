@@ -1,14 +1,12 @@
 #include "engine/scene/Layer.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/director/Director.h"
 
 namespace engine {
 
 Layer* Layer::create() {
-    Layer* layer = new Layer();
-    layer->init();
-    layer->autorelease();
-    return layer;
+    return autoreleased(new Layer(), [&](Layer& layer) { layer.init(); });
 }
 
 bool Layer::init() {

@@ -1,5 +1,6 @@
 #include "engine/scene/LayerColor.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/director/Director.h"
 #include "engine/scene/DrawList.h"
 
@@ -11,10 +12,9 @@ LayerColor* LayerColor::create(const Color4B& color) {
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    LayerColor* layer = new LayerColor();
-    layer->initWithColor(color, Size(width, height));
-    layer->autorelease();
-    return layer;
+    return autoreleased(new LayerColor(), [&](LayerColor& layer) {
+        layer.initWithColor(color, Size(width, height));
+    });
 }
 
 bool LayerColor::initWithColor(const Color4B& color, const Size& size) {

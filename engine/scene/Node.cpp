@@ -2,6 +2,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -33,9 +34,7 @@ std::vector<RefPtr<Node>> snapshot(const std::vector<Node*>& children) {
 } // namespace
 
 Node* Node::create() {
-    Node* node = new Node();
-    node->autorelease();
-    return node;
+    return autoreleased(new Node());
 }
 
 Node::Node() = default;

@@ -1,14 +1,12 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/director/Director.h"
 
 namespace engine {
 
 Scene* Scene::create() {
-    Scene* scene = new Scene();
-    scene->init();
-    scene->autorelease();
-    return scene;
+    return autoreleased(new Scene(), [&](Scene& scene) { scene.init(); });
 }
 
 bool Scene::init() {

@@ -1,5 +1,6 @@
 #include "engine/scene/Sprite.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
@@ -30,9 +31,7 @@ bool readPngSize(const std::vector<uint8_t>& bytes, Size& size) {
 } // namespace
 
 Sprite* Sprite::create() {
-    Sprite* sprite = new Sprite();
-    sprite->autorelease();
-    return sprite;
+    return autoreleased(new Sprite());
 }
 
 Sprite* Sprite::create(const std::string& imageFile) {
@@ -64,10 +63,7 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
         logError("sprites", "createWithSpriteFrame: no frame given");
         return nullptr;
     }
-    Sprite* sprite = new Sprite();
-    sprite->initWithSpriteFrame(frame);
-    sprite->autorelease();
-    return sprite;
+    return autoreleased(new Sprite(), [&](Sprite& sprite) { sprite.initWithSpriteFrame(frame); });
 }
 
 Sprite::Sprite() {

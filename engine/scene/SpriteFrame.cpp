@@ -1,5 +1,6 @@
 #include "engine/scene/SpriteFrame.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/director/Director.h"
 
 namespace engine {
@@ -11,10 +12,8 @@ SpriteFrame* SpriteFrame::create(const std::string& textureFile, const Rect& rec
     if (scale <= 0.0f) {
         scale = 1.0f;
     }
-    SpriteFrame* frame = new SpriteFrame(textureFile, rectInPixels, rotated, offsetInPixels,
-                                         originalSizeInPixels, scale);
-    frame->autorelease();
-    return frame;
+    return autoreleased(new SpriteFrame(textureFile, rectInPixels, rotated, offsetInPixels,
+                                        originalSizeInPixels, scale));
 }
 
 SpriteFrame* SpriteFrame::create(const std::string& textureFile, const Rect& rectInPixels) {
