@@ -2,6 +2,8 @@
 // transitions frame by frame, nesting, scene changes and the locked action queue.
 #include "qv/QVDialog.h"
 
+#include "engine/base/Autoreleased.h"
+#include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/scene/Scene.h"
@@ -21,14 +23,13 @@ using qv::QVDialogManager;
 class TestDialog : public QVDialog {
 public:
     static TestDialog* create(bool container = true, int direction = 3) {
-        auto* dialog = new TestDialog();
-        dialog->init();
-        dialog->_container = container;
-        dialog->_direction = direction;
-        dialog->setContentSize(engine::Size(200, 100));
-        dialog->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        dialog->autorelease();
-        return dialog;
+        return engine::autoreleased(new TestDialog(), [&](TestDialog& dialog) {
+            dialog.init();
+            dialog._container = container;
+            dialog._direction = direction;
+            dialog.setContentSize(engine::Size(200, 100));
+            dialog.setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        });
     }
     bool usePopup() override { return true; }
     int popupDirection() override { return _direction; }

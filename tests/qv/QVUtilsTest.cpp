@@ -1,6 +1,7 @@
 // Subtree walks: pre-order visits, pausing and resuming a whole subtree, the descendant list.
 #include "qv/QVUtils.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -17,11 +18,10 @@ namespace {
 class CountingNode : public engine::Node {
 public:
     static CountingNode* create(const std::string& name) {
-        auto* node = new CountingNode();
-        node->init();
-        node->setName(name);
-        node->autorelease();
-        return node;
+        return engine::autoreleased(new CountingNode(), [&](CountingNode& node) {
+            node.init();
+            node.setName(name);
+        });
     }
     void update(float) override { ++updates; }
     int updates = 0;

@@ -3,6 +3,8 @@
 #include "Classes/screens/CustomDialog.h"
 
 #include "Classes/screens/DialogBase.h"
+#include "engine/base/Autoreleased.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventListenerCustom.h"
 #include "tests/screens/PopupFixture.h"
 
@@ -18,14 +20,14 @@ using pellora::DialogBase;
 class TestPopup : public CustomDialog {
 public:
     static TestPopup* create(bool hideTouchOut) {
-        auto* popup = new TestPopup();
-        popup->init();
-        popup->_hideTouchOut = hideTouchOut;
-        popup->setContentSize(engine::Size(200, 100));
-        popup->setAnchorPoint(Vec2(0.5f, 0.5f));
-        popup->addHideBeganCallback([popup](engine::Node*, qv::QVDialog*) { ++popup->hides; }, 0);
-        popup->autorelease();
-        return popup;
+        return engine::autoreleased(new TestPopup(), [&](TestPopup& popup) {
+            popup.init();
+            popup._hideTouchOut = hideTouchOut;
+            popup.setContentSize(engine::Size(200, 100));
+            popup.setAnchorPoint(Vec2(0.5f, 0.5f));
+            popup.addHideBeganCallback([&popup](engine::Node*, qv::QVDialog*) { ++popup.hides; },
+                                       0);
+        });
     }
     bool isHideTouchOut() override { return _hideTouchOut; }
     std::string getLayoutFileName() override { return "TestPopup.ccbi"; }
@@ -38,13 +40,12 @@ private:
 class TestDialogBase : public DialogBase {
 public:
     static TestDialogBase* create(bool closeOutside) {
-        auto* dialog = new TestDialogBase();
-        dialog->init();
-        dialog->_closeOutside = closeOutside;
-        dialog->setContentSize(engine::Size(200, 100));
-        dialog->setAnchorPoint(Vec2(0.5f, 0.5f));
-        dialog->autorelease();
-        return dialog;
+        return engine::autoreleased(new TestDialogBase(), [&](TestDialogBase& dialog) {
+            dialog.init();
+            dialog._closeOutside = closeOutside;
+            dialog.setContentSize(engine::Size(200, 100));
+            dialog.setAnchorPoint(Vec2(0.5f, 0.5f));
+        });
     }
     bool closeWhenTouchOut() override { return _closeOutside; }
 

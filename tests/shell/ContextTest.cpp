@@ -8,6 +8,7 @@
 #include "Classes/shell/ResourceFolders.h"
 #include "Classes/shell/StartupAtlases.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/director/View.h"
 #include "engine/files/FileUtils.h"
@@ -113,8 +114,7 @@ TEST_F(ContextTest, InitSetsUpSearchPathsPersistenceAndAudio) {
 TEST_F(ContextTest, TheDelegateKeepsOneReferenceOnItsContext) {
     AppDelegate delegate;
     EXPECT_EQ(delegate.getContext(), nullptr);
-    Context* first = Context::create();
-    first->retain(); // to watch it after the delegate lets go
+    engine::RefPtr<Context> first(Context::create()); // to watch it after the delegate lets go
     delegate.setContext(first);
     const uint32_t held = first->getReferenceCount();
     delegate.setContext(first); // the one already held: no change
@@ -126,7 +126,6 @@ TEST_F(ContextTest, TheDelegateKeepsOneReferenceOnItsContext) {
     EXPECT_EQ(first->getReferenceCount(), held - 1);
     engine::AutoreleasePool::current().drain();
     EXPECT_EQ(second->getReferenceCount(), 1u); // the delegate's alone keeps it alive
-    first->release();
     delegate.setContext(nullptr);
 }
 

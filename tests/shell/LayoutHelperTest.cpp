@@ -3,6 +3,7 @@
 #include "Classes/shell/LayoutHelper.h"
 
 #include "Classes/shell/BaseLayer.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/files/FileUtils.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -19,11 +20,8 @@ namespace {
 class TestScreen : public pellora::BaseLayer {
 public:
     static TestScreen* create() {
-        auto* screen = new TestScreen();
-        screen->init();
-        screen->autorelease();
         ++created;
-        return screen;
+        return engine::autoreleased(new TestScreen(), [](TestScreen& screen) { screen.init(); });
     }
     static int created;
 };

@@ -11,11 +11,7 @@ namespace {
 
 class Scores : public Persistable {
 public:
-    static engine::RefPtr<Scores> make() {
-        engine::RefPtr<Scores> scores(new Scores());
-        scores->release(); // the RefPtr holds the only reference
-        return scores;
-    }
+    static engine::RefPtr<Scores> make() { return engine::makeRef<Scores>(); }
     engine::ValueMap toValueMap() override { return state; }
     bool fromValueMap(const engine::ValueMap& map) override {
         state = map;

@@ -4,6 +4,8 @@
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Autoreleased.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scheduler/Scheduler.h"
 #include "tests/engine/EventLoopFixture.h"
 
@@ -17,9 +19,7 @@ namespace {
 class MortalNode : public Node {
 public:
     static MortalNode* create(bool* destroyed) {
-        auto* node = new MortalNode(destroyed);
-        node->autorelease();
-        return node;
+        return engine::autoreleased(new MortalNode(destroyed));
     }
     ~MortalNode() override { *_destroyed = true; }
 

@@ -3,6 +3,8 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Autoreleased.h"
+#include "engine/base/RefPtr.h"
 #include "tests/engine/EventLoopFixture.h"
 
 #include <cmath>
@@ -19,10 +21,8 @@ namespace {
 class ProbeAction : public ActionInterval {
 public:
     static ProbeAction* create(float seconds) {
-        auto* probe = new ProbeAction();
-        probe->initWithDuration(seconds);
-        probe->autorelease();
-        return probe;
+        return engine::autoreleased(new ProbeAction(),
+                                    [&](ProbeAction& probe) { probe.initWithDuration(seconds); });
     }
     ProbeAction* clone() const override { return create(_duration); }
 

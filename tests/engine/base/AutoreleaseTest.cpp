@@ -1,4 +1,5 @@
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -14,11 +15,7 @@ using platform_headless::HeadlessRunner;
 // A node that reports its destruction.
 class Watched : public engine::Node {
 public:
-    static Watched* create(bool& gone) {
-        auto* node = new Watched(gone);
-        node->autorelease();
-        return node;
-    }
+    static Watched* create(bool& gone) { return engine::autoreleased(new Watched(gone)); }
     ~Watched() override { _gone = true; }
 
 private:

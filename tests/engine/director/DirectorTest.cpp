@@ -1,6 +1,7 @@
 #include "engine/director/Director.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/director/TransitionFade.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/scene/LayerColor.h"
@@ -20,12 +21,11 @@ using platform_headless::HeadlessRunner;
 class LoggingScene : public engine::Scene {
 public:
     static LoggingScene* create(const std::string& name, std::vector<std::string>& log) {
-        auto* scene = new LoggingScene(log);
-        scene->init();
-        scene->setName(name);
-        scene->scheduleUpdate();
-        scene->autorelease();
-        return scene;
+        return engine::autoreleased(new LoggingScene(log), [&](LoggingScene& scene) {
+            scene.init();
+            scene.setName(name);
+            scene.scheduleUpdate();
+        });
     }
     void onEnter() override {
         Scene::onEnter();

@@ -3,7 +3,9 @@
 // timelines, and broken files that log one line and never crash.
 #include "engine/layout/LayoutReader.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/layout/LayoutCallbacks.h"
@@ -37,10 +39,7 @@ class RecordingRoot : public engine::Layer,
                       public engine::LayoutLoadListener {
 public:
     static RecordingRoot* create() {
-        auto* root = new RecordingRoot();
-        root->init();
-        root->autorelease();
-        return root;
+        return engine::autoreleased(new RecordingRoot(), [&](RecordingRoot& root) { root.init(); });
     }
 
     bool onAssignMember(Ref* target, const std::string& memberName, Node* node) override {
@@ -101,10 +100,7 @@ std::vector<std::string> RecordingRoot::loadedOrder;
 class LoadedNode : public Node, public engine::LayoutLoadListener {
 public:
     static LoadedNode* create() {
-        auto* node = new LoadedNode();
-        node->init();
-        node->autorelease();
-        return node;
+        return engine::autoreleased(new LoadedNode(), [&](LoadedNode& node) { node.init(); });
     }
     void onNodeLoaded(Node* node, engine::NodeLoader*) override {
         RecordingRoot::loadedOrder.push_back(node->getName());
@@ -114,11 +110,7 @@ public:
 template <typename T, typename Base = engine::NodeLoader>
 class TestLoader : public Base {
 public:
-    static TestLoader* create() {
-        auto* loader = new TestLoader();
-        loader->autorelease();
-        return loader;
-    }
+    static TestLoader* create() { return engine::autoreleased(new TestLoader()); }
     Node* createNode(Node*, engine::LayoutReader*) override { return T::create(); }
 };
 

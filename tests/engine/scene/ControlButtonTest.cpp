@@ -1,5 +1,6 @@
 #include "engine/scene/ControlButton.h"
 
+#include "engine/base/Autoreleased.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
@@ -27,10 +28,7 @@ using Event = Control::EventType;
 class Screen : public engine::Scene {
 public:
     static Screen* create() {
-        auto* screen = new Screen();
-        screen->init();
-        screen->autorelease();
-        return screen;
+        return engine::autoreleased(new Screen(), [&](Screen& screen) { screen.init(); });
     }
     void onPauseClicked(engine::Ref* sender, Event event) {
         clicks.push_back(event);
@@ -61,10 +59,7 @@ protected:
 class ModeScreen : public Screen {
 public:
     static ModeScreen* create() {
-        auto* screen = new ModeScreen();
-        screen->init();
-        screen->autorelease();
-        return screen;
+        return engine::autoreleased(new ModeScreen(), [&](ModeScreen& screen) { screen.init(); });
     }
     void connectFromMode() {
         button->removeTargetWithActionForControlEvents(

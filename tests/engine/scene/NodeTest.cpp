@@ -1,6 +1,8 @@
 #include "engine/scene/Node.h"
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Autoreleased.h"
+#include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
@@ -179,10 +181,8 @@ TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhereEnabled) {
 class MomentNode : public Node {
 public:
     static MomentNode* create(const std::string& name, std::vector<std::string>& log) {
-        auto* node = new MomentNode(log);
-        node->setName(name);
-        node->autorelease();
-        return node;
+        return engine::autoreleased(new MomentNode(log),
+                                    [&](MomentNode& node) { node.setName(name); });
     }
     void onEnter() override {
         Node::onEnter();
@@ -225,11 +225,7 @@ TEST_F(NodeTest, MomentsReachTheSubtreeWhenItJoinsOrLeavesARunningScene) {
 // Removes a sibling when it leaves, as screens do with their overlays.
 class SiblingRemover : public Node {
 public:
-    static SiblingRemover* create() {
-        auto* node = new SiblingRemover();
-        node->autorelease();
-        return node;
-    }
+    static SiblingRemover* create() { return engine::autoreleased(new SiblingRemover()); }
     void onExit() override {
         if (getParent()) {
             getParent()->removeChildByName("victim");
@@ -255,11 +251,9 @@ TEST_F(NodeTest, PausedSubtreeStopsUpdatesActionsAndTouchesUntilResumed) {
         int updates = 0;
         void update(float) override { ++updates; }
     };
-    auto* parent = new Counting();
-    parent->autorelease();
+    auto* parent = engine::autoreleased(new Counting());
     parent->setContentSize(Size(320, 480));
-    auto* child = new Counting();
-    child->autorelease();
+    auto* child = engine::autoreleased(new Counting());
     parent->addChild(child);
     scene->addChild(parent);
     parent->scheduleUpdate();
@@ -300,11 +294,7 @@ TEST_F(NodeTest, PausedSubtreeStopsUpdatesActionsAndTouchesUntilResumed) {
 // Leaves the scene from its own update and keeps using itself afterwards.
 class SelfRemover : public Node {
 public:
-    static SelfRemover* create(bool& gone) {
-        auto* node = new SelfRemover(gone);
-        node->autorelease();
-        return node;
-    }
+    static SelfRemover* create(bool& gone) { return engine::autoreleased(new SelfRemover(gone)); }
     ~SelfRemover() override { _gone = true; }
     void update(float) override {
         removeFromParent();
@@ -342,7 +332,7 @@ TEST_F(NodeTest, UserObjectIsHeldUntilReplaced) {
     bool gone = false;
     Node* node = Node::create();
     scene->addChild(node);
-    node->setUserObject((new Flagged(gone))->autorelease());
+    node->setUserObject(engine::makeRef<Flagged>(gone));
     runner.step();
     EXPECT_FALSE(gone);
     node->setUserObject(nullptr);
