@@ -1,6 +1,8 @@
 // Costs of the engine's frame: a scene full of moving sprites, and custom-event delivery.
-#include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Scene.h"

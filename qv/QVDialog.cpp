@@ -2,7 +2,9 @@
 
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/LookActions.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/scene/LayerColor.h"

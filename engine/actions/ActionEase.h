@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 

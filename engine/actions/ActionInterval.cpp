@@ -1,7 +1,5 @@
-// The clock of every interval action, and the delay.
+// The clock of every interval action.
 #include "engine/actions/ActionInterval.h"
-
-#include "engine/base/Autoreleased.h"
 
 #include <algorithm>
 
@@ -36,15 +34,6 @@ void ActionInterval::step(float dt) {
 
 bool ActionInterval::isDone() const {
     return _stepped && _elapsed + kEndTolerance >= _duration;
-}
-
-DelayTime* DelayTime::create(float seconds) {
-    return autoreleased(new DelayTime(),
-                        [&](DelayTime& action) { action.initWithDuration(seconds); });
-}
-
-DelayTime* DelayTime::clone() const {
-    return create(_duration);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 // Actions on how a node looks: scale, rotation and opacity.
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/LookActions.h"
+
 #include "engine/base/Autoreleased.h"
 #include "engine/scene/Node.h"
 

@@ -1,6 +1,7 @@
 // Moves and jumps. Both add their own share of the way on top of wherever other actions put
 // the node since the last step, so two moves at once add up.
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/MoveActions.h"
+
 #include "engine/base/Autoreleased.h"
 #include "engine/scene/Node.h"
 

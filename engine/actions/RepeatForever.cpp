@@ -1,5 +1,6 @@
 // RepeatForever: restarts its inner action whenever it finishes, carrying the overshoot.
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/RepeatForever.h"
+
 #include "engine/base/Autoreleased.h"
 #include "engine/base/Log.h"
 

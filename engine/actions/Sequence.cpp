@@ -1,5 +1,6 @@
 // Sequence: one action after another on a common clock, so leftover time crosses boundaries.
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/Sequence.h"
+
 #include "engine/base/Autoreleased.h"
 #include "engine/base/Log.h"
 

@@ -1,7 +1,8 @@
 #include "engine/layout/TimelinePlayer.h"
 
 #include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Autoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/layout/TimelineTrackAction.h"

@@ -3,7 +3,10 @@
 #include "engine/actions/ActionManager.h"
 
 #include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Autoreleased.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scheduler/Scheduler.h"

@@ -1,6 +1,6 @@
 #include "engine/scene/Node.h"
 
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/MoveActions.h"
 #include "engine/base/Autoreleased.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
