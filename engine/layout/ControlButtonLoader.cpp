@@ -2,7 +2,7 @@
 
 #include "engine/base/Autoreleased.h"
 #include "engine/layout/LayoutCallbacks.h"
-#include "engine/layout/LayoutContext.h"
+#include "engine/layout/LayoutProperties.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/SpriteFrameCache.h"

@@ -1,7 +1,7 @@
 #include "engine/layout/LabelLoader.h"
 
 #include "engine/base/Autoreleased.h"
-#include "engine/layout/LayoutContext.h"
+#include "engine/layout/LayoutProperties.h"
 #include "engine/scene/Label.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/layout/ControlButtonLoader.h"
 #include "engine/layout/LayoutCallbacks.h"
-#include "engine/layout/LayoutContext.h"
+#include "engine/layout/LayoutProperties.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/TimelineTrackReader.h"
 #include "engine/scene/Node.h"

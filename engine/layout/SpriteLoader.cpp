@@ -1,7 +1,7 @@
 #include "engine/layout/SpriteLoader.h"
 
 #include "engine/base/Autoreleased.h"
-#include "engine/layout/LayoutContext.h"
+#include "engine/layout/LayoutProperties.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 

@@ -1,7 +1,7 @@
 #include "engine/layout/TimelineTrackReader.h"
 
 #include "engine/base/Log.h"
-#include "engine/layout/LayoutContext.h"
+#include "engine/layout/LayoutProperties.h"
 
 #include <algorithm>
 

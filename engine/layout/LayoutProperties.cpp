@@ -1,4 +1,4 @@
-#include "engine/layout/LayoutContext.h"
+#include "engine/layout/LayoutProperties.h"
 
 #include "engine/base/Log.h"
 
