@@ -102,6 +102,36 @@ engine::View* HeadlessRunner::view() const {
     return Director::getInstance().getView();
 }
 
+bool HeadlessRunner::launch(engine::Application& application) {
+    _application = &application;
+    _contextAttributes = application.glContextAttributes();
+    return application.launchFinished();
+}
+
+void HeadlessRunner::enterBackground() {
+    if (_inBackground) {
+        return;
+    }
+    _inBackground = true;
+    if (_application) {
+        _application->enterBackground();
+    } else {
+        Director::getInstance().stopAnimation();
+    }
+}
+
+void HeadlessRunner::enterForeground() {
+    if (!_inBackground) {
+        return;
+    }
+    _inBackground = false;
+    if (_application) {
+        _application->enterForeground();
+    } else {
+        Director::getInstance().startAnimation();
+    }
+}
+
 void HeadlessRunner::step(int frames) {
     Director& director = Director::getInstance();
     for (int i = 0; i < frames; ++i) {

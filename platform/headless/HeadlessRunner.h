@@ -9,6 +9,7 @@
 // clean.
 #pragma once
 
+#include "engine/director/Application.h"
 #include "engine/director/View.h"
 #include "engine/events/EventKeyboard.h"
 #include "engine/math/Size.h"
@@ -60,6 +61,21 @@ public:
     std::string writableFolder() const;
     engine::View* view() const;
 
+    // Launches the application as a backend does before its first frame: asks for its surface
+    // attributes (kept for contextAttributes()), then runs launchFinished() and returns what it
+    // reports. From then on enterBackground() and enterForeground() go to its hooks.
+    bool launch(engine::Application& application);
+    // The app is hidden and shown again: the launched application's hooks, or without one the
+    // director's frame loop stopped and restarted. A second call in the same state does
+    // nothing, as on a backend.
+    void enterBackground();
+    void enterForeground();
+    bool isInBackground() const { return _inBackground; }
+    // What the launched application asked for (the defaults before a launch).
+    const engine::Application::ContextAttributes& contextAttributes() const {
+        return _contextAttributes;
+    }
+
     // Runs frames: each advances the clock by 1/60 s, then runs one Director::mainLoop.
     void step(int frames = 1);
     // Runs the whole number of frames nearest to `seconds`.
@@ -95,6 +111,9 @@ private:
     DrawListCapture _capture;
     engine::EstimatedFontMetrics _fonts;
     std::unique_ptr<engine::LocalFileSystem> _files;
+    engine::Application* _application = nullptr;
+    engine::Application::ContextAttributes _contextAttributes;
+    bool _inBackground = false;
 };
 
 } // namespace platform_headless

@@ -2,6 +2,7 @@
 #include "platform/sdl/SdlApplication.h"
 
 #include "engine/base/Log.h"
+#include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/platform/LocalFileSystem.h"
@@ -43,9 +44,22 @@ std::string preferenceFolder() {
     return folder;
 }
 
+// The attributes go to SDL's GL context settings; the 2D renderer applies them when it
+// draws through GL and ignores them otherwise.
+void requestContextAttributes(const engine::Application::ContextAttributes& attributes) {
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+}
+
 } // namespace
 
-SdlApplication::SdlApplication(const SdlApplicationOptions& options) : _options(options) {
+SdlApplication::SdlApplication(const SdlApplicationOptions& options,
+                               engine::Application* application)
+    : _options(options), _application(application) {
     if (_options.offscreen) {
         // Default priority: SDL_VIDEODRIVER and SDL_AUDIODRIVER in the environment still win.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -60,6 +74,9 @@ SdlApplication::SdlApplication(const SdlApplicationOptions& options) : _options(
     }
     _videoStarted = true;
     IMG_Init(IMG_INIT_PNG);
+    if (_application) {
+        requestContextAttributes(_application->glContextAttributes());
+    }
 
     _display =
         _options.offscreen
@@ -142,6 +159,8 @@ void SdlApplication::enterBackground() {
     _input->cancelTouches();
     if (_onBackground) {
         _onBackground();
+    } else if (_application) {
+        _application->enterBackground();
     } else {
         engine::Director::getInstance().stopAnimation();
     }
@@ -154,6 +173,8 @@ void SdlApplication::enterForeground() {
     _inBackground = false;
     if (_onForeground) {
         _onForeground();
+    } else if (_application) {
+        _application->enterForeground();
     } else {
         engine::Director::getInstance().startAnimation();
     }
@@ -233,6 +254,10 @@ void SdlApplication::runFrame(double dt) {
         _screenshotFailed = !saveScreenshot(_display->renderer(), _options.screenshotPath);
     }
     _display->present();
+    ++_framesShown;
+    if (_onFrameShown) {
+        _onFrameShown(_framesShown);
+    }
 }
 
 void SdlApplication::drawStats() {
@@ -248,6 +273,12 @@ void SdlApplication::drawStats() {
 int SdlApplication::run() {
     if (!isReady()) {
         return 1;
+    }
+    if (_application && !_launched) {
+        _launched = true;
+        if (!_application->launchFinished()) {
+            return kLaunchFailed;
+        }
     }
     engine::Director& director = engine::Director::getInstance();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());

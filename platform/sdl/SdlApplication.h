@@ -12,8 +12,9 @@
 #include <memory>
 
 namespace engine {
+class Application;
 class LocalFileSystem;
-}
+} // namespace engine
 
 namespace platform_sdl {
 
@@ -33,7 +34,13 @@ public:
     static constexpr float kDesignWidth = 320.0f;
     static constexpr float kDesignHeight = 480.0f;
 
-    explicit SdlApplication(const SdlApplicationOptions& options);
+    // run() ends with this when the application's launch reported failure.
+    static constexpr int kLaunchFailed = 2;
+
+    // With an application, its surface attributes are asked for before the window is made,
+    // its launch runs before the first frame, and minimise and restore go to its hooks.
+    explicit SdlApplication(const SdlApplicationOptions& options,
+                            engine::Application* application = nullptr);
     ~SdlApplication();
     SdlApplication(const SdlApplication&) = delete;
     SdlApplication& operator=(const SdlApplication&) = delete;
@@ -41,14 +48,22 @@ public:
     // False when no window or surface could be made (logged); run() then returns at once.
     bool isReady() const { return _display != nullptr; }
 
-    // The application's hooks for going to the background (the window is minimised) and
-    // coming back. Without them the director's frame loop is stopped and restarted.
+    // Hooks for going to the background (the window is minimised) and coming back, in place
+    // of the application's. Without either the director's frame loop is stopped and
+    // restarted.
     void setBackgroundHandler(std::function<void()> handler) { _onBackground = std::move(handler); }
     void setForegroundHandler(std::function<void()> handler) { _onForeground = std::move(handler); }
 
-    // Runs frames until the director ends (the window is closed, the game quits) or the run
-    // time is over, then takes the scenes off the director's stack. 0 on success, 1 when the
-    // application was not ready or a screenshot could not be written.
+    // Called after each frame that drew something, with the count of such frames so far
+    // (1 for the first).
+    void setFrameShownHandler(std::function<void(uint64_t framesShown)> handler) {
+        _onFrameShown = std::move(handler);
+    }
+
+    // Runs the application's launch (once), then frames until the director ends (the window
+    // is closed, the game quits) or the run time is over, then takes the scenes off the
+    // director's stack. 0 on success, 1 when the backend was not ready or a screenshot could
+    // not be written, kLaunchFailed when the launch reported failure.
     int run();
     // One frame of dt seconds: pending SDL events, the director's frame, the screenshot when
     // it is due, presentation.
@@ -89,8 +104,12 @@ private:
     std::unique_ptr<SdlInput> _input;
     engine::RefPtr<engine::View> _view;
 
+    engine::Application* _application = nullptr;
+    bool _launched = false;
     std::function<void()> _onBackground;
     std::function<void()> _onForeground;
+    std::function<void(uint64_t)> _onFrameShown;
+    uint64_t _framesShown = 0;
     bool _inBackground = false;
     double _gameTime = 0.0;
     double _averageFrameTime = 0.0; // seconds
