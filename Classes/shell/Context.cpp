@@ -3,6 +3,7 @@
 
 #include "Classes/services/Audio.h"
 #include "Classes/shell/Edition.h"
+#include "Classes/shell/GameConfig.h"
 #include "Classes/shell/LayoutLoaders.h"
 #include "Classes/shell/ResourceFolders.h"
 #include "Classes/shell/StartupAtlases.h"
@@ -10,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/TextureKey.h"
 #include "engine/scene/SpriteFrameCache.h"
 
 namespace pellora {
@@ -19,6 +21,13 @@ Context* Context::create() {
 }
 
 bool Context::init() {
+    // Encrypted textures are read with the app's key; without one in the configuration (logged
+    // there) the reader has none, which plain PNG atlases do not need.
+    if (const auto& key = GameConfig::shared().textureKey()) {
+        for (int part = 0; part < 4; ++part) {
+            engine::TextureKey::setKeyPart(part, (*key)[static_cast<size_t>(part)]);
+        }
+    }
     initSearchPaths();
     initSpriteFrameCaches();
     _persistence = TovPersistence::create();

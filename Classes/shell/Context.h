@@ -15,8 +15,9 @@ public:
     static Context* create();
 
     ~Context() override = default;
-    // The start-up work: search paths for the screen at hand, the sprite-frame atlases, the
-    // stored-progress object, the audio service and the layout loaders. Returns true.
+    // The start-up work, in this order: the texture key from the configuration, search paths
+    // for the screen at hand, the sprite-frame atlases, the stored-progress object, the audio
+    // service and the layout loaders. Returns true.
     virtual bool init();
     virtual TovPersistence* getPersistence() const { return _persistence.get(); }
 

@@ -5,6 +5,7 @@
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/BaseLayer.h"
 #include "Classes/shell/Edition.h"
+#include "Classes/shell/GameConfig.h"
 #include "Classes/shell/ResourceFolders.h"
 #include "Classes/shell/StartupAtlases.h"
 #include "engine/base/AutoreleasePool.h"
@@ -12,13 +13,16 @@
 #include "engine/director/Director.h"
 #include "engine/director/View.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/TextureKey.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/TimelinePlayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scheduler/Scheduler.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "tests/services/LogCapture.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -72,7 +76,10 @@ platform_headless::HeadlessOptions largeScreen() {
 
 class ContextTest : public ::testing::Test {
 protected:
+    ContextTest() { pellora::GameConfig::resetShared(); }
     ~ContextTest() override {
+        pellora::GameConfig::resetShared();
+        engine::TextureKey::reset();
         AppDelegate::sharedInstance = nullptr;
         pellora::Audio::destroyInstance();
         engine::AutoreleasePool::current().drain();
@@ -109,6 +116,19 @@ TEST_F(ContextTest, InitSetsUpSearchPathsPersistenceAndAudio) {
 
     // The layouts' class names build the game's classes from now on.
     EXPECT_NE(engine::NodeLoaderLibrary::getInstance().getNodeLoader("QuestionPopup"), nullptr);
+}
+
+TEST_F(ContextTest, TheTextureKeyComesFromTheConfigurationInOrderAndIsNeverLogged) {
+    engine::TextureKey::reset();
+    pellora_test::LogCapture log;
+    ASSERT_NE(Context::create(), nullptr);
+    ASSERT_TRUE(engine::TextureKey::isComplete());
+    // The committed placeholder key, parts 0 to 3.
+    EXPECT_EQ(engine::TextureKey::parts(),
+              (std::array<uint32_t, 4>{0x65faa6c5, 0x4e23e3ad, 0xf2f32ba9, 0xdea607dc}));
+    for (const char* part : {"65faa6c5", "4e23e3ad", "f2f32ba9", "dea607dc"}) {
+        EXPECT_EQ(log.count(part), 0u) << part;
+    }
 }
 
 TEST_F(ContextTest, TheDelegateKeepsOneReferenceOnItsContext) {
