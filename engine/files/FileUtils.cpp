@@ -135,7 +135,12 @@ bool FileUtils::writeDataToFile(const std::vector<uint8_t>& bytes,
     }
     // A relative path is taken below the writable folder, never the working folder.
     const std::string target = isAbsolute(fullPath) ? fullPath : getWritablePath() + fullPath;
-    return Platform::files().writeBytesAtomically(target, bytes);
+    std::string error;
+    if (!Platform::files().writeBytesAtomically(target, bytes, error)) {
+        logError("files", "cannot save %s (%s)", target.c_str(), error.c_str());
+        return false;
+    }
+    return true;
 }
 
 std::string FileUtils::getWritablePath() const {

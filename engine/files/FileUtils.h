@@ -38,7 +38,9 @@ public:
     std::string getStringFromFile(const std::string& name) const;
     std::vector<uint8_t> getDataFromFile(const std::string& name) const;
 
-    // Whole-file atomic writes to a full path (normally below the writable folder).
+    // Whole-file atomic writes to a full path (normally below the writable folder; a relative
+    // path is taken below it) through the installed file system's atomic writer. False with
+    // one log line when the file cannot be saved; the old file is then untouched.
     bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
     bool writeDataToFile(const std::vector<uint8_t>& bytes, const std::string& fullPath) const;
 

@@ -2,6 +2,7 @@
 #include "engine/files/PropertyList.h"
 
 #include "engine/base/NumberText.h"
+#include "engine/files/XmlText.h"
 
 #include <charconv>
 #include <cstring>
@@ -22,6 +23,12 @@ std::string where(const XMLElement* element) {
 
 bool parseElement(const XMLElement* element, Value& result, std::string& error);
 
+// A key or string as the writer would write it back: characters XML cannot carry, which
+// our reader lets through (character references, bytes that are not UTF-8), read as U+FFFD.
+std::string textOf(const XMLElement* element) {
+    return toXmlText(element->GetText() ? element->GetText() : "");
+}
+
 bool parseDict(const XMLElement* dict, Value& result, std::string& error) {
     ValueMap map;
     for (const XMLElement* child = dict->FirstChildElement(); child;
@@ -39,7 +46,7 @@ bool parseDict(const XMLElement* dict, Value& result, std::string& error) {
         if (!parseElement(valueElement, value, error))
             return false;
         // A key given twice keeps its last value.
-        map[child->GetText() ? child->GetText() : ""] = std::move(value);
+        map[textOf(child)] = std::move(value);
         child = valueElement;
     }
     result = Value(std::move(map));
@@ -111,19 +118,20 @@ bool parseElement(const XMLElement* element, Value& result, std::string& error) 
     }
     if (std::strcmp(name, "string") == 0 || std::strcmp(name, "date") == 0 ||
         std::strcmp(name, "data") == 0) {
-        result = Value(element->GetText() ? element->GetText() : "");
+        result = Value(textOf(element));
         return true;
     }
     error = where(element) + " is not a property-list element";
     return false;
 }
 
-// Text content with the markup characters escaped. Tabs and line ends are written as
-// character references, and so are the spaces of a text of spaces only, because XML readers
-// normalise line ends and drop text that is only white space.
+// Text content with the markup characters escaped and what XML cannot carry replaced.
+// Tabs and line ends are written as character references, and so are the spaces of a text
+// of spaces only, because XML readers normalise line ends and drop text that is only white
+// space.
 void appendEscaped(std::string& out, const std::string& text) {
     const bool onlySpaces = !text.empty() && text.find_first_not_of(' ') == std::string::npos;
-    for (char c : text) {
+    for (char c : toXmlText(text)) {
         switch (c) {
         case '&':
             out += "&amp;";

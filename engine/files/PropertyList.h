@@ -15,7 +15,9 @@ namespace PropertyList {
 // is then Value().
 bool parse(const std::string& text, Value& result, std::string& error);
 
-// A complete document with the XML declaration and the plist element around `root`.
+// A complete document with the XML declaration and the plist element around `root`. Keys
+// and texts are written through toXmlText (engine/files/XmlText.h), and parse maps what it
+// reads the same way, so every value written reads back as written.
 std::string write(const Value& root);
 
 } // namespace PropertyList

@@ -4,9 +4,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/PropertyList.h"
+#include "engine/files/XmlText.h"
 #include "engine/platform/ClockSource.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/LocalFileSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformRevision.h"
 
@@ -27,18 +27,20 @@ std::string utcTimestamp() {
     return text;
 }
 
-// Keeps a copy of a file that cannot be used, under a name no later corruption overwrites.
-// Returns the new name, or empty when the file could not be kept.
+// Keeps an entry that cannot be used (a broken file, a folder) under a name no later
+// corruption overwrites, out of the way of the next flush. Returns the new name, or empty
+// when it could not be kept.
 std::string moveAside(const std::string& filePath, const std::vector<uint8_t>& bytes) {
     FileSystem& files = Platform::files();
     const std::string base = filePath + ".corrupt-" + utcTimestamp();
     std::string aside = base;
-    for (int n = 2; files.isFile(aside); ++n)
+    for (int n = 2; files.exists(aside); ++n)
         aside = base + "-" + std::to_string(n);
     if (files.renameFile(filePath, aside))
         return aside;
     // Renaming can fail where writing works (some packaged or sandboxed folders).
-    if (!bytes.empty() && files.writeBytesAtomically(aside, bytes))
+    std::string ignored; // the caller's one line says the file could not be kept
+    if (!bytes.empty() && files.writeBytesAtomically(aside, bytes, ignored))
         return aside;
     return std::string();
 }
@@ -61,17 +63,17 @@ void SettingsStore::open(const std::string& folder) {
 
     // A temporary file left by a flush that never reached its rename is incomplete or at
     // best as new as values the player never saw saved: the last complete file wins.
-    const std::string temporary = LocalFileSystem::temporaryPathFor(_filePath);
-    if (files.isFile(temporary)) {
-        files.removeFile(temporary);
-        logInfo("settings", "removed unfinished settings file %s", temporary.c_str());
-    }
-    if (!files.isFile(_filePath))
+    if (const int removed = files.removeUnfinishedWrites(_filePath))
+        logInfo("settings", "removed %d unfinished settings file(s) beside %s", removed,
+                _filePath.c_str());
+    if (!files.exists(_filePath))
         return;
 
     std::vector<uint8_t> bytes;
     std::string error;
-    if (readValues(files, bytes, error))
+    if (!files.isFile(_filePath))
+        error = "it is not a file"; // a folder would make every flush fail
+    else if (readValues(files, bytes, error))
         return;
     const std::string aside = moveAside(_filePath, bytes);
     const std::string kept = aside.empty() ? "it could not be moved aside" : "moved to " + aside;
@@ -122,13 +124,29 @@ void SettingsStore::ensureOpen() {
 
 const Value* SettingsStore::find(const std::string& key) {
     ensureOpen();
-    const auto found = _values.find(key);
+    // A key set with characters the file cannot hold was stored mapped; so is the lookup.
+    const auto found = _values.find(isXmlText(key) ? key : toXmlText(key));
     return found == _values.end() ? nullptr : &found->second;
 }
 
 void SettingsStore::set(const std::string& key, Value value) {
     ensureOpen();
-    _values[key] = std::move(value);
+    // The file holds only what XML can carry (XmlText.h); anything else is kept with U+FFFD
+    // in its place rather than written into a file the next start would refuse.
+    const bool keyFits = isXmlText(key);
+    const bool textFits = value.getType() != Value::Type::STRING || isXmlText(value.asString());
+    const std::string storedKey = keyFits ? key : toXmlText(key);
+    if (!textFits)
+        value = Value(toXmlText(value.asString()));
+    if (!keyFits || !textFits)
+        logWarning("settings",
+                   "the %s of \"%s\" holds characters a settings file cannot keep; they are "
+                   "stored as U+FFFD",
+                   keyFits    ? "text"
+                   : textFits ? "key"
+                              : "key and text",
+                   storedKey.c_str());
+    _values[storedKey] = std::move(value);
 }
 
 bool SettingsStore::getBoolForKey(const std::string& key, bool defaultValue) {
@@ -174,15 +192,17 @@ void SettingsStore::setStringForKey(const std::string& key, const std::string& v
 
 void SettingsStore::deleteValueForKey(const std::string& key) {
     ensureOpen();
-    _values.erase(key);
+    _values.erase(isXmlText(key) ? key : toXmlText(key));
 }
 
 bool SettingsStore::flush() {
     ensureOpen();
     const std::string text = PropertyList::write(Value(_values));
-    if (!Platform::files().writeBytesAtomically(_filePath,
-                                                std::vector<uint8_t>(text.begin(), text.end()))) {
-        logError("settings", "cannot save settings to %s; they stay in memory", _filePath.c_str());
+    std::string error;
+    if (!Platform::files().writeBytesAtomically(
+            _filePath, std::vector<uint8_t>(text.begin(), text.end()), error)) {
+        logError("settings", "cannot save settings to %s (%s); they stay in memory",
+                 _filePath.c_str(), error.c_str());
         return false;
     }
     return true;

@@ -22,10 +22,11 @@ public:
     // installs another one, the next use reads the settings from its writable folder.
     static SettingsStore& getInstance();
 
-    // Loads the store from `folder` (the writable folder when empty). A leftover temporary
-    // file from an interrupted flush is removed and the last complete file is read; a
-    // corrupt file is renamed aside to "settings.plist.corrupt-<UTC time>", logged once,
-    // and the store starts from defaults.
+    // Loads the store from `folder` (the writable folder when empty). Temporary files of
+    // flushes whose process died are removed (those of another running copy are kept) and
+    // the last complete file is read; a corrupt file, or a folder or anything else that is
+    // not a file at its name, is renamed aside to "settings.plist.corrupt-<UTC time>",
+    // logged once, and the store starts from defaults.
     void open(const std::string& folder = "");
     // Forgets everything not flushed, as the end of the process would. The next use
     // opens the writable folder again unless open() is called.
@@ -42,14 +43,19 @@ public:
     std::string getStringForKey(const std::string& key, const std::string& defaultValue = "");
     bool hasKey(const std::string& key);
 
+    // A key or text holding characters XML cannot carry (NUL and other control characters,
+    // bytes that are not UTF-8) is stored with U+FFFD in their place, with one log line;
+    // reads map the key the same way, so it is found again.
     void setBoolForKey(const std::string& key, bool value);
     void setIntegerForKey(const std::string& key, int value);
     void setFloatForKey(const std::string& key, float value);
     void setStringForKey(const std::string& key, const std::string& value);
     void deleteValueForKey(const std::string& key);
 
-    // Writes every value atomically. False (with one log line) when the write fails; the
-    // values stay in memory and the file on disk keeps its last complete state.
+    // Writes every value atomically (engine/platform/AtomicFileWriter.h; flushes of several
+    // running copies take turns). False with one log line when the write fails; the values
+    // stay in memory, the file on disk keeps its last complete state, and the next flush
+    // tries again.
     bool flush();
 
 private:

@@ -1,12 +1,12 @@
-// LocalFileSystem over std::filesystem and POSIX file calls (fsync has no std equivalent).
+// LocalFileSystem over std::filesystem; atomic writes in AtomicFileWriter.
 #include "engine/platform/LocalFileSystem.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/AtomicFileWriter.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -21,29 +21,6 @@ std::string withTrailingSlash(std::string folder) {
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
     return folder;
-}
-
-bool writeAll(int fd, const std::vector<uint8_t>& bytes) {
-    size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        written += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Makes a rename inside the folder durable.
-bool syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
 }
 
 } // namespace
@@ -87,10 +64,6 @@ std::string LocalFileSystem::defaultUserFolder() {
     return withTrailingSlash((fs::temp_directory_path(error) / "pellora").string());
 }
 
-std::string LocalFileSystem::temporaryPathFor(const std::string& fullPath) {
-    return fullPath + ".tmp";
-}
-
 void LocalFileSystem::setWritableFolder(const std::string& folder) {
     _writableFolder = withTrailingSlash(folder.empty() ? defaultUserFolder() : folder);
 }
@@ -98,6 +71,11 @@ void LocalFileSystem::setWritableFolder(const std::string& folder) {
 bool LocalFileSystem::isFile(const std::string& fullPath) const {
     std::error_code error;
     return !fullPath.empty() && fs::is_regular_file(fullPath, error);
+}
+
+bool LocalFileSystem::exists(const std::string& fullPath) const {
+    std::error_code error;
+    return !fullPath.empty() && fs::exists(fs::symlink_status(fullPath, error));
 }
 
 bool LocalFileSystem::readBytes(const std::string& fullPath, std::vector<uint8_t>& bytes) const {
@@ -121,51 +99,18 @@ bool LocalFileSystem::readBytes(const std::string& fullPath, std::vector<uint8_t
 }
 
 bool LocalFileSystem::writeBytesAtomically(const std::string& fullPath,
-                                           const std::vector<uint8_t>& bytes) {
-    const fs::path target(fullPath);
-    const std::string folder = target.parent_path().string();
-    std::error_code error;
-    if (!folder.empty())
-        fs::create_directories(folder, error);
+                                           const std::vector<uint8_t>& bytes, std::string& error) {
+    return AtomicFileWriter::write(fullPath, bytes, error);
+}
 
-    const std::string temporary = temporaryPathFor(fullPath);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        logError("files", "cannot write %s: %s", temporary.c_str(), std::strerror(errno));
-        return false;
-    }
-    bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    int failure = written ? 0 : errno;
-    if (::close(fd) != 0 && written) {
-        written = false;
-        failure = errno;
-    }
-    if (!written) {
-        logError("files", "cannot write %s: %s", temporary.c_str(),
-                 failure != 0 ? std::strerror(failure) : "short write");
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (::rename(temporary.c_str(), fullPath.c_str()) != 0) {
-        logError("files", "cannot replace %s: %s", fullPath.c_str(), std::strerror(errno));
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    // The new contents are in place; a failed folder sync only weakens durability.
-    if (!syncFolder(folder))
-        logWarning("files", "cannot sync folder %s", folder.c_str());
-    return true;
+int LocalFileSystem::removeUnfinishedWrites(const std::string& fullPath) {
+    return AtomicFileWriter::removeUnfinished(fullPath);
 }
 
 bool LocalFileSystem::renameFile(const std::string& from, const std::string& to) {
     std::error_code error;
     fs::rename(from, to, error);
-    if (error) {
-        logError("files", "cannot rename %s to %s: %s", from.c_str(), to.c_str(),
-                 error.message().c_str());
-        return false;
-    }
-    return true;
+    return !error;
 }
 
 bool LocalFileSystem::removeFile(const std::string& fullPath) {

@@ -1,5 +1,5 @@
 // The file system of a desktop or headless run: files read straight from disk, writes made
-// atomic with a temporary file beside the target ("<target>.tmp"), fsync and rename.
+// atomic by engine/platform/AtomicFileWriter.h.
 #pragma once
 
 #include "engine/platform/FileSystem.h"
@@ -21,15 +21,15 @@ public:
     // The per-user folder: $XDG_DATA_HOME/pellora/, else $HOME/.local/share/pellora/, else
     // a "pellora" folder in the system's temporary folder.
     static std::string defaultUserFolder();
-    // The name an atomic write of fullPath uses for its temporary file.
-    static std::string temporaryPathFor(const std::string& fullPath);
 
     void setWritableFolder(const std::string& folder);
 
     bool isFile(const std::string& fullPath) const override;
+    bool exists(const std::string& fullPath) const override;
     bool readBytes(const std::string& fullPath, std::vector<uint8_t>& bytes) const override;
-    bool writeBytesAtomically(const std::string& fullPath,
-                              const std::vector<uint8_t>& bytes) override;
+    bool writeBytesAtomically(const std::string& fullPath, const std::vector<uint8_t>& bytes,
+                              std::string& error) override;
+    int removeUnfinishedWrites(const std::string& fullPath) override;
     bool renameFile(const std::string& from, const std::string& to) override;
     bool removeFile(const std::string& fullPath) override;
     std::string writableFolder() const override;

@@ -51,10 +51,11 @@ public:
         std::ifstream in(fullPath, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    // The names of the files directly in the folder, sorted.
-    std::vector<std::string> fileNames() const {
+    // The names of the entries directly in the folder, sorted.
+    std::vector<std::string> fileNames() const { return namesIn(path()); }
+    static std::vector<std::string> namesIn(const std::string& folder) {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(path()))
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
@@ -62,6 +63,40 @@ public:
 
 private:
     std::unique_ptr<LocalFileSystem> _files;
+};
+
+// The folder of a TestFolder as a full disk or a read-only folder would show it, installed as
+// the platform's file system while it lives.
+class FailingFolder : public LocalFileSystem {
+public:
+    explicit FailingFolder(const std::string& folder)
+        : LocalFileSystem(folder), _previous(&Platform::files()) {
+        install(this);
+    }
+    ~FailingFolder() override { install(_previous); }
+
+    // The reason every atomic write fails with; empty: writes work.
+    std::string writes;
+    bool renames = false; // true: every rename fails
+
+    bool writeBytesAtomically(const std::string& fullPath, const std::vector<uint8_t>& bytes,
+                              std::string& error) override {
+        if (writes.empty())
+            return LocalFileSystem::writeBytesAtomically(fullPath, bytes, error);
+        error = "cannot create " + fullPath + ".tmp-1-1: " + writes;
+        return false;
+    }
+    bool renameFile(const std::string& from, const std::string& to) override {
+        return !renames && LocalFileSystem::renameFile(from, to);
+    }
+
+private:
+    static void install(FileSystem* files) {
+        PlatformServices services;
+        services.files = files;
+        Platform::install(services);
+    }
+    FileSystem* _previous;
 };
 
 // Collects the log lines at warning level and above while it lives.

@@ -115,10 +115,11 @@ TEST(FileUtils, ReadsAndWritesWholeFiles) {
     EXPECT_EQ(files.getStringFromFile("data.bin"), binary);
     EXPECT_TRUE(files.getDataFromFile("missing.bin").empty());
 
-    // A relative target goes below the writable folder; no temporary file stays behind.
+    // A relative target goes below the writable folder; no temporary file stays behind,
+    // only the writers' lock file.
     ASSERT_TRUE(files.writeStringToFile("saved", "sub/save.txt"));
     EXPECT_EQ(TestFolder::read(files.getWritablePath() + "sub/save.txt"), "saved");
-    EXPECT_EQ(folder.fileNames(), (std::vector<std::string>{"data.bin", "sub"}));
+    EXPECT_EQ(folder.fileNames(), (std::vector<std::string>{"data.bin", "data.bin.lock", "sub"}));
     EXPECT_EQ(files.getWritablePath(), folder.path());
 }
 

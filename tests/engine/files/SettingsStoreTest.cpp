@@ -1,5 +1,7 @@
 #include "engine/files/SettingsStore.h"
 
+#include "engine/files/XmlText.h"
+#include "engine/platform/AtomicFileWriter.h"
 #include "tests/engine/PlatformTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +9,7 @@
 namespace {
 
 using engine::SettingsStore;
+using engine::testing::FailingFolder;
 using engine::testing::LogCapture;
 using engine::testing::TestFolder;
 
@@ -83,7 +86,8 @@ TEST(SettingsStore, LeftoverTemporaryFileIsIgnoredAndRemoved) {
     LogCapture log;
     store.open(folder.path());
     EXPECT_EQ(store.getIntegerForKey("CurrentLevel", 0), 12);
-    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{SettingsStore::kFileName});
+    EXPECT_EQ(folder.fileNames(),
+              (std::vector<std::string>{SettingsStore::kFileName, "settings.plist.lock"}));
     EXPECT_TRUE(log.lines.empty());
 }
 
@@ -143,7 +147,7 @@ TEST(SettingsStore, SecondCorruptionKeepsTheFirstCopy) {
     EXPECT_EQ(contents, (std::vector<std::string>{"first", "second"}));
 }
 
-TEST(SettingsStore, FailedFlushKeepsValuesAndTheOldFile) {
+TEST(SettingsStore, FailedFlushLogsOneLineKeepsTheOldFileAndTheNextFlushTriesAgain) {
     TestFolder folder;
     SettingsStore& store = SettingsStore::getInstance();
     store.open(folder.path());
@@ -151,14 +155,136 @@ TEST(SettingsStore, FailedFlushKeepsValuesAndTheOldFile) {
     ASSERT_TRUE(store.flush());
     const std::string saved = TestFolder::read(store.getFilePath());
 
-    // A folder where the temporary file has to go makes the write fail.
-    std::filesystem::create_directory(store.getFilePath() + ".tmp");
+    FailingFolder disk(folder.path());
+    disk.writes = "No space left on device";
     store.setIntegerForKey("CurrentLevel", 9);
     LogCapture log;
     EXPECT_FALSE(store.flush());
-    EXPECT_FALSE(log.lines.empty());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].message.find("No space left on device"), std::string::npos);
     EXPECT_EQ(store.getIntegerForKey("CurrentLevel", 0), 9);
     EXPECT_EQ(TestFolder::read(store.getFilePath()), saved);
+
+    disk.writes.clear();
+    EXPECT_TRUE(store.flush());
+    restart(folder);
+    EXPECT_EQ(store.getIntegerForKey("CurrentLevel", 0), 9);
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST(SettingsStore, CorruptFileThatCannotBeMovedAsideLogsOneLine) {
+    TestFolder folder;
+    folder.write(SettingsStore::kFileName, "<plist><dict><key>a</key>");
+    FailingFolder readOnly(folder.path());
+    readOnly.writes = "Read-only file system";
+    readOnly.renames = true;
+    LogCapture log;
+    SettingsStore& store = SettingsStore::getInstance();
+    store.open(folder.path());
+    EXPECT_EQ(store.getIntegerForKey("a", -1), -1);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].message.find("could not be moved aside"), std::string::npos);
+}
+
+TEST(SettingsStore, EntriesThatAreNotFilesNeverStopASave) {
+    struct Case {
+        const char* name; // what sits in the folder before the first start
+        bool setAside;    // moved aside with one error line
+    };
+    const Case cases[] = {
+        {"settings.plist", true},
+        {"settings.plist.tmp", false}, // the fixed temporary name of older versions
+        {"settings.plist.lock", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        folder.write(std::string(c.name) + "/inside", "kept");
+        SettingsStore& store = SettingsStore::getInstance();
+        LogCapture log;
+        store.open(folder.path());
+        EXPECT_EQ(log.lines.size(), c.setAside ? 1u : 0u);
+        store.setIntegerForKey("CurrentLevel", 4);
+        ASSERT_TRUE(store.flush());
+        restart(folder);
+        EXPECT_EQ(store.getIntegerForKey("CurrentLevel", 0), 4);
+        EXPECT_EQ(log.lines.size(), c.setAside ? 1u : 0u);
+        if (c.setAside) {
+            const std::vector<std::string> names = folder.fileNames();
+            const auto aside = std::find_if(names.begin(), names.end(), [](const std::string& n) {
+                return n.rfind("settings.plist.corrupt-", 0) == 0;
+            });
+            ASSERT_NE(aside, names.end());
+            EXPECT_EQ(TestFolder::read(folder.path() + *aside + "/inside"), "kept");
+        }
+    }
+}
+
+TEST(SettingsStore, CharactersXmlCannotCarryAreStoredAsReplacementsAndTheFileStaysReadable) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    const struct {
+        const char* why;
+        std::string bad;
+        std::string stored;
+    } cases[] = {
+        {"NUL", std::string(1, '\0'), fffd},
+        {"start of heading", "\x01", fffd},
+        {"vertical tab", "\x0b", fffd},
+        {"escape", "\x1b", fffd},
+        {"unit separator", "\x1f", fffd},
+        {"not UTF-8", "\xff", fffd},
+        {"cut UTF-8", "\xc3", fffd},
+        {"overlong slash", "\xc0\xaf", fffd + fffd},
+        {"surrogate", "\xed\xa0\x80", fffd + fffd + fffd},
+        {"U+FFFE", "\xef\xbf\xbe", fffd + fffd + fffd},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TestFolder folder;
+        SettingsStore& store = SettingsStore::getInstance();
+        store.open(folder.path());
+        store.setIntegerForKey("CurrentLevel", 7);
+        store.setStringForKey("name", "Ülla\t");
+        LogCapture log;
+        store.setStringForKey("note", "a" + c.bad + "b");
+        store.setIntegerForKey("key" + c.bad, 5);
+        EXPECT_EQ(log.lines.size(), 2u);
+        EXPECT_EQ(store.getStringForKey("note"), "a" + c.stored + "b");
+        ASSERT_TRUE(store.flush());
+        EXPECT_TRUE(engine::isXmlText(TestFolder::read(store.getFilePath())));
+
+        restart(folder);
+        EXPECT_EQ(log.lines.size(), 2u); // the file reads without complaint
+        EXPECT_EQ(store.getIntegerForKey("CurrentLevel", 0), 7);
+        EXPECT_EQ(store.getStringForKey("name"), "Ülla\t");
+        EXPECT_EQ(store.getStringForKey("note"), "a" + c.stored + "b");
+        EXPECT_EQ(store.getIntegerForKey("key" + c.bad, 0), 5);
+        EXPECT_EQ(store.getIntegerForKey("key" + c.stored, 0), 5);
+    }
+}
+
+TEST(SettingsStore, LinksPlantedAtTheTemporaryNamesAreNeverWrittenThrough) {
+    TestFolder elsewhere;
+    TestFolder folder; // installed last: the folder the store writes into
+    const std::string victim = elsewhere.write("victim", "untouched");
+    const std::string outside = elsewhere.path() + "created-outside";
+    SettingsStore& store = SettingsStore::getInstance();
+    store.open(folder.path());
+    const std::string path = store.getFilePath();
+    std::filesystem::create_symlink(victim, path + ".tmp");
+
+    const std::string targets[] = {victim, outside}; // a planted link, a dangling one
+    for (int value = 0; value < 2; ++value) {
+        std::filesystem::create_symlink(targets[value],
+                                        engine::AtomicFileWriter::nextTemporaryPathFor(path));
+        store.setIntegerForKey("CurrentLevel", value);
+        ASSERT_TRUE(store.flush());
+        restart(folder);
+        EXPECT_EQ(store.getIntegerForKey("CurrentLevel", -1), value);
+    }
+    EXPECT_EQ(TestFolder::read(victim), "untouched");
+    EXPECT_FALSE(std::filesystem::exists(outside));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
 }
 
 TEST(SettingsStore, StoredTextsReadAsNumbersAndTruthValues) {
@@ -193,8 +319,9 @@ TEST(SettingsStore, FirstUseFollowsABackendInstalledLater) {
     auto playerFiles = engine::LocalFileSystem::withTemporaryFolder();
     const std::string playerFolder = playerFiles->writableFolder();
     const std::string saved = "<plist><dict><key>a</key><true/></dict></plist>";
+    std::string error;
     playerFiles->writeBytesAtomically(playerFolder + SettingsStore::kFileName,
-                                      std::vector<uint8_t>(saved.begin(), saved.end()));
+                                      std::vector<uint8_t>(saved.begin(), saved.end()), error);
     engine::PlatformServices services;
     services.files = playerFiles.get();
     engine::Platform::install(services);

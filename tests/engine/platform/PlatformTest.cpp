@@ -54,16 +54,18 @@ TEST(Platform, AtomicWriteReplacesWholeFilesOrNothing) {
     TestFolder folder;
     engine::LocalFileSystem& files = folder.files();
     const std::string path = folder.path() + "deep/er/save.dat";
-    ASSERT_TRUE(files.writeBytesAtomically(path, {1, 2, 3}));
-    ASSERT_TRUE(files.writeBytesAtomically(path, {9}));
+    std::string error;
+    ASSERT_TRUE(files.writeBytesAtomically(path, {1, 2, 3}, error)) << error;
+    ASSERT_TRUE(files.writeBytesAtomically(path, {9}, error)) << error;
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(files.readBytes(path, bytes));
     EXPECT_EQ(bytes, std::vector<uint8_t>{9});
-    EXPECT_FALSE(files.isFile(engine::LocalFileSystem::temporaryPathFor(path)));
+    EXPECT_EQ(TestFolder::namesIn(folder.path() + "deep/er"),
+              (std::vector<std::string>{"save.dat", "save.dat.lock"}));
 
-    // When the temporary file cannot be made the old contents stay.
-    std::filesystem::create_directory(engine::LocalFileSystem::temporaryPathFor(path));
-    EXPECT_FALSE(files.writeBytesAtomically(path, {4, 4}));
+    // A file where the folder should be: the write fails and says where.
+    EXPECT_FALSE(files.writeBytesAtomically(path + "/inner", {4, 4}, error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
     ASSERT_TRUE(files.readBytes(path, bytes));
     EXPECT_EQ(bytes, std::vector<uint8_t>{9});
 
@@ -80,7 +82,8 @@ TEST(Platform, TemporaryFolderIsRemovedWithItsFileSystem) {
     {
         auto files = engine::LocalFileSystem::withTemporaryFolder();
         folder = files->writableFolder();
-        ASSERT_TRUE(files->writeBytesAtomically(folder + "a/b", {1}));
+        std::string error;
+        ASSERT_TRUE(files->writeBytesAtomically(folder + "a/b", {1}, error));
     }
     EXPECT_FALSE(std::filesystem::exists(folder));
 }
