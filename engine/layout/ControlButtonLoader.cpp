@@ -63,20 +63,22 @@ bool ControlButtonLoader::readProperties(Node* node, const Size& parentSize,
     if (auto size = props.getFloat("fontSize")) {
         button->setTitleFontSize(*size);
     }
-    if (const rapidjson::Value* states = props.raw("states")) {
-        if (!states->IsObject()) {
+    if (const Value* states = props.raw("states")) {
+        if (states->getType() != Value::Type::MAP) {
             props.complain("property \"states\" must be an object; ignored");
         } else {
+            const ValueMap& entries = states->asValueMap();
             for (const auto& [name, state] : kStates) {
-                auto it = states->FindMember(name);
-                if (it == states->MemberEnd()) {
+                auto it = entries.find(name);
+                if (it == entries.end()) {
                     continue;
                 }
-                if (!it->value.IsObject()) {
+                if (it->second.getType() != Value::Type::MAP) {
                     props.complain(std::string("button state \"") + name + "\" must be an object");
                     continue;
                 }
-                if (!readState(*button, state, LayoutProperties(it->value, props.fileName()))) {
+                const LayoutProperties stateProps(it->second.asValueMap(), props.fileName());
+                if (!readState(*button, state, stateProps)) {
                     return false;
                 }
             }

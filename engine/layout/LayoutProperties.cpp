@@ -7,11 +7,21 @@
 namespace engine {
 namespace {
 
-std::optional<uint8_t> colorComponent(const rapidjson::Value& v) {
-    if (!v.IsNumber()) {
+bool isNumber(const Value& v) {
+    return v.getType() == Value::Type::INTEGER || v.getType() == Value::Type::DOUBLE;
+}
+
+bool isPairOfNumbers(const Value& v) {
+    const ValueVector& items = v.asValueVector();
+    return v.getType() == Value::Type::VECTOR && items.size() == 2 && isNumber(items[0]) &&
+           isNumber(items[1]);
+}
+
+std::optional<uint8_t> colorComponent(const Value& v) {
+    if (!isNumber(v)) {
         return std::nullopt;
     }
-    const double d = v.GetDouble();
+    const double d = v.asDouble();
     if (!(d >= 0.0 && d <= 255.0)) {
         return std::nullopt;
     }
@@ -20,9 +30,9 @@ std::optional<uint8_t> colorComponent(const rapidjson::Value& v) {
 
 } // namespace
 
-const rapidjson::Value* LayoutProperties::raw(const char* key) const {
-    auto it = _object.FindMember(key);
-    return it == _object.MemberEnd() ? nullptr : &it->value;
+const Value* LayoutProperties::raw(const char* key) const {
+    auto it = _object.find(key);
+    return it == _object.end() ? nullptr : &it->second;
 }
 
 void LayoutProperties::complain(const std::string& what) const {
@@ -34,81 +44,84 @@ void LayoutProperties::wrongType(const char* key, const char* expected) const {
 }
 
 std::optional<std::string> LayoutProperties::getString(const char* key) const {
-    const rapidjson::Value* v = raw(key);
+    const Value* v = raw(key);
     if (!v) {
         return std::nullopt;
     }
-    if (!v->IsString()) {
+    if (v->getType() != Value::Type::STRING) {
         wrongType(key, "a text");
         return std::nullopt;
     }
-    return std::string(v->GetString(), v->GetStringLength());
+    return v->asString();
 }
 
 std::optional<int> LayoutProperties::getInt(const char* key) const {
-    const rapidjson::Value* v = raw(key);
+    const Value* v = raw(key);
     if (!v) {
         return std::nullopt;
     }
-    if (!v->IsInt()) {
+    if (v->getType() != Value::Type::INTEGER) {
         wrongType(key, "a whole number");
         return std::nullopt;
     }
-    return v->GetInt();
+    return v->asInt();
 }
 
 std::optional<float> LayoutProperties::getFloat(const char* key) const {
-    const rapidjson::Value* v = raw(key);
+    const Value* v = raw(key);
     if (!v) {
         return std::nullopt;
     }
-    if (!v->IsNumber()) {
+    if (!isNumber(*v)) {
         wrongType(key, "a number");
         return std::nullopt;
     }
-    return static_cast<float>(v->GetDouble());
+    return static_cast<float>(v->asDouble());
 }
 
 std::optional<bool> LayoutProperties::getBool(const char* key) const {
-    const rapidjson::Value* v = raw(key);
+    const Value* v = raw(key);
     if (!v) {
         return std::nullopt;
     }
-    if (!v->IsBool()) {
+    if (v->getType() != Value::Type::BOOLEAN) {
         wrongType(key, "true or false");
         return std::nullopt;
     }
-    return v->GetBool();
+    return v->asBool();
 }
 
 std::optional<Vec2> LayoutProperties::getPair(const char* key) const {
-    const rapidjson::Value* v = raw(key);
+    const Value* v = raw(key);
     if (!v) {
         return std::nullopt;
     }
-    if (!v->IsArray() || v->Size() != 2 || !(*v)[0].IsNumber() || !(*v)[1].IsNumber()) {
+    if (!isPairOfNumbers(*v)) {
         wrongType(key, "a pair of numbers");
         return std::nullopt;
     }
-    return Vec2(static_cast<float>((*v)[0].GetDouble()), static_cast<float>((*v)[1].GetDouble()));
+    const ValueVector& pair = v->asValueVector();
+    return Vec2(static_cast<float>(pair[0].asDouble()), static_cast<float>(pair[1].asDouble()));
 }
 
 std::optional<Vec2> LayoutProperties::getNumberOrPair(const char* key) const {
-    const rapidjson::Value* v = raw(key);
-    if (v && v->IsNumber()) {
-        const float n = static_cast<float>(v->GetDouble());
+    const Value* v = raw(key);
+    if (v && isNumber(*v)) {
+        const float n = static_cast<float>(v->asDouble());
         return Vec2(n, n);
     }
     return getPair(key);
 }
 
 std::optional<Color3B> LayoutProperties::getColor3(const char* key) const {
-    const rapidjson::Value* v = raw(key);
+    const Value* v = raw(key);
     if (!v) {
         return std::nullopt;
     }
-    if (v->IsArray() && v->Size() == 3) {
-        auto r = colorComponent((*v)[0]), g = colorComponent((*v)[1]), b = colorComponent((*v)[2]);
+    const ValueVector& items = v->asValueVector();
+    if (v->getType() == Value::Type::VECTOR && items.size() == 3) {
+        auto r = colorComponent(items[0]), g = colorComponent(items[1]),
+             b = colorComponent(items[2]);
         if (r && g && b) {
             return Color3B(*r, *g, *b);
         }
@@ -118,13 +131,14 @@ std::optional<Color3B> LayoutProperties::getColor3(const char* key) const {
 }
 
 std::optional<Color4B> LayoutProperties::getColor4(const char* key) const {
-    const rapidjson::Value* v = raw(key);
+    const Value* v = raw(key);
     if (!v) {
         return std::nullopt;
     }
-    if (v->IsArray() && v->Size() == 4) {
-        auto r = colorComponent((*v)[0]), g = colorComponent((*v)[1]), b = colorComponent((*v)[2]),
-             a = colorComponent((*v)[3]);
+    const ValueVector& items = v->asValueVector();
+    if (v->getType() == Value::Type::VECTOR && items.size() == 4) {
+        auto r = colorComponent(items[0]), g = colorComponent(items[1]),
+             b = colorComponent(items[2]), a = colorComponent(items[3]);
         if (r && g && b && a) {
             return Color4B(*r, *g, *b, *a);
         }
@@ -134,15 +148,15 @@ std::optional<Color4B> LayoutProperties::getColor4(const char* key) const {
 }
 
 std::pair<bool, bool> LayoutProperties::getUnits(const char* key) const {
-    const rapidjson::Value* v = raw(key);
+    const Value* v = raw(key);
     if (!v) {
         return {false, false};
     }
-    auto unit = [](const rapidjson::Value& u) -> std::optional<bool> {
-        if (!u.IsString()) {
+    auto unit = [](const Value& u) -> std::optional<bool> {
+        if (u.getType() != Value::Type::STRING) {
             return std::nullopt;
         }
-        const std::string s(u.GetString(), u.GetStringLength());
+        const std::string s = u.asString();
         if (s == "points") {
             return false;
         }
@@ -154,8 +168,9 @@ std::pair<bool, bool> LayoutProperties::getUnits(const char* key) const {
     if (auto both = unit(*v)) {
         return {*both, *both};
     }
-    if (v->IsArray() && v->Size() == 2) {
-        auto x = unit((*v)[0]), y = unit((*v)[1]);
+    const ValueVector& items = v->asValueVector();
+    if (v->getType() == Value::Type::VECTOR && items.size() == 2) {
+        auto x = unit(items[0]), y = unit(items[1]);
         if (x && y) {
             return {*x, *y};
         }

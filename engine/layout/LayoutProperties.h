@@ -2,12 +2,12 @@
 // access to the node's properties, where a property of the wrong type is logged and ignored.
 #pragma once
 
+#include "engine/base/Value.h"
 #include "engine/math/Color.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 
 #include <optional>
-#include <rapidjson/document.h>
 #include <string>
 
 namespace engine {
@@ -16,11 +16,12 @@ class LayoutReader;
 
 class LayoutProperties {
 public:
-    LayoutProperties(const rapidjson::Value& object, const std::string& fileName)
+    LayoutProperties(const ValueMap& object, const std::string& fileName)
         : _object(object), _fileName(fileName) {}
 
-    bool has(const char* key) const { return _object.HasMember(key); }
-    const rapidjson::Value* raw(const char* key) const;
+    bool has(const char* key) const { return _object.count(key) != 0; }
+    // The value under key as read from the file, or null when there is none.
+    const Value* raw(const char* key) const;
     // Each getter returns nothing when the key is absent, and logs one line and returns
     // nothing when it holds the wrong type.
     std::optional<std::string> getString(const char* key) const;
@@ -39,12 +40,12 @@ public:
     // Logs "layout <file>: <what>".
     void complain(const std::string& what) const;
     const std::string& fileName() const { return _fileName; }
-    const rapidjson::Value& object() const { return _object; }
+    const ValueMap& object() const { return _object; }
 
 private:
     void wrongType(const char* key, const char* expected) const;
 
-    const rapidjson::Value& _object;
+    const ValueMap& _object;
     const std::string& _fileName;
 };
 

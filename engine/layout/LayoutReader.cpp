@@ -6,6 +6,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/layout/ControlButtonLoader.h"
 #include "engine/layout/LayoutCallbacks.h"
+#include "engine/layout/LayoutJson.h"
 #include "engine/layout/LayoutProperties.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/TimelineTrackReader.h"
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <map>
-#include <rapidjson/error/en.h>
 
 namespace engine {
 
@@ -83,24 +83,21 @@ Node* LayoutReader::readNodeGraphFromString(const std::string& text, const std::
 }
 
 Node* LayoutReader::readDocument(const std::string& text, const std::string& fileName) {
-    rapidjson::Document json;
-    json.Parse(text.c_str(), text.size());
-    if (json.HasParseError()) {
-        logError("layout", "%s: not JSON (%s at offset %zu)", fileName.c_str(),
-                 rapidjson::GetParseError_En(json.GetParseError()), json.GetErrorOffset());
-        return nullptr;
+    const std::optional<Value> json = parseLayoutJson(text, fileName);
+    if (!json) {
+        return nullptr; // parseLayoutJson said why
     }
-    if (!json.IsObject()) {
+    if (json->getType() != Value::Type::MAP) {
         logError("layout", "%s: the document must be an object", fileName.c_str());
         return nullptr;
     }
-    const LayoutProperties top(json, fileName);
+    const LayoutProperties top(json->asValueMap(), fileName);
     if (top.getString("format").value_or("") != kFormat || top.getInt("version") != kVersion) {
         logError("layout", "%s: not a layout of format \"%s\" version %d", fileName.c_str(),
                  kFormat, kVersion);
         return nullptr;
     }
-    const rapidjson::Value* rootEntry = top.raw("root");
+    const Value* rootEntry = top.raw("root");
     if (!rootEntry) {
         logError("layout", "%s: no \"root\" node", fileName.c_str());
         return nullptr;
@@ -120,7 +117,7 @@ Node* LayoutReader::readDocument(const std::string& text, const std::string& fil
     }
 
     RefPtr<TimelinePlayer> player = TimelinePlayer::create(document.root.get());
-    if (const rapidjson::Value* timelines = top.raw("timelines")) {
+    if (const Value* timelines = top.raw("timelines")) {
         readTimelines(*timelines, document, *player);
     }
     (*_players)[document.root.get()] = player;
@@ -133,14 +130,14 @@ Node* LayoutReader::readDocument(const std::string& text, const std::string& fil
     return document.root.get();
 }
 
-RefPtr<Node> LayoutReader::buildNode(const rapidjson::Value& entry, Node* parent,
-                                     const Size& parentSize, Document& document) {
-    if (!entry.IsObject()) {
+RefPtr<Node> LayoutReader::buildNode(const Value& entry, Node* parent, const Size& parentSize,
+                                     Document& document) {
+    if (entry.getType() != Value::Type::MAP) {
         logError("layout", "%s: a node entry must be an object; skipped",
                  document.fileName.c_str());
         return nullptr;
     }
-    const LayoutProperties props(entry, document.fileName);
+    const LayoutProperties props(entry.asValueMap(), document.fileName);
     const std::optional<std::string> kind = props.getString("kind");
     if (!kind) {
         props.complain("a node without \"kind\"; skipped");
@@ -181,11 +178,11 @@ RefPtr<Node> LayoutReader::buildNode(const rapidjson::Value& entry, Node* parent
     if (auto member = props.getString("member")) {
         document.members.emplace_back(*member, node.get());
     }
-    if (const rapidjson::Value* children = props.raw("children")) {
-        if (!children->IsArray()) {
+    if (const Value* children = props.raw("children")) {
+        if (children->getType() != Value::Type::VECTOR) {
             props.complain("property \"children\" must be an array; ignored");
         } else {
-            for (const rapidjson::Value& childEntry : children->GetArray()) {
+            for (const Value& childEntry : children->asValueVector()) {
                 if (RefPtr<Node> child =
                         buildNode(childEntry, node.get(), node->getContentSize(), document)) {
                     node->addChild(child.get());
@@ -260,19 +257,18 @@ void LayoutReader::finishDocument(Document& document) {
     }
 }
 
-void LayoutReader::readTimelines(const rapidjson::Value& list, Document& document,
-                                 TimelinePlayer& player) {
+void LayoutReader::readTimelines(const Value& list, Document& document, TimelinePlayer& player) {
     const std::string& file = document.fileName;
-    if (!list.IsArray()) {
+    if (list.getType() != Value::Type::VECTOR) {
         logError("layout", "%s: \"timelines\" must be an array; ignored", file.c_str());
         return;
     }
-    for (const rapidjson::Value& entry : list.GetArray()) {
-        if (!entry.IsObject()) {
+    for (const Value& entry : list.asValueVector()) {
+        if (entry.getType() != Value::Type::MAP) {
             logError("layout", "%s: a timeline must be an object; skipped", file.c_str());
             continue;
         }
-        const LayoutProperties props(entry, file);
+        const LayoutProperties props(entry.asValueMap(), file);
         Timeline timeline;
         timeline.name = props.getString("name").value_or("");
         timeline.duration = props.getFloat("duration").value_or(-1.0f);
@@ -282,8 +278,9 @@ void LayoutReader::readTimelines(const rapidjson::Value& list, Document& documen
             continue;
         }
         timeline.next = props.getString("next").value_or("");
-        if (const rapidjson::Value* tracks = props.raw("tracks"); tracks && tracks->IsArray()) {
-            for (const rapidjson::Value& trackEntry : tracks->GetArray()) {
+        if (const Value* tracks = props.raw("tracks");
+            tracks && tracks->getType() == Value::Type::VECTOR) {
+            for (const Value& trackEntry : tracks->asValueVector()) {
                 if (auto track = readTimelineTrack(trackEntry, document.ids, file)) {
                     if (track->node != document.root.get()) {
                         track->keepAlive = track->node;

@@ -10,7 +10,6 @@
 #include "engine/math/Size.h"
 
 #include <memory>
-#include <rapidjson/document.h>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@ class Node;
 class NodeLoader;
 class NodeLoaderLibrary;
 class LayoutProperties;
+class Value;
 
 class LayoutReader : public Ref {
 public:
@@ -51,12 +51,12 @@ private:
 
     explicit LayoutReader(NodeLoaderLibrary& library);
     Node* readDocument(const std::string& text, const std::string& fileName);
-    RefPtr<Node> buildNode(const rapidjson::Value& entry, Node* parent, const Size& parentSize,
+    RefPtr<Node> buildNode(const Value& entry, Node* parent, const Size& parentSize,
                            Document& document);
     RefPtr<Node> buildSubLayout(const LayoutProperties& props, Node* parent, const Size& parentSize,
                                 Document& document);
     void finishDocument(Document& document);
-    void readTimelines(const rapidjson::Value& list, Document& document, TimelinePlayer& player);
+    void readTimelines(const Value& list, Document& document, TimelinePlayer& player);
 
     NodeLoaderLibrary& _library;
     // Files being read, outermost first: a sub-layout that names one of them includes itself.

@@ -68,14 +68,14 @@ bool readValue(const LayoutProperties& props, TimelineProperty property, Timelin
 
 } // namespace
 
-std::optional<TimelineTrack> readTimelineTrack(const rapidjson::Value& entry,
+std::optional<TimelineTrack> readTimelineTrack(const Value& entry,
                                                const std::map<std::string, Node*>& ids,
                                                const std::string& fileName) {
-    if (!entry.IsObject()) {
+    if (entry.getType() != Value::Type::MAP) {
         logError("layout", "%s: a timeline track must be an object; skipped", fileName.c_str());
         return std::nullopt;
     }
-    const LayoutProperties props(entry, fileName);
+    const LayoutProperties props(entry.asValueMap(), fileName);
     const std::string nodeId = props.getString("node").value_or("");
     auto node = ids.find(nodeId);
     if (node == ids.end()) {
@@ -88,8 +88,9 @@ std::optional<TimelineTrack> readTimelineTrack(const rapidjson::Value& entry,
         props.complain("timeline track of unknown property \"" + propertyName + "\"; skipped");
         return std::nullopt;
     }
-    const rapidjson::Value* keyframes = props.raw("keyframes");
-    if (!keyframes || !keyframes->IsArray() || keyframes->Empty()) {
+    const Value* keyframes = props.raw("keyframes");
+    if (!keyframes || keyframes->getType() != Value::Type::VECTOR ||
+        keyframes->asValueVector().empty()) {
         props.complain("timeline track without keyframes; skipped");
         return std::nullopt;
     }
@@ -97,12 +98,12 @@ std::optional<TimelineTrack> readTimelineTrack(const rapidjson::Value& entry,
     TimelineTrack track;
     track.node = node->second;
     track.property = *property;
-    for (const rapidjson::Value& keyEntry : keyframes->GetArray()) {
-        if (!keyEntry.IsObject()) {
+    for (const Value& keyEntry : keyframes->asValueVector()) {
+        if (keyEntry.getType() != Value::Type::MAP) {
             props.complain("a keyframe must be an object; track skipped");
             return std::nullopt;
         }
-        const LayoutProperties keyProps(keyEntry, fileName);
+        const LayoutProperties keyProps(keyEntry.asValueMap(), fileName);
         TimelineKeyframe key;
         const std::optional<float> time = keyProps.getFloat("time");
         if (!time || *time < 0.0f || !readValue(keyProps, *property, key)) {

@@ -1,18 +1,18 @@
 // Reads one keyframed track of a layout timeline.
 #pragma once
 
+#include "engine/base/Value.h"
 #include "engine/layout/TimelinePlayer.h"
 
 #include <map>
 #include <optional>
-#include <rapidjson/document.h>
 #include <string>
 
 namespace engine {
 
 // ids maps the document's node ids to their nodes. An entry naming an unknown node or
 // property, or with broken keyframes, logs one line and gives nothing.
-std::optional<TimelineTrack> readTimelineTrack(const rapidjson::Value& entry,
+std::optional<TimelineTrack> readTimelineTrack(const Value& entry,
                                                const std::map<std::string, Node*>& ids,
                                                const std::string& fileName);
 
