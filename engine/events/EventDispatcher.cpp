@@ -33,6 +33,11 @@ void numberInDrawOrder(const Node* node, std::unordered_map<const Node*, size_t>
     }
 }
 
+// The phases after which a touch is over and its claims are dropped.
+bool endsTouch(EventTouch::EventCode code) {
+    return code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED;
+}
+
 } // namespace
 
 void EventDispatcher::eraseClaim(EventListenerTouchOneByOne& listener, int touchId) {
@@ -334,20 +339,9 @@ void EventDispatcher::dispatchTouch(EventTouch& event) {
     }
     const int id = touch->getId();
     const auto code = event.getEventCode();
-    const bool last =
-        code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED;
-    auto forgetClaims = [&] {
-        auto found = _listeners.find(EventListenerTouchOneByOne::LISTENER_ID);
-        if (found != _listeners.end()) {
-            for (const auto& listener : found->second) {
-                if (listener->getType() == EventListener::Type::TouchOneByOne) {
-                    eraseClaim(static_cast<EventListenerTouchOneByOne&>(*listener), id);
-                }
-            }
-        }
-    };
-    if (code == EventTouch::EventCode::BEGAN) {
-        forgetClaims(); // a finger that went down again starts afresh
+    const bool began = code == EventTouch::EventCode::BEGAN;
+    if (began) {
+        forgetClaims(id); // a finger that went down again starts afresh
     }
     RefPtr<Touch> keepTouch(touch);
     forEachReceiver(EventListenerTouchOneByOne::LISTENER_ID, event, [&](EventListener& each) {
@@ -355,41 +349,64 @@ void EventDispatcher::dispatchTouch(EventTouch& event) {
             return false; // a custom event that borrowed the touch listeners' ID
         }
         auto& listener = static_cast<EventListenerTouchOneByOne&>(each);
-        if (code == EventTouch::EventCode::BEGAN) {
-            // Copies: a callback may replace the listener's callbacks while it runs.
-            auto began = listener.onTouchBegan;
-            if (!began(touch, &event) || !listener._registered) {
-                return false;
-            }
-            listener._claimedTouches.push_back(id);
-            return listener._swallowTouches;
-        }
-        if (!listener.hasClaimed(id)) {
-            return false;
-        }
-        if (last) {
-            eraseClaim(listener, id);
-        }
-        std::function<void(Touch*, Event*)> callback;
-        switch (code) {
-        case EventTouch::EventCode::MOVED:
-            callback = listener.onTouchMoved;
-            break;
-        case EventTouch::EventCode::ENDED:
-            callback = listener.onTouchEnded;
-            break;
-        default:
-            callback = listener.onTouchCancelled;
-            break;
-        }
-        if (callback) {
-            callback(touch, &event);
-        }
-        return listener._swallowTouches;
+        return began ? offerBeganTouch(listener, touch, event)
+                     : deliverToClaimer(listener, touch, event);
     });
-    if (last) {
-        forgetClaims(); // claimers that were paused or disabled meanwhile let go as well
+    if (endsTouch(code)) {
+        forgetClaims(id); // claimers that were paused or disabled meanwhile let go as well
     }
+}
+
+void EventDispatcher::forgetClaims(int touchId) {
+    auto found = _listeners.find(EventListenerTouchOneByOne::LISTENER_ID);
+    if (found == _listeners.end()) {
+        return;
+    }
+    for (const auto& listener : found->second) {
+        if (listener->getType() == EventListener::Type::TouchOneByOne) {
+            eraseClaim(static_cast<EventListenerTouchOneByOne&>(*listener), touchId);
+        }
+    }
+}
+
+bool EventDispatcher::offerBeganTouch(EventListenerTouchOneByOne& listener, Touch* touch,
+                                      EventTouch& event) {
+    // A copy: the callback may replace the listener's callbacks while it runs.
+    auto began = listener.onTouchBegan;
+    if (!began(touch, &event) || !listener._registered) {
+        return false;
+    }
+    listener._claimedTouches.push_back(touch->getId());
+    return listener._swallowTouches;
+}
+
+bool EventDispatcher::deliverToClaimer(EventListenerTouchOneByOne& listener, Touch* touch,
+                                       EventTouch& event) {
+    const int id = touch->getId();
+    if (!listener.hasClaimed(id)) {
+        return false;
+    }
+    const auto code = event.getEventCode();
+    if (endsTouch(code)) {
+        eraseClaim(listener, id);
+    }
+    // A copy, for the same reason as in offerBeganTouch.
+    std::function<void(Touch*, Event*)> callback;
+    switch (code) {
+    case EventTouch::EventCode::MOVED:
+        callback = listener.onTouchMoved;
+        break;
+    case EventTouch::EventCode::ENDED:
+        callback = listener.onTouchEnded;
+        break;
+    default:
+        callback = listener.onTouchCancelled;
+        break;
+    }
+    if (callback) {
+        callback(touch, &event);
+    }
+    return listener._swallowTouches;
 }
 
 } // namespace engine

@@ -23,6 +23,7 @@ class EventListenerCustom;
 class EventListenerTouchOneByOne;
 class EventTouch;
 class Node;
+class Touch;
 
 class EventDispatcher {
 public:
@@ -82,7 +83,16 @@ private:
     ListenerList orderedListeners(const std::string& listenerID) const;
     bool canReceive(const EventListener& listener) const;
     void detach(EventListener& listener);
+    // A touch goes to the listeners in delivery order: a began touch is offered to each until
+    // one that claims it swallows it; every later phase goes to the listeners that claimed it.
     void dispatchTouch(EventTouch& event);
+    // Drops every touch listener's claim on the touch.
+    void forgetClaims(int touchId);
+    // Each returns true when the listener swallows the touch, so nobody below sees it.
+    static bool offerBeganTouch(EventListenerTouchOneByOne& listener, Touch* touch,
+                                EventTouch& event);
+    static bool deliverToClaimer(EventListenerTouchOneByOne& listener, Touch* touch,
+                                 EventTouch& event);
     // Calls deliver for each listener in order until the event stops; deliver returns true
     // to stop the walk (a swallowed touch).
     void forEachReceiver(const std::string& listenerID, Event& event,
