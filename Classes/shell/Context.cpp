@@ -12,7 +12,12 @@
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/TextureKey.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/RenderSink.h"
 #include "engine/scene/SpriteFrameCache.h"
+
+#include <string>
+#include <vector>
 
 namespace pellora {
 
@@ -56,8 +61,19 @@ void Context::initSearchPaths() {
 }
 
 void Context::initSpriteFrameCaches() {
+    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
+    std::vector<std::string> pictures;
     for (const std::string& name : startupAtlasNames(CURRENT_ITEM_TYPE)) {
-        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(name + ".plist");
+        cache.addSpriteFramesWithFile(name + ".plist");
+        const std::string picture = cache.getAtlasTextureFile(name + ".plist");
+        if (!picture.empty()) {
+            pictures.push_back(picture);
+        }
+    }
+    // The renderer loads the atlas pictures now, all at once, rather than on the first frame
+    // of each screen that draws from them.
+    if (engine::RenderSink* renderer = engine::Platform::renderer()) {
+        renderer->prepareTextures(pictures);
     }
 }
 

@@ -2,6 +2,9 @@
 // running scene once per frame, after the scheduler has run.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace engine {
 
 class DrawList;
@@ -11,6 +14,10 @@ public:
     virtual ~RenderSink() = default;
     // The list is valid only during the call; copy what must outlive it.
     virtual void render(const DrawList& list) = 0;
+    // The pictures (full paths) the game will draw from, named once at start-up before the
+    // first scene is built: a renderer may load them all now, so that no screen waits for a
+    // picture while it is shown. Returns when they are loaded (or failed, logged).
+    virtual void prepareTextures(const std::vector<std::string>& /*files*/) {}
 };
 
 } // namespace engine

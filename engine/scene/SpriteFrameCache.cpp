@@ -208,11 +208,16 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
                                                         frame.offset, frame.originalSize),
                                     plist};
     }
-    _loadedAtlases.insert(plist);
+    _loadedAtlases[plist] = texturePath;
 }
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
     return _loadedAtlases.count(plist) != 0;
+}
+
+std::string SpriteFrameCache::getAtlasTextureFile(const std::string& plist) const {
+    const auto it = _loadedAtlases.find(plist);
+    return it == _loadedAtlases.end() ? std::string() : it->second;
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {

@@ -7,7 +7,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/SpriteFrame.h"
 
-#include <set>
+#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -23,6 +23,8 @@ public:
     // before is not read again. A frame name that exists already is replaced.
     void addSpriteFramesWithFile(const std::string& plist);
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
+    // The full path of the loaded atlas's image; empty when the atlas is not loaded.
+    std::string getAtlasTextureFile(const std::string& plist) const;
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
 
     // nullptr when there is no frame of that name.
@@ -44,7 +46,7 @@ private:
         std::string atlas; // the plist name it came from; empty when added by hand
     };
     std::unordered_map<std::string, Entry> _frames;
-    std::set<std::string> _loadedAtlases;
+    std::map<std::string, std::string> _loadedAtlases; // plist name → full path of its image
 };
 
 } // namespace engine

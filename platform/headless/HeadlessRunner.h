@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class LocalFileSystem;
@@ -104,6 +105,8 @@ public:
     static engine::Node* findNode(engine::Node& root, const std::string& name);
     // What the last frame drew.
     const engine::DrawList& lastDrawList() const { return _capture.last(); }
+    // The pictures the game asked the renderer to prepare, in order.
+    const std::vector<std::string>& preparedTextures() const { return _capture.preparedTextures(); }
 
 private:
     ManualClock _clock;

@@ -44,6 +44,10 @@ SDL_FPoint SdlRenderer::toPixels(const engine::Vec2& design) const {
     return SDL_FPoint{_originX + design.x * _scaleX, _bottomY - design.y * _scaleY};
 }
 
+void SdlRenderer::prepareTextures(const std::vector<std::string>& files) {
+    _textures.preload(files);
+}
+
 void SdlRenderer::render(const engine::DrawList& list) {
     _stats = FrameStats();
     if (_view) {

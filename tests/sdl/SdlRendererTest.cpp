@@ -224,6 +224,25 @@ TEST_F(SdlRendererTest, MissingPicturesAreSkippedAndLoggedOnce) {
     EXPECT_EQ(log.count("missing.png"), 1u);
 }
 
+TEST_F(SdlRendererTest, PreparedPicturesAreLoadedOnceBeforeTheyAreDrawn) {
+    const std::string second = folder.file("second.png");
+    sdl_test::writePicture(second, 8, 8, {{0, 0, 8, 8, 255, 0, 0, 255}});
+    const std::string missing = folder.file("missing.png");
+    sdl_test::LogCapture log;
+    renderer->prepareTextures({atlas, second, missing, atlas});
+    EXPECT_EQ(renderer->textures().size(), 3u) << "each file once, the missing one remembered";
+    EXPECT_EQ(log.count("missing.png"), 1u);
+    EXPECT_EQ(renderer->textures().picture(second).width, 8);
+
+    engine::DrawList list;
+    list.add(quad(translation(100, 100), kPicture, false));
+    renderer->render(list);
+    EXPECT_THAT(at(108, 108), IsRgb(0, 255, 0));
+    renderer->prepareTextures({missing});
+    EXPECT_EQ(renderer->textures().size(), 3u);
+    EXPECT_EQ(log.count("missing.png"), 1u) << "a failed picture is not tried again";
+}
+
 } // namespace
 
 namespace {

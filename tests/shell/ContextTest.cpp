@@ -105,12 +105,16 @@ TEST_F(ContextTest, InitSetsUpSearchPathsPersistenceAndAudio) {
     EXPECT_TRUE(engine::Director::getInstance().getScheduler()->isUpdateScheduled(
         pellora::Audio::getInstance()));
 
-    // This edition's atlases are in the cache, the other edition's theme is not.
+    // This edition's atlases are in the cache, their pictures handed to the renderer in the
+    // same order; the other edition's theme is not loaded.
+    std::vector<std::string> pictures;
     for (const std::string& name : pellora::startupAtlasNames(pellora::CURRENT_ITEM_TYPE)) {
         EXPECT_TRUE(
             engine::SpriteFrameCache::getInstance().isSpriteFramesWithFileLoaded(name + ".plist"))
             << name;
+        pictures.push_back(root + "resources-large/" + name + ".png");
     }
+    EXPECT_EQ(runner.preparedTextures(), pictures);
     const char* otherTheme = pellora::CURRENT_ITEM_TYPE == 1 ? "egg.plist" : "bubble.plist";
     EXPECT_FALSE(engine::SpriteFrameCache::getInstance().isSpriteFramesWithFileLoaded(otherTheme));
 
