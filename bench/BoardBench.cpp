@@ -6,11 +6,10 @@
 #include "Classes/board/TovUtils.h"
 #include "Classes/gameplay/MainGame.h"
 #include "Classes/services/Audio.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "platform/headless/HeadlessRunner.h"
+#include "testing/GameRunner.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -76,7 +75,7 @@ int noGroupKind(int column, int row) {
 void BM_ResolveShotOnFullLevelBoard(benchmark::State& state) {
     platform_headless::HeadlessOptions options;
     options.captureDrawList = false;
-    platform_headless::HeadlessRunner runner(options);
+    pellora::testing::GameRunner runner(options);
     addEggFrames();
     pellora::Audio::getInstance()->setSoundEnable(false);
     auto* scene = engine::Scene::create();
@@ -134,8 +133,6 @@ void BM_ResolveShotOnFullLevelBoard(benchmark::State& state) {
     }
     shot->release();
     scene->release();
-    pellora::Audio::destroyInstance();
-    engine::AutoreleasePool::current().drain();
 }
 BENCHMARK(BM_ResolveShotOnFullLevelBoard)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -144,7 +141,7 @@ BENCHMARK(BM_ResolveShotOnFullLevelBoard)->UseManualTime()->Unit(benchmark::kMic
 void BM_AimingProbeTrace(benchmark::State& state) {
     platform_headless::HeadlessOptions options;
     options.captureDrawList = false;
-    platform_headless::HeadlessRunner runner(options);
+    pellora::testing::GameRunner runner(options);
     addEggFrames();
     auto* scene = engine::Scene::create();
     scene->retain();
@@ -174,8 +171,6 @@ void BM_AimingProbeTrace(benchmark::State& state) {
     }
     state.counters["steps"] = steps;
     scene->release();
-    pellora::Audio::destroyInstance();
-    engine::AutoreleasePool::current().drain();
 }
 BENCHMARK(BM_AimingProbeTrace)->Unit(benchmark::kMicrosecond);
 

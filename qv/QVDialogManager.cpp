@@ -24,6 +24,10 @@ void QVDialogManager::Impl::updateCurrentScene() {
         return;
     }
     currentScene = running;
+    dropDialogs();
+}
+
+void QVDialogManager::Impl::dropDialogs() {
     while (!dialogStack.empty()) {
         engine::RefPtr<engine::Node> container = dialogStack.back().container;
         if (container) {
@@ -113,6 +117,15 @@ std::vector<QVDialog*> QVDialogManager::getDialogs() const {
         dialogs.push_back(info.dialog);
     }
     return dialogs;
+}
+
+void QVDialogManager::reset() {
+    _impl.dropDialogs();
+    _impl.currentScene = nullptr;
+    // Discarded once the manager is clear: a waiting action may hold the last reference to its
+    // dialog, whose destruction may call back here.
+    std::deque<std::function<void()>> waiting;
+    waiting.swap(_impl.actionQueue);
 }
 
 engine::Scene* QVDialogManager::getCurrentScene() {

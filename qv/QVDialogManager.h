@@ -54,11 +54,17 @@ public:
     // What becomes the running node once the top entry is popped.
     engine::Node* getParentNode();
 
+    // Back to the state of a fresh process: every entry dropped as on a scene change, the lock
+    // cleared, the waiting actions discarded without running, and no current scene.
+    void reset();
+
     class Impl {
     public:
         // Follows the running scene (the incoming one during a transition); a new scene drops
         // every entry, removing their containers without any hide callbacks.
         void updateCurrentScene();
+        // Drops every entry, top first, removing its container; clears the lock.
+        void dropDialogs();
         // Runs the front action when not locked.
         void processActionQueue();
 

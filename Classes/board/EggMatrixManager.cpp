@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace pellora {
@@ -38,7 +39,7 @@ const std::string kBlinkTimer = "TimeRequireLine";
 constexpr float kHiddenMargin = 12.0f;
 
 // The pacing of the blink waves, shared by every manager of the process and drawn on the first
-// unfrozen tick.
+// unfrozen tick after start (or after resetProcessState).
 struct BlinkSchedule {
     // Microseconds the board rests before the next wave.
     int64_t waitThreshold;
@@ -50,10 +51,18 @@ struct BlinkSchedule {
     }
 };
 
-BlinkSchedule& blinkSchedule(int columns) {
-    static BlinkSchedule schedule{engine::Random::randomInt(8000000, 16000000),
-                                  BlinkSchedule::drawSeriesLength(columns)};
+std::optional<BlinkSchedule>& sharedBlinkSchedule() {
+    static std::optional<BlinkSchedule> schedule;
     return schedule;
+}
+
+BlinkSchedule& blinkSchedule(int columns) {
+    std::optional<BlinkSchedule>& schedule = sharedBlinkSchedule();
+    if (!schedule) {
+        schedule = BlinkSchedule{engine::Random::randomInt(8000000, 16000000),
+                                 BlinkSchedule::drawSeriesLength(columns)};
+    }
+    return *schedule;
 }
 
 // The light laid on an egg by the freeze, centred on it.
@@ -70,6 +79,10 @@ void addFreezeLight(EggSprite* egg) {
 } // namespace
 
 EggMatrixManager::EggMatrixManager() : _lastTick(nowMilliseconds()) {}
+
+void EggMatrixManager::resetProcessState() {
+    sharedBlinkSchedule().reset();
+}
 
 EggMatrixManager::~EggMatrixManager() = default;
 

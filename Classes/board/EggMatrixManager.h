@@ -35,6 +35,10 @@ public:
 
     ~EggMatrixManager() override;
 
+    // Forgets the blink pacing that every board of the process shares; the next unfrozen tick
+    // draws it anew (a fresh run, see testing/GameProcessState.cpp).
+    static void resetProcessState();
+
     // Snaps the egg into the free neighbour cell nearest to it, resolves the shot (group,
     // drops, counters, overflow) and fires the shot's events.
     virtual void attachedEggIntoMatrix(EggSprite* egg, engine::Vec2 cell) = 0;

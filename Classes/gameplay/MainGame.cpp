@@ -15,6 +15,10 @@ MainGame* MainGame::getInstance() {
     return _instance;
 }
 
+void MainGame::resetProcessState() {
+    _instance = nullptr;
+}
+
 MainGame::MainGame() = default;
 
 // A destroyed scene must not stay reachable: the board model would touch freed eggs.

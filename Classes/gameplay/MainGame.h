@@ -29,6 +29,9 @@ public:
     // The game scene whose layout finished loading last; nullptr before the first one and after
     // that scene has been destroyed.
     static MainGame* getInstance();
+    // Forgets the current game scene without touching it (a fresh run; see
+    // testing/GameProcessState.cpp): a scene kept alive past its run is no longer reachable.
+    static void resetProcessState();
 
     // --- Mode operations ----------------------------------------------------------------
     // Creates the egg sprites of the level grid on the board.

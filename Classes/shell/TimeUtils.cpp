@@ -48,4 +48,9 @@ int64_t TimeUtils::getDeltaMicroseconds(const std::string& key, bool reset) {
     return deltaMicroseconds(_mapTimeString, key, reset);
 }
 
+void TimeUtils::resetProcessState() {
+    _mapTime.clear();
+    _mapTimeString.clear();
+}
+
 } // namespace pellora

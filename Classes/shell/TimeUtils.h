@@ -19,8 +19,13 @@ public:
     static int64_t getDeltaMicroseconds(int32_t key, bool reset);
     static int64_t getDeltaMicroseconds(const std::string& key, bool reset);
 
+    // Forgets every stopwatch, as in a fresh process: a new run's clock starts again at 0, and
+    // start times of an earlier run would read as negative or huge.
+    static void resetProcessState();
+
 private:
-    // Start times in monotonic microseconds (ClockSource::monotonicMicroseconds). Never cleared.
+    // Start times in monotonic microseconds (ClockSource::monotonicMicroseconds). Cleared only
+    // by resetProcessState.
     static std::map<int32_t, int64_t> _mapTime;
     static std::map<std::string, int64_t> _mapTimeString;
 };

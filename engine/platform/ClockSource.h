@@ -1,5 +1,6 @@
-// Where every clock reading of the engine and the game comes from. Production reads
-// std::chrono; the headless runner supplies a manual clock advanced by exactly 1/60 s per frame.
+// Where every clock reading of the engine and the game comes from. The desktop backend installs
+// std::chrono's clocks (SystemClock); the headless runner a manual clock advanced by exactly
+// 1/60 s per frame; without a backend the clock is frozen (FrozenClock).
 #pragma once
 
 #include <cstdint>

@@ -2,11 +2,11 @@
 #include "engine/platform/Platform.h"
 
 #include "engine/platform/EstimatedFontMetrics.h"
+#include "engine/platform/FrozenClock.h"
 #include "engine/platform/LocalFileSystem.h"
 #include "engine/platform/NullHostServices.h"
 #include "engine/platform/PlatformRevision.h"
 #include "engine/platform/SilentAudio.h"
-#include "engine/platform/SystemClock.h"
 
 namespace engine {
 
@@ -22,10 +22,11 @@ uint64_t& revision() {
     return count;
 }
 
-// Defaults are made on first use. The file system writes into a temporary folder of its
-// own, removed at exit, so a run without a backend never touches the player's folder.
-SystemClock& defaultClock() {
-    static SystemClock clock;
+// Defaults are made on first use. The clock stands still (a backend brings a real one), and
+// the file system writes into a temporary folder of its own, removed at exit, so a run without
+// a backend never touches the player's folder.
+FrozenClock& defaultClock() {
+    static FrozenClock clock;
     return clock;
 }
 

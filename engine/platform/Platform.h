@@ -1,6 +1,6 @@
 // The backend's services, found in one place. Every pointer is non-owning; a backend sets
 // the ones it provides before the first frame and clears them when it shuts down. Unset
-// entries fall back to defaults that need no backend: the std::chrono clock, the local
+// entries fall back to defaults that need no backend: a frozen clock (FrozenClock), the local
 // file system with a temporary writable folder, silent audio, no host services, and font
 // metrics that estimate 0.6 × size per character.
 #pragma once

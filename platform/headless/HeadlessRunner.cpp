@@ -6,6 +6,7 @@
 #include "engine/events/InputQueue.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/SettingsStore.h"
+#include "engine/files/TextureKey.h"
 #include "engine/platform/LocalFileSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
@@ -50,12 +51,23 @@ void dumpNode(const engine::Node& node, int depth, std::ostringstream& out) {
     }
 }
 
+// The engine's process-wide objects as a fresh process has them: no scenes, actions, scheduled
+// callbacks or listeners, no sprite frames, no open settings, audio state, search paths and the
+// texture key cleared. Scenes go first, while whatever they call into is still installed.
+void resetEngineState() {
+    Director::getInstance().reset();
+    engine::SpriteFrameCache::getInstance().removeSpriteFrames();
+    engine::SettingsStore::getInstance().close();
+    engine::AudioEngine::getInstance().reset();
+    engine::FileUtils::getInstance().reset();
+    engine::TextureKey::reset();
+}
+
 } // namespace
 
 HeadlessRunner::HeadlessRunner(const HeadlessOptions& options)
     : _files(engine::LocalFileSystem::withTemporaryFolder()) {
-    Director& director = Director::getInstance();
-    director.reset();
+    resetEngineState();
     _clock.setWallMilliseconds(options.wallStartMilliseconds);
 
     engine::PlatformServices services;
@@ -67,13 +79,10 @@ HeadlessRunner::HeadlessRunner(const HeadlessOptions& options)
     // Host services: the platform's default (none).
     engine::Platform::install(services);
 
-    engine::FileUtils& fileUtils = engine::FileUtils::getInstance();
-    fileUtils.reset();
     if (!options.resourceRoot.empty()) {
-        fileUtils.setResourceRoot(options.resourceRoot);
+        engine::FileUtils::getInstance().setResourceRoot(options.resourceRoot);
     }
     engine::SettingsStore::getInstance().open(_files->writableFolder());
-    engine::AudioEngine::getInstance().reset();
     engine::Random::seed(options.randomSeed);
 
     engine::View* view = engine::View::createWithFrameSize("Pellora", options.framePixels);
@@ -81,16 +90,11 @@ HeadlessRunner::HeadlessRunner(const HeadlessOptions& options)
         view->setDesignResolutionSize(options.designSize.width, options.designSize.height,
                                       options.policy);
     }
-    director.setView(view);
+    Director::getInstance().setView(view);
 }
 
 HeadlessRunner::~HeadlessRunner() {
-    // Scenes first, while the platform they may call into is still installed.
-    Director::getInstance().reset();
-    engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-    engine::SettingsStore::getInstance().close();
-    engine::AudioEngine::getInstance().reset();
-    engine::FileUtils::getInstance().reset();
+    resetEngineState();
     engine::Platform::reset();
 }
 

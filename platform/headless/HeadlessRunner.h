@@ -4,9 +4,10 @@
 // benchmarks, tools and the bot drive everything through one of these.
 //
 // Only one runner may exist at a time: it installs itself into the process-wide Platform and
-// Director, and its destructor puts both back to a fresh state (scenes, actions, scheduled
-// callbacks, listeners, sprite frames, settings, search paths), so the next runner starts
-// clean.
+// Director. It starts and ends with the engine's process-wide objects in a fresh state
+// (scenes, actions, scheduled callbacks, listeners, sprite frames, settings, search paths, the
+// texture key), so every runner starts clean. The game's own process-wide objects are reset by
+// pellora::testing::GameRunner (testing/GameRunner.h), which runs the game on one of these.
 #pragma once
 
 #include "engine/director/Application.h"

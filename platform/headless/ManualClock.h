@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/platform/ClockSource.h"
+#include "engine/platform/FrozenClock.h"
 
 #include <cstdint>
 
@@ -10,8 +11,9 @@ namespace platform_headless {
 
 class ManualClock : public engine::ClockSource {
 public:
-    // 2026-01-01 00:00 UTC: a fixed, plausible date for runs that do not set one.
-    static constexpr int64_t kDefaultWallStartMilliseconds = 1767225600000;
+    // A fixed, plausible date for runs that do not set one: the moment a run without a backend
+    // reads (2026-01-01 00:00 UTC).
+    static constexpr int64_t kDefaultWallStartMilliseconds = engine::FrozenClock::kWallMilliseconds;
 
     int64_t monotonicMicroseconds() const override;
     int64_t wallMilliseconds() const override;

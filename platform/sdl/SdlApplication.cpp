@@ -115,7 +115,9 @@ SdlApplication::SdlApplication(const SdlApplicationOptions& options,
         std::make_unique<SdlInput>(*_display, *engine::Director::getInstance().getInputQueue());
 
     engine::PlatformServices services;
-    services.clock = _frameClock.get(); // null: the system clock
+    // Installed explicitly: without a backend the engine's clock stands still.
+    services.clock =
+        _frameClock ? static_cast<engine::ClockSource*>(_frameClock.get()) : &_systemClock;
     services.files = _files.get();
     services.audio = _audio.get(); // null: silent
     services.host = _host.get();

@@ -5,6 +5,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/director/View.h"
+#include "engine/platform/SystemClock.h"
 #include "platform/sdl/SdlApplicationOptions.h"
 
 #include <SDL_events.h>
@@ -100,7 +101,9 @@ private:
     std::unique_ptr<SdlAudioDevice> _audio;
     std::unique_ptr<SdlHostServices> _host;
     std::unique_ptr<engine::LocalFileSystem> _files;
-    std::unique_ptr<SdlFrameClock> _frameClock; // offscreen only
+    // Offscreen runs count game time by frames; a window runs on the system clock.
+    std::unique_ptr<SdlFrameClock> _frameClock;
+    engine::SystemClock _systemClock;
     std::unique_ptr<SdlInput> _input;
     engine::RefPtr<engine::View> _view;
 

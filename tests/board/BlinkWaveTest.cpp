@@ -1,5 +1,4 @@
 // The blink waves of a board at rest, over a long run on the manual clock.
-#include "Classes/shell/TimeUtils.h"
 #include "tests/board/BoardFixture.h"
 
 #include <vector>
@@ -9,7 +8,37 @@ namespace {
 
 using pellora::EggSprite;
 
-class BlinkWaves : public BoardTest {};
+class BlinkWaves : public BoardTest {
+protected:
+    // Rows 0–2 filled; the times (ms) of the ticks of a 20 s run at which an egg shows the light.
+    std::vector<int64_t> litTicksOfARun() {
+        for (int row = 0; row < 3; ++row) {
+            for (int column = row % 2; column < 8; ++column) {
+                game()->put(column, row, noGroupKind(column, row));
+            }
+        }
+        std::vector<int64_t> lit;
+        for (int64_t now = 31; now <= 20000; now += 31) {
+            tick(31);
+            for (engine::Node* child : game()->board()->getChildren()) {
+                if (static_cast<EggSprite*>(child)->isLightShown()) {
+                    lit.push_back(now);
+                    break;
+                }
+            }
+        }
+        return lit;
+    }
+};
+
+TEST_F(BlinkWaves, ANewRunWavesAsTheFirstOneDid) {
+    // The first run ends after its first waves, with a 1 s pause between sweeps in force; a new
+    // run draws its own pacing and waits 8 to 16 s again.
+    const std::vector<int64_t> first = litTicksOfARun();
+    ASSERT_GE(first.size(), 32u) << "two sweeps at least";
+    start(Mode::Level);
+    EXPECT_EQ(litTicksOfARun(), first);
+}
 
 TEST_F(BlinkWaves, SweepsComeInSeriesOfTwoToFour) {
     // Rows 0–2: odd steps, which start at row 1, still light column 0 through row 2.
@@ -18,9 +47,6 @@ TEST_F(BlinkWaves, SweepsComeInSeriesOfTwoToFour) {
             game()->put(column, row, noGroupKind(column, row));
         }
     }
-    // The wave stopwatch is process-wide: start it now, as a fresh process would on its first
-    // board tick.
-    pellora::TimeUtils::takeBegin("TimeRequireLine");
     // One entry per tick that lit a column: the tick's time (ms) and the column.
     struct Lit {
         int64_t ms;

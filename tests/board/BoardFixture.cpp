@@ -6,7 +6,6 @@
 #include "Classes/board/TovUtils.h"
 #include "Classes/gameplay/GameEvents.h"
 #include "Classes/services/Audio.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -98,7 +97,7 @@ void BoardTest::start(Mode mode) {
             std::fprintf(stderr, "[%d] %s: %s\n", static_cast<int>(level), tag.c_str(), m.c_str());
         }
     });
-    _runner = std::make_unique<platform_headless::HeadlessRunner>();
+    _runner = std::make_unique<pellora::testing::GameRunner>();
     _mode = mode;
     _scene = engine::Scene::create();
     _game = TestBoard::create(mode);
@@ -132,8 +131,6 @@ void BoardTest::TearDown() {
     _events.clear();
     _game = nullptr;
     _scene = nullptr;
-    pellora::Audio::destroyInstance();
-    engine::AutoreleasePool::current().drain();
     _runner.reset();
     engine::setLogSink({});
 }

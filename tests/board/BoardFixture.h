@@ -9,7 +9,7 @@
 #include "Classes/services/AudioIds.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
-#include "platform/headless/HeadlessRunner.h"
+#include "testing/GameRunner.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -95,7 +95,7 @@ protected:
     pellora::EggMatrixManager* rules() const { return _game->rules(); }
 
 private:
-    std::unique_ptr<platform_headless::HeadlessRunner> _runner;
+    std::unique_ptr<pellora::testing::GameRunner> _runner;
     Mode _mode = Mode::Level;
     engine::RefPtr<engine::Scene> _scene;
     engine::RefPtr<TestBoard> _game;

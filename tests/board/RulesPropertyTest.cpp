@@ -23,9 +23,11 @@ protected:
     int rows() const { return rules()->getMaxRowDefault(); }
     int firstColumn(int row) const { return (row + game()->getLastRowIndex()) % 2; }
 
-    // Rows 0–4 full of four kinds, so that groups form often.
+    // Rows 0–4 full of four kinds, so that groups form often. Each game has a seed of its own:
+    // a fresh runner would otherwise start every game from the same draws.
     void newBoard() {
         start(GetParam().mode);
+        engine::Random::seed(2024 + _games++);
         game()->setLastRowIndex(GetParam().lastRow);
         for (int row = 0; row < 5; ++row) {
             for (int column = firstColumn(row); column < 8; ++column) {
@@ -92,10 +94,12 @@ protected:
             }
         }
     }
+
+private:
+    uint32_t _games = 0;
 };
 
 TEST_P(RandomShots, BoardStaysConsistent) {
-    engine::Random::seed(2024);
     newBoard();
     int cleared = 0;
     for (int shot = 0; shot < 400; ++shot) {

@@ -7,8 +7,8 @@
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/scene/Scene.h"
-#include "platform/headless/HeadlessRunner.h"
 #include "qv/QVDialogManager.h"
+#include "testing/GameRunner.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -67,11 +67,6 @@ protected:
         engine::Director::getInstance().runWithScene(scene);
         runner.step();
     }
-    void TearDown() override {
-        // Let the manager see that the scene is gone, so it lets go of its containers.
-        engine::Director::getInstance().reset();
-        QVDialogManager::getInstance()->getCurrentScene();
-    }
     // Updates a node got during one frame.
     template <typename T>
     int framesRun(T* node) {
@@ -80,7 +75,7 @@ protected:
         return node->updates - before;
     }
 
-    platform_headless::HeadlessRunner runner;
+    pellora::testing::GameRunner runner;
     engine::Scene* scene = nullptr;
     Ticker* screen = nullptr;
 };
@@ -291,6 +286,26 @@ TEST_F(QVDialogTest, HideDialogOnAnEmptyStackDoesNothing) {
     QVDialogManager::getInstance()->hideDialog();
     EXPECT_EQ(QVDialogManager::getInstance()->getCurrentDialog(), nullptr);
     EXPECT_EQ(framesRun(screen), 1);
+}
+
+TEST_F(QVDialogTest, ResetForgetsTheDialogsTheLockAndTheWaitingActions) {
+    QVDialogManager* manager = QVDialogManager::getInstance();
+    TestDialog* dialog = TestDialog::create();
+    dialog->show(0);
+    runner.step(18);
+    engine::RefPtr<Node> container = dialog->getParent();
+    manager->lock(dialog);
+    bool leftoverRan = false;
+    manager->addToQueue([&] { leftoverRan = true; });
+
+    manager->reset();
+    EXPECT_TRUE(manager->getDialogs().empty());
+    EXPECT_EQ(container->getParent(), nullptr);
+    // No lock any more, and the action that waited behind it is gone.
+    bool nextRan = false;
+    manager->addToQueue([&] { nextRan = true; });
+    EXPECT_TRUE(nextRan);
+    EXPECT_FALSE(leftoverRan);
 }
 
 } // namespace

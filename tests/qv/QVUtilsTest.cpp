@@ -5,7 +5,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "platform/headless/HeadlessRunner.h"
+#include "testing/GameRunner.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -59,7 +59,7 @@ protected:
         return after;
     }
 
-    platform_headless::HeadlessRunner runner;
+    pellora::testing::GameRunner runner;
     engine::Scene* scene = nullptr;
     CountingNode *root = nullptr, *a = nullptr, *a1 = nullptr, *a1x = nullptr, *b = nullptr;
     std::vector<CountingNode*> all;

@@ -3,6 +3,7 @@
 #include "Classes/screens/CustomDialog.h"
 
 #include "Classes/screens/DialogBase.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Autoreleased.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventListenerCustom.h"

@@ -1,16 +1,13 @@
 // A running scene on the headless runner for popup tests: a screen node that counts its
 // frames (to see it paused), taps at design points, a listener that sees the taps nobody
-// swallowed, and a clean dialog manager afterwards.
+// swallowed; the game runner leaves the dialog manager clean afterwards.
 #pragma once
 
-#include "Classes/services/Audio.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/scene/Scene.h"
-#include "platform/headless/HeadlessRunner.h"
-#include "qv/QVDialogManager.h"
+#include "testing/GameRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -51,13 +48,6 @@ protected:
         dispatcher().addEventListenerWithFixedPriority(watcher, 1);
         runner.step();
     }
-    void TearDown() override {
-        // The manager lets go of its containers once it sees the scene has gone.
-        engine::Director::getInstance().reset();
-        qv::QVDialogManager::getInstance()->getCurrentScene();
-        pellora::Audio::destroyInstance();
-        engine::AutoreleasePool::current().drain();
-    }
 
     static engine::EventDispatcher& dispatcher() {
         return *engine::Director::getInstance().getEventDispatcher();
@@ -69,7 +59,7 @@ protected:
         return screen->updates - before;
     }
 
-    platform_headless::HeadlessRunner runner;
+    pellora::testing::GameRunner runner;
     engine::Scene* scene = nullptr;
     Ticker* screen = nullptr;
     int tapsPassedThrough = 0;

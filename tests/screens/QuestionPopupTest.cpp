@@ -7,7 +7,6 @@
 #include "Classes/shell/LayoutHelper.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -42,11 +41,6 @@ protected:
         context = pellora::Context::create();
         pellora::AnalyticHandler::setPlugin(analytics);
         PopupFixture::SetUp();
-    }
-    void TearDown() override {
-        pellora::AnalyticHandler::setPlugin(nullptr);
-        engine::NodeLoaderLibrary::getInstance().removeCustomLoaders();
-        PopupFixture::TearDown();
     }
 
     // Shows the popup and lets its slide finish.

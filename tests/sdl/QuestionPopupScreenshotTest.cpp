@@ -4,12 +4,10 @@
 // With PELLORA_SCREENSHOT_COPY naming a file, the PNG is also copied there for a look.
 #include "Classes/screens/QuestionPopup.h"
 #include "Classes/services/AnalyticHandler.h"
-#include "Classes/services/Audio.h"
 #include "Classes/shell/Context.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -17,7 +15,7 @@
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlScreenshot.h"
 #include "plugins/local/LocalAnalytics.h"
-#include "qv/QVDialogManager.h"
+#include "testing/GameProcessState.h"
 #include "tests/sdl/SdlTestSupport.h"
 
 #include <SDL_image.h>
@@ -49,6 +47,7 @@ protected:
     void SetUp() override {
         sdl_test::useDummyDrivers();
         engine::Director::getInstance().reset();
+        pellora::testing::resetGameProcessState();
         engine::FileUtils::getInstance().reset();
         platform_sdl::SdlApplicationOptions options;
         options.offscreen = true;
@@ -69,10 +68,7 @@ protected:
     }
     void TearDown() override {
         engine::Director::getInstance().reset();
-        qv::QVDialogManager::getInstance()->getCurrentScene();
-        pellora::AnalyticHandler::setPlugin(nullptr);
-        pellora::Audio::destroyInstance();
-        engine::NodeLoaderLibrary::getInstance().removeCustomLoaders();
+        pellora::testing::resetGameProcessState();
         context = nullptr;
         app.reset();
         engine::SpriteFrameCache::getInstance().removeSpriteFrames();

@@ -1,6 +1,7 @@
 // SDL events through the application into the engine: clicks and taps at pixels of a window
 // of a size other than the default reach nodes at the right design points, a tap counts once,
-// the back and menu keys, minimise and restore, closing the window.
+// the back and menu keys, minimise and restore, closing the window; a window runs on the
+// system clock.
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -8,12 +9,16 @@
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
 #include "engine/files/FileUtils.h"
+#include "engine/platform/ClockSource.h"
+#include "engine/platform/FrozenClock.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/Scene.h"
 #include "platform/sdl/SdlApplication.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "tests/sdl/SdlTestSupport.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -278,6 +283,16 @@ TEST_F(SdlInputTest, AResizedWindowKeepsTheHeightFixedAndClicksFollow) {
     frame();
     ASSERT_EQ(seen.size(), 1u);
     expectPoint(seen[0].point, 120, 400);
+}
+
+TEST_F(SdlInputTest, AWindowRunsOnTheSystemClock) {
+    // Without a backend the engine's clock stands still; the window installs the real one.
+    using namespace std::chrono;
+    const int64_t now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    EXPECT_NE(engine::Platform::clock().wallMilliseconds(), engine::FrozenClock::kWallMilliseconds);
+    EXPECT_NEAR(static_cast<double>(engine::Platform::clock().wallMilliseconds()),
+                static_cast<double>(now), 60000.0);
+    EXPECT_NE(engine::Platform::clock().monotonicMicroseconds(), 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Classes/services/AnalyticHandler.h"
 
 #include "plugins/testing/RecordingAnalytics.h"
+#include "testing/GameRunner.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -15,7 +16,8 @@ using Call = plugins::RecordingAnalytics::Call;
 
 class AnalyticHandlerTest : public ::testing::Test {
 protected:
-    ~AnalyticHandlerTest() override { AnalyticHandler::setPlugin(nullptr); }
+    // Ends with no plug-in installed.
+    pellora::testing::GameRunner runner;
 };
 
 TEST_F(AnalyticHandlerTest, ReportsReachThePluginUnchangedAfterItsInit) {

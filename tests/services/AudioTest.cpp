@@ -5,7 +5,7 @@
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scheduler/Scheduler.h"
-#include "platform/headless/HeadlessRunner.h"
+#include "testing/GameRunner.h"
 #include "tests/shell/StoreRestart.h"
 
 #include <filesystem>
@@ -66,7 +66,6 @@ protected:
         engine::FileUtils::getInstance().addSearchPath("sounds");
         audio = Audio::getInstance();
     }
-    ~AudioTest() override { Audio::destroyInstance(); }
 
     // The device calls since the last look.
     Calls calls() {
@@ -88,7 +87,7 @@ protected:
         engine::FileUtils::getInstance().purgeCachedEntries();
     }
 
-    platform_headless::HeadlessRunner runner;
+    pellora::testing::GameRunner runner;
     Audio* audio = nullptr;
 
 private:

@@ -5,7 +5,6 @@
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/BaseLayer.h"
 #include "Classes/shell/Edition.h"
-#include "Classes/shell/GameConfig.h"
 #include "Classes/shell/ResourceFolders.h"
 #include "Classes/shell/StartupAtlases.h"
 #include "engine/base/AutoreleasePool.h"
@@ -19,7 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scheduler/Scheduler.h"
-#include "platform/headless/HeadlessRunner.h"
+#include "testing/GameRunner.h"
 #include "tests/services/LogCapture.h"
 
 #include <array>
@@ -76,16 +75,7 @@ platform_headless::HeadlessOptions largeScreen() {
 
 class ContextTest : public ::testing::Test {
 protected:
-    ContextTest() { pellora::GameConfig::resetShared(); }
-    ~ContextTest() override {
-        pellora::GameConfig::resetShared();
-        engine::TextureKey::reset();
-        AppDelegate::sharedInstance = nullptr;
-        pellora::Audio::destroyInstance();
-        engine::AutoreleasePool::current().drain();
-    }
-
-    platform_headless::HeadlessRunner runner{largeScreen()};
+    pellora::testing::GameRunner runner{largeScreen()};
 };
 
 TEST_F(ContextTest, InitSetsUpSearchPathsPersistenceAndAudio) {

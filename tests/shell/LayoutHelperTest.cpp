@@ -8,8 +8,8 @@
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Scene.h"
-#include "platform/headless/HeadlessRunner.h"
 #include "qv/QVLoader.h"
+#include "testing/GameRunner.h"
 
 #include <filesystem>
 #include <fstream>
@@ -44,9 +44,8 @@ protected:
             "TestScreen", qv::QVLoader<TestScreen, engine::LayerLoader>::loader());
         TestScreen::created = 0;
     }
-    void TearDown() override { engine::NodeLoaderLibrary::getInstance().removeCustomLoaders(); }
 
-    platform_headless::HeadlessRunner runner;
+    pellora::testing::GameRunner runner;
 };
 
 TEST_F(LayoutHelperTest, RegisteredClassNameBuildsTheGameClassThroughItsCreate) {

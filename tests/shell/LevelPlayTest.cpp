@@ -1,7 +1,7 @@
 // The level-play bookkeeping of setBeginLevel, on a manual wall clock.
 #include "Classes/shell/TovPersistence.h"
 #include "engine/files/SettingsStore.h"
-#include "platform/headless/HeadlessRunner.h"
+#include "testing/GameRunner.h"
 #include "tests/shell/LocalDate.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ LevelKeys readLevelKeys() {
 
 class LevelPlay : public ::testing::Test {
 protected:
-    platform_headless::HeadlessRunner runner;
+    pellora::testing::GameRunner runner;
     platform_headless::ManualClock& clock = runner.clock();
     TovPersistence* persistence = TovPersistence::getInstance();
 };

@@ -2,9 +2,9 @@
 // survives a restart of the process.
 #include "Classes/shell/StoredData.h"
 #include "Classes/shell/TovPersistence.h"
-#include "platform/headless/HeadlessRunner.h"
 #include "qv/QVData.h"
 #include "qv/QVInfoHelper.h"
+#include "testing/GameRunner.h"
 #include "tests/shell/LocalDate.h"
 #include "tests/shell/StoreRestart.h"
 
@@ -25,7 +25,7 @@ engine::SettingsStore& store() {
 }
 
 TEST(StoredProgress, FreshInstallationReadsEveryDefault) {
-    platform_headless::HeadlessRunner runner; // a fresh installation
+    pellora::testing::GameRunner runner; // a fresh installation
     EXPECT_EQ(pellora::data::CurrentLevel.get(), 1);
     EXPECT_EQ(pellora::data::CompleteCounter.get(), 1);
     EXPECT_EQ(pellora::data::EndlessHighScore.get(), 0);
@@ -39,7 +39,7 @@ TEST(StoredProgress, FreshInstallationReadsEveryDefault) {
 }
 
 TEST(StoredProgress, FlushedWritesSurviveARestart) {
-    platform_headless::HeadlessRunner runner; // a fresh installation
+    pellora::testing::GameRunner runner; // a fresh installation
     // The level-play keys are not flushed on their own; the flushing writes below save them.
     runner.clock().setWallMilliseconds(pellora::testing::localNoonMilliseconds(2026, 1, 1));
     TovPersistence::getInstance()->setBeginLevel(17);
@@ -71,7 +71,7 @@ TEST(StoredProgress, FlushedWritesSurviveARestart) {
 }
 
 TEST(StoredProgress, EverySetIsOnDiskAtOnce) {
-    platform_headless::HeadlessRunner runner; // a fresh installation
+    pellora::testing::GameRunner runner; // a fresh installation
     pellora::data::CurrentLevel.set(5);
     EXPECT_TRUE(std::filesystem::exists(store().getFilePath()));
     restartSettingsStore(runner);
@@ -90,7 +90,7 @@ TEST(StoredProgress, EverySetIsOnDiskAtOnce) {
 }
 
 TEST(StoredProgress, PlayCountIsKeptOnlyByALaterFlush) {
-    platform_headless::HeadlessRunner runner; // a fresh installation
+    pellora::testing::GameRunner runner; // a fresh installation
     TovPersistence* persistence = TovPersistence::getInstance();
     persistence->increasingPlayLevelCount();
     persistence->increasingPlayLevelCount();

@@ -1,7 +1,7 @@
 // Named stopwatches on the headless runner's manual clock.
 #include "Classes/shell/TimeUtils.h"
 
-#include "platform/headless/HeadlessRunner.h"
+#include "testing/GameRunner.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -10,16 +10,9 @@ namespace {
 
 using pellora::TimeUtils;
 
-// Stopwatches live for the whole process and every runner's clock starts at zero, so each run
-// of a test takes keys that no earlier run has started.
-int32_t unusedIntegerKey() {
-    static int32_t next = 1000;
-    return next += 10;
-}
-
 TEST(TimeUtils, FirstReadStartsTheStopwatchThenReadsElapsedTime) {
-    platform_headless::HeadlessRunner runner;
-    const std::string key = "first-read-" + std::to_string(unusedIntegerKey());
+    pellora::testing::GameRunner runner;
+    const std::string key = "first-read";
     EXPECT_EQ(TimeUtils::getDeltaMicroseconds(key, true), 0);
     runner.clock().advanceMicroseconds(2'000'000);
     EXPECT_EQ(TimeUtils::getDeltaMicroseconds(key, false), 2'000'000);
@@ -32,8 +25,8 @@ TEST(TimeUtils, FirstReadStartsTheStopwatchThenReadsElapsedTime) {
 }
 
 TEST(TimeUtils, TakeBeginRestartsAndIntegerAndTextKeysAreSeparate) {
-    platform_headless::HeadlessRunner runner;
-    const int32_t key = unusedIntegerKey();
+    pellora::testing::GameRunner runner;
+    const int32_t key = 1000;
     const std::string sameText = std::to_string(key);
     TimeUtils::takeBegin(key);
     runner.clock().advanceMicroseconds(1'000);

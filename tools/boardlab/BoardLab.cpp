@@ -6,7 +6,6 @@
 #include "Classes/board/EggSprite.h"
 #include "Classes/gameplay/GameEvents.h"
 #include "Classes/level/LevelManager.h"
-#include "Classes/services/Audio.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
@@ -62,8 +61,6 @@ BoardLab::~BoardLab() {
         engine::Director::getInstance().getEventDispatcher()->removeEventListener(listener);
     }
     dropBoard();
-    pellora::Audio::destroyInstance();
-    engine::AutoreleasePool::current().drain();
 }
 
 void BoardLab::listenToEvents() {

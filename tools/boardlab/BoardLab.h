@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/base/RefPtr.h"
-#include "platform/headless/HeadlessRunner.h"
+#include "testing/GameRunner.h"
 #include "tools/boardlab/LabGame.h"
 
 #include <ostream>
@@ -47,7 +47,7 @@ private:
     void printEvents(std::ostream& out);
     void dropBoard();
 
-    platform_headless::HeadlessRunner _runner;
+    pellora::testing::GameRunner _runner;
     engine::RefPtr<engine::Scene> _scene;
     engine::RefPtr<LabGame> _game;
     std::vector<engine::EventListenerCustom*> _listeners;

@@ -3,6 +3,7 @@
 #include "engine/platform/ClockSource.h"
 #include "engine/platform/EstimatedFontMetrics.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/FrozenClock.h"
 #include "engine/platform/HostServices.h"
 #include "engine/platform/LocalFileSystem.h"
 #include "engine/platform/SystemClock.h"
@@ -39,6 +40,13 @@ TEST(Platform, UnsetServicesFallBackToDefaults) {
     EXPECT_EQ(Platform::clock().wallMilliseconds(), 7);
     Platform::reset();
     EXPECT_NE(&Platform::clock(), static_cast<engine::ClockSource*>(&clock));
+}
+
+TEST(Platform, WithoutABackendTheClockStandsStillAtAFixedDate) {
+    // Code that forgot to install a clock reads one fixed moment, never the wall clock.
+    Platform::reset();
+    EXPECT_EQ(Platform::clock().monotonicMicroseconds(), 0);
+    EXPECT_EQ(Platform::clock().wallMilliseconds(), engine::FrozenClock::kWallMilliseconds);
 }
 
 TEST(Platform, SystemClockIsMonotonicAndInTheRightUnits) {
