@@ -3,7 +3,7 @@
 // stays; a missing or broken file leaves everything absent.
 #include "Classes/shell/GameConfig.h"
 
-#include "platform/headless/HeadlessRunner.h"
+#include "testing/GameRunner.h"
 #include "tests/services/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ const std::string kNoLocal = "{}";
 TEST(GameConfig, TheCommittedFileReadsInFullWithoutALogLine) {
     platform_headless::HeadlessOptions options;
     options.resourceRoot = PELLORA_RESOURCE_ROOT;
-    platform_headless::HeadlessRunner runner(options);
+    pellora::testing::GameRunner runner(options);
     pellora_test::LogCapture log;
     const GameConfig config = GameConfig::fromResourceRoot();
 
@@ -156,7 +156,7 @@ TEST(GameConfig, ABadEntryIsOneLineNamingItsKeyAndCountsAsAbsent) {
 TEST(GameConfig, AMissingOrBrokenFileLeavesEverythingAbsent) {
     platform_headless::HeadlessOptions options;
     options.resourceRoot = PELLORA_SOURCE_DIR "/assets/ccb"; // a root without the file
-    platform_headless::HeadlessRunner runner(options);
+    pellora::testing::GameRunner runner(options);
     for (const bool missing : {true, false}) {
         pellora_test::LogCapture log;
         const GameConfig config = missing ? GameConfig::fromResourceRoot()

@@ -2,7 +2,7 @@
 #include "Classes/shell/VisibleRect.h"
 
 #include "engine/director/Director.h"
-#include "platform/headless/HeadlessRunner.h"
+#include "testing/GameRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 using pellora::VisibleRect;
 
 TEST(VisibleRect, TenPointsOfTheViewReadAfreshEachCall) {
-    platform_headless::HeadlessRunner runner; // 640 x 960 pixels: a 320 x 480 design
+    pellora::testing::GameRunner runner; // 640 x 960 pixels: a 320 x 480 design
     EXPECT_EQ(VisibleRect::getVisibleRect(), engine::Rect(0, 0, 320, 480));
     struct Case {
         engine::Vec2 (*point)();
