@@ -11,7 +11,7 @@ using engine::Value;
 using engine::ValueVector;
 using engine::testing::LogCapture;
 
-constexpr const char* kActivity = "org/cocos2dx/cpp/AppActivity";
+constexpr const char* kActivity = "pellora/app/PelloraActivity";
 
 class HostBridgeTest : public ::testing::Test {
 protected:

@@ -264,8 +264,8 @@ TEST_F(LayoutReaderTest, BrokenFilesLogOneLineAndYieldNoRootOrSkipTheNode) {
     const BrokenCase cases[] = {
         {"not JSON", "{ this is not json", false, 0},
         {"not an object", "[1, 2, 3]", false, 0},
-        {"wrong format", R"({"format": "cocos", "version": 1, "root": {"kind": "Node"}})", false,
-         0},
+        {"wrong format", R"({"format": "quillwork-scene", "version": 1, "root": {"kind": "Node"}})",
+         false, 0},
         {"no root", R"({"format": "pellora-layout", "version": 1})", false, 0},
         {"root of unknown kind", doc(R"({"kind": "Teapot"})"), false, 0},
         {"unknown kind",
