@@ -6,6 +6,7 @@
 #include "Classes/board/TovUtils.h"
 #include "Classes/gameplay/MainGame.h"
 #include "Classes/services/Audio.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -78,20 +79,18 @@ void BM_ResolveShotOnFullLevelBoard(benchmark::State& state) {
     pellora::testing::GameRunner runner(options);
     addEggFrames();
     pellora::Audio::getInstance()->setSoundEnable(false);
-    auto* scene = engine::Scene::create();
-    scene->retain();
+    engine::RefPtr<engine::Scene> scene(engine::Scene::create());
     BenchBoard* board = BenchBoard::create();
     scene->addChild(board);
 
+    // Held here too, so that the eggs the shot clears can be put back.
     struct Placed {
         int column, row;
-        EggSprite* egg;
+        engine::RefPtr<EggSprite> egg;
     };
     std::vector<Placed> placed;
     auto lay = [&](int column, int row, int kind) {
-        EggSprite* egg = board->put(column, row, kind);
-        egg->retain();
-        placed.push_back({column, row, egg});
+        placed.push_back({column, row, board->put(column, row, kind)});
     };
     lay(3, 0, 1);
     lay(4, 0, 1);
@@ -104,8 +103,7 @@ void BM_ResolveShotOnFullLevelBoard(benchmark::State& state) {
             }
         }
     }
-    EggSprite* shot = EggSprite::create(1);
-    shot->retain();
+    engine::RefPtr<EggSprite> shot(EggSprite::create(1));
     const Vec2 target = board->centre(4, 1) + Vec2(2, -3);
 
     for (auto _ : state) {
@@ -128,11 +126,6 @@ void BM_ResolveShotOnFullLevelBoard(benchmark::State& state) {
             p.egg->setLocalZOrder(0);
         }
     }
-    for (const Placed& p : placed) {
-        p.egg->release();
-    }
-    shot->release();
-    scene->release();
 }
 BENCHMARK(BM_ResolveShotOnFullLevelBoard)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -143,8 +136,7 @@ void BM_AimingProbeTrace(benchmark::State& state) {
     options.captureDrawList = false;
     pellora::testing::GameRunner runner(options);
     addEggFrames();
-    auto* scene = engine::Scene::create();
-    scene->retain();
+    engine::RefPtr<engine::Scene> scene(engine::Scene::create());
     BenchBoard* board = BenchBoard::create();
     scene->addChild(board);
     for (int row = 0; row < 4; ++row) {
@@ -170,7 +162,6 @@ void BM_AimingProbeTrace(benchmark::State& state) {
         benchmark::DoNotOptimize(cell);
     }
     state.counters["steps"] = steps;
-    scene->release();
 }
 BENCHMARK(BM_AimingProbeTrace)->Unit(benchmark::kMicrosecond);
 
