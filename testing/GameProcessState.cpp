@@ -5,10 +5,10 @@
 
 #include "Classes/board/EggMatrixManager.h"
 #include "Classes/gameplay/MainGame.h"
-#include "Classes/services/AnalyticHandler.h"
 #include "Classes/services/Audio.h"
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/GameConfig.h"
+#include "Classes/shell/PluginUtils.h"
 #include "Classes/shell/TimeUtils.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "qv/QVDialogManager.h"
@@ -22,9 +22,10 @@ void resetGameProcessState() {
     AppDelegate::sharedInstance = nullptr;
     // Services.
     Audio::destroyInstance();
-    AnalyticHandler::setPlugin(nullptr);
+    // The service facades, the installed plug-ins (analytics among them) and the pacing.
+    PluginUtils::resetProcessState();
     // Configuration, clocks and tables.
-    GameConfig::resetShared();
+    GameConfig::resetProcessState();
     TimeUtils::resetProcessState();
     EggMatrixManager::resetProcessState();
     engine::NodeLoaderLibrary::getInstance().removeCustomLoaders();

@@ -276,7 +276,7 @@ const GameConfig& GameConfig::shared() {
     return *slot;
 }
 
-void GameConfig::resetShared() {
+void GameConfig::resetProcessState() {
     sharedSlot().reset();
 }
 

@@ -41,7 +41,7 @@ public:
     // The configuration of this run, read from the resource root on first use.
     static const GameConfig& shared();
     // Forgets it, so the next shared() reads the file again (a new run, tests).
-    static void resetShared();
+    static void resetProcessState();
 
     // Reads kFileName below engine::FileUtils' resource root.
     static GameConfig fromResourceRoot();

@@ -1,8 +1,11 @@
-// An analytics plug-in for tests: it reports nothing and remembers every call in order.
+// An analytics plug-in for tests: it reports nothing and remembers every call in order; given
+// the shared call log, it also writes each call there as AnalyticsPlugin.<operation>(args).
 #pragma once
 
 #include "plugins/interfaces/AnalyticsPlugin.h"
+#include "plugins/testing/CallLog.h"
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,6 +24,8 @@ public:
         }
     };
 
+    explicit RecordingAnalytics(std::shared_ptr<CallLog> log = nullptr) : _log(std::move(log)) {}
+
     void init() override;
     void logScreen(const std::string& name) override;
     void logEvent(const std::string& category, const std::string& action, const std::string& label,
@@ -36,6 +41,7 @@ public:
     void clear() { _calls.clear(); }
 
 private:
+    std::shared_ptr<CallLog> _log;
     std::vector<Call> _calls;
 };
 
