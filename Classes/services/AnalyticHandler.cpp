@@ -19,17 +19,20 @@ Installation& installation() {
 } // namespace
 
 AnalyticHandler* AnalyticHandler::getInstance() {
-    // Made once (a thread-safe static); making it gets the installed plug-in ready.
-    static AnalyticHandler* const handler = [] {
-        static AnalyticHandler made;
-        Installation& state = installation();
+    static AnalyticHandler handler;
+    // Making it (the first call of a run) gets the installed plug-in ready.
+    Installation& state = installation();
+    if (!state.handlerMade) {
         state.handlerMade = true;
         if (state.plugin) {
             state.plugin->init();
         }
-        return &made;
-    }();
-    return handler;
+    }
+    return &handler;
+}
+
+void AnalyticHandler::resetProcessState() {
+    installation() = Installation();
 }
 
 void AnalyticHandler::setPlugin(std::shared_ptr<plugins::AnalyticsPlugin> plugin) {

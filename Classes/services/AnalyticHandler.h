@@ -21,6 +21,8 @@ public:
     // its init.
     static void setPlugin(std::shared_ptr<plugins::AnalyticsPlugin> plugin);
     static plugins::AnalyticsPlugin* getPlugin();
+    // No plug-in, and the next getInstance is the run's first again.
+    static void resetProcessState();
 
     void logScreen(const std::string& name);
     void logEvent(const std::string& category, const std::string& action, const std::string& label,

@@ -52,7 +52,8 @@ void PluginUtils::resetProcessState() {
     ListenerShare::destroyInstance();
     PlayServiceHandler::destroyInstance();
     FacebookHandler::destroyInstance();
-    install({});
+    AnalyticHandler::resetProcessState();
+    installation() = {};
 }
 
 } // namespace pellora

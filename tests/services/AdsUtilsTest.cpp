@@ -94,7 +94,9 @@ TEST_F(AdsUtilsTest, HidesReachEveryNetwork) {
     EXPECT_EQ(fakes.log->lines(), (Lines{"VideoAds.cancel()"}));
 }
 
-TEST_F(AdsUtilsTest, InterstitialsAreAtMostOneAMinute) {
+class AdsPacingTest : public AdsUtilsTest {};
+
+TEST_F(AdsPacingTest, InterstitialsAreAtMostOneAMinute) {
     AdsUtils* facade = ads();
     struct Case {
         int64_t at; // µs since the first request
@@ -122,6 +124,97 @@ TEST_F(AdsUtilsTest, InterstitialsAreAtMostOneAMinute) {
         EXPECT_EQ(fakes.log->linesStartingWith("PlacementAds.show(").size(), c.shown ? 1u : 0u)
             << c.at;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Stands for the popup a video callback holds.
+class Held : public engine::Ref {};
+
+TEST_F(AdsUtilsTest, AVideoPaysOnceAndLetsGoOfWhatItsCallbackHeld) {
+    AdsUtils* facade = ads();
+    fakes.videoAds->setStatus("video", plugins::VideoAds::kStatusReady);
+    auto held = engine::makeRef<Held>();
+    std::vector<bool> outcomes;
+    facade->showVideo([&outcomes, held](bool success) { outcomes.push_back(success); });
+    EXPECT_EQ(fakes.log->linesStartingWith("VideoAds.show("), (Lines{R"(VideoAds.show("video"))"}));
+    EXPECT_EQ(held->getReferenceCount(), 2u);
+
+    pellora_test::LogCapture log;
+    fakes.videoAds->reward("video", true);
+    EXPECT_EQ(held->getReferenceCount(), 1u) << "released right after the one delivery";
+    fakes.videoAds->reward("video", true); // late or repeated: nobody waits
+    EXPECT_EQ(outcomes, std::vector<bool>{true});
+    EXPECT_EQ(log.count("no callback waiting"), 1u) << log.text();
+}
+
+TEST_F(AdsUtilsTest, OnlyTheVideoZoneRewardsAndANetworkWithoutVideoNeverCalls) {
+    struct Case {
+        const char* zone;
+        bool success;
+        std::vector<bool> outcomes;
+    };
+    const Case cases[] = {
+        {"video", true, {true}},
+        {"video", false, {false}}, // closed early, failed or cancelled
+        {"other", true, {}},
+        {"other", false, {}},
+    };
+    for (const Case& c : cases) {
+        AdsUtils* facade = ads();
+        fakes.videoAds->setStatus("video", plugins::VideoAds::kStatusReady);
+        std::vector<bool> outcomes;
+        facade->showVideo([&outcomes](bool success) { outcomes.push_back(success); });
+        fakes.videoAds->reward(c.zone, c.success);
+        EXPECT_EQ(outcomes, c.outcomes) << c.zone << c.success;
+        fakes.videoAds->reward("video", true); // clears what a case left waiting
+    }
+
+    // Status 3 only is ready: nothing shown, the callback neither called now nor later.
+    AdsUtils* facade = ads();
+    for (const int status : {0, 1, 2, 4}) {
+        fakes.videoAds->setStatus("video", status);
+        bool called = false;
+        facade->showVideo([&called](bool) { called = true; });
+        fakes.videoAds->reward("video", true);
+        EXPECT_FALSE(called) << status;
+    }
+    EXPECT_TRUE(fakes.log->linesStartingWith("VideoAds.show(").empty());
+}
+
+TEST_F(AdsUtilsTest, AHostWithoutAMethodIsNotReadyAndLogsItOnce) {
+    namespace host = plugins::host_ads;
+    AdsUtils* facade = ads();
+    fakes.hostAds.setBannerAvailable(true);
+    fakes.hostAds.setInterstitialAvailable(true);
+    fakes.hostAds.remove(host::kIsBannerAvailable);
+    fakes.hostAds.registerWithSignature(host::kIsInterstitialAvailable, "()V");
+    fakes.hostAds.remove(host::kHideBanner);
+
+    pellora_test::LogCapture log;
+    for (int twice = 0; twice < 2; ++twice) {
+        EXPECT_FALSE(facade->isAvaliableBanner());
+        EXPECT_FALSE(facade->isAvaliableInterstitial());
+        facade->hideBanner();
+    }
+    EXPECT_EQ(log.count(host::kIsBannerAvailable), 1u) << log.text();
+    EXPECT_EQ(log.count(host::kIsInterstitialAvailable), 1u) << log.text();
+    EXPECT_EQ(log.count(host::kHideBanner), 1u) << log.text();
+    EXPECT_EQ(log.lines().size(), 3u) << log.text();
+    EXPECT_TRUE(fakes.log->linesStartingWith("HostAds.").empty());
+    // The placement network still hides its banner.
+    EXPECT_EQ(fakes.log->linesStartingWith("PlacementAds.hide(").size(), 2u);
+
+    // Ready, but the host cannot show it: nothing shown, nobody else asked.
+    fakes.hostAds.registerWithSignature(host::kIsBannerAvailable, host::kBooleanSignature);
+    fakes.hostAds.remove(host::kShowBanner);
+    fakes.log->clear();
+    facade->showBanner();
+    EXPECT_EQ(fakes.log->lines(),
+              (Lines{R"(PlacementAds.isAvailable("banner"))", "HostAds.isFbBannerAvalible()"}));
+    EXPECT_EQ(log.count(host::kShowBanner), 1u) << log.text();
 }
 
 } // namespace

@@ -30,18 +30,14 @@ protected:
     }
     ~ServicesFixture() override { resetServices(); }
 
+public:
     static void resetServices() {
         pellora::PluginUtils::resetProcessState();
         pellora::TimeUtils::resetProcessState();
         pellora::GameConfig::resetProcessState();
     }
 
-    // The log lines from the given one on.
-    std::vector<std::string> callsSince(size_t first) const {
-        const auto& lines = fakes.log->lines();
-        return {lines.begin() + static_cast<long>(std::min(first, lines.size())), lines.end()};
-    }
-
+protected:
     platform_headless::HeadlessRunner runner;
     plugins::RecordingPlugins fakes;
 };

@@ -1,0 +1,108 @@
+// Start-up of the services: the layer with the edition's pair, then the facades in order, each
+// setting up its plug-in; the review plug-in only without a stored answer; and no
+// credential, id or page in the log or the call log.
+#include "Classes/shell/PluginUtils.h"
+
+#include "Classes/services/AdsUtils.h"
+#include "Classes/services/ListenerShare.h"
+#include "Classes/services/PlayServiceHandler.h"
+#include "Classes/services/ReviewUtils.h"
+#include "Classes/shell/Edition.h"
+#include "qv/QVInfoHelper.h"
+#include "tests/services/LogCapture.h"
+#include "tests/services/ServicesFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using pellora::PluginUtils;
+using Lines = std::vector<std::string>;
+
+class PluginUtilsTest : public pellora_test::ServicesFixture {};
+
+TEST_F(PluginUtilsTest, TheLayerThenEveryServiceInOrder) {
+    for (const int stored : {0, 2}) {
+        resetServices();
+        PluginUtils::install(fakes.set());
+        fakes.log->clear();
+        qv::setInfoHelper("CurrentReviewState", stored);
+        PluginUtils::initialize();
+
+        Lines expected{R"(PluginLayer.init("<token>", "<key>", "all", false))"};
+        if (stored == 0) {
+            expected.insert(expected.end(), {"Review.init()", "Review.setListener()"});
+        }
+        expected.insert(expected.end(),
+                        {"PlacementAds.init()", "PlacementAds.setListener()", "VideoAds.init()",
+                         "VideoAds.setListener()", "Share.init()", "Share.setListener()",
+                         "Games.init()", "Games.setListener()", "AnalyticsPlugin.init()",
+                         "Social.init()", "Social.setListener()"});
+        EXPECT_EQ(fakes.log->lines(), expected) << stored;
+    }
+}
+
+TEST_F(PluginUtilsTest, TheEditionsPairFromTheConfiguration) {
+    PluginUtils::initialize();
+    const auto pair = pellora::GameConfig::shared().credentials(pellora::CURRENT_ITEM_TYPE);
+    ASSERT_TRUE(pair.has_value());
+    EXPECT_EQ(fakes.layer->token(), pair->appToken);
+    EXPECT_EQ(fakes.layer->key(), pair->appKey);
+    EXPECT_NE(pair->appToken, pellora::GameConfig::shared()
+                                  .credentials(pellora::CURRENT_ITEM_TYPE == 0 ? 1 : 0)
+                                  ->appToken);
+}
+
+TEST(PluginUtils, WithoutCredentialsTheLayerStaysUninitialisedAndTheServicesComeUp) {
+    platform_headless::HeadlessOptions options;
+    options.resourceRoot = PELLORA_SOURCE_DIR "/assets/ccb"; // no configuration file
+    platform_headless::HeadlessRunner runner(options);
+    pellora_test::ServicesFixture::resetServices();
+    plugins::RecordingPlugins fakes;
+    PluginUtils::install(fakes.set());
+    pellora_test::LogCapture log;
+    PluginUtils::initialize();
+    EXPECT_TRUE(fakes.log->linesStartingWith("PluginLayer.").empty());
+    EXPECT_FALSE(fakes.log->linesStartingWith("PlacementAds.init()").empty());
+    EXPECT_EQ(log.count("config/pellora.json"), 1u) << log.text();
+    pellora_test::ServicesFixture::resetServices();
+}
+
+TEST_F(PluginUtilsTest, NoConfiguredValueReachesTheLogOrTheCallLog) {
+    pellora_test::LogCapture log;
+    PluginUtils::initialize();
+    pellora::AdsUtils* ads = pellora::AdsUtils::getInstance();
+    ads->showBanner();
+    ads->showInterstitial();
+    ads->showVideo([](bool) {});
+    ads->hideBanner();
+    pellora::PlayServiceHandler::getInstance()->submitScore("Level", 3);
+    pellora::PlayServiceHandler::getInstance()->showLeaderboard("Level");
+    pellora::ReviewUtils::getInstance()->rate();
+    pellora::ListenerShare::getInstance()->share("t", "#Pellora", "", "");
+
+    const pellora::GameConfig& config = pellora::GameConfig::shared();
+    Lines secrets;
+    for (const int edition : {0, 1}) {
+        secrets.push_back(config.credentials(edition)->appToken);
+        secrets.push_back(config.credentials(edition)->appKey);
+        secrets.push_back(config.storePage(edition));
+        secrets.push_back(config.ratingPage(edition));
+    }
+    secrets.push_back(config.developerPage());
+    const plugins::ServiceConfig services = config.serviceConfig(pellora::CURRENT_ITEM_TYPE);
+    for (const auto& [name, id] : services.adIds) {
+        secrets.push_back(id);
+    }
+    for (const auto& [name, id] : services.leaderboardIds) {
+        secrets.push_back(id);
+    }
+    secrets.push_back(services.analyticsTrackingId);
+    for (const std::string& secret : secrets) {
+        ASSERT_FALSE(secret.empty());
+        EXPECT_EQ(log.text().find(secret), std::string::npos) << secret;
+        EXPECT_EQ(fakes.log->text().find(secret), std::string::npos) << secret;
+    }
+}
+
+} // namespace
