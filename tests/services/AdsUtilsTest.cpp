@@ -60,8 +60,7 @@ TEST_F(AdsUtilsTest, TheFirstReadyNetworkServesAndTheOthersAreNotAsked) {
          false},
     };
     for (const Case& c : cases) {
-        resetServices();
-        pellora::PluginUtils::install(fakes.set());
+        restartServices();
         AdsUtils* facade = ads();
         ready(c.admob, c.host, "banner");
         ready(c.admob, c.host, "interstitial");

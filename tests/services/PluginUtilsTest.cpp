@@ -8,6 +8,7 @@
 #include "Classes/services/PlayServiceHandler.h"
 #include "Classes/services/ReviewUtils.h"
 #include "Classes/shell/Edition.h"
+#include "Classes/shell/GameConfig.h"
 #include "qv/QVInfoHelper.h"
 #include "tests/services/LogCapture.h"
 #include "tests/services/ServicesFixture.h"
@@ -23,9 +24,7 @@ class PluginUtilsTest : public pellora_test::ServicesFixture {};
 
 TEST_F(PluginUtilsTest, TheLayerThenEveryServiceInOrder) {
     for (const int stored : {0, 2}) {
-        resetServices();
-        PluginUtils::install(fakes.set());
-        fakes.log->clear();
+        restartServices();
         qv::setInfoHelper("CurrentReviewState", stored);
         PluginUtils::initialize();
 
@@ -56,8 +55,7 @@ TEST_F(PluginUtilsTest, TheEditionsPairFromTheConfiguration) {
 TEST(PluginUtils, WithoutCredentialsTheLayerStaysUninitialisedAndTheServicesComeUp) {
     platform_headless::HeadlessOptions options;
     options.resourceRoot = PELLORA_SOURCE_DIR "/assets/ccb"; // no configuration file
-    platform_headless::HeadlessRunner runner(options);
-    pellora_test::ServicesFixture::resetServices();
+    pellora::testing::GameRunner runner(options);
     plugins::RecordingPlugins fakes;
     PluginUtils::install(fakes.set());
     pellora_test::LogCapture log;
@@ -65,7 +63,20 @@ TEST(PluginUtils, WithoutCredentialsTheLayerStaysUninitialisedAndTheServicesCome
     EXPECT_TRUE(fakes.log->linesStartingWith("PluginLayer.").empty());
     EXPECT_FALSE(fakes.log->linesStartingWith("PlacementAds.init()").empty());
     EXPECT_EQ(log.count("config/pellora.json"), 1u) << log.text();
-    pellora_test::ServicesFixture::resetServices();
+}
+
+TEST(PluginUtils, ASecondRunStartsWithFreshServices) {
+    for (int run = 0; run < 2; ++run) {
+        pellora::testing::GameRunner runner(pellora_test::servicesOptions());
+        plugins::RecordingPlugins fakes;
+        fakes.placementAds->setAvailable("interstitial", true);
+        PluginUtils::install(fakes.set());
+        PluginUtils::initialize();
+        pellora::AdsUtils::getInstance()->showInterstitial(); // each run's first passes
+        EXPECT_EQ(fakes.log->linesStartingWith("Review.init()").size(), 1u) << run;
+        EXPECT_EQ(fakes.log->linesStartingWith("PlacementAds.show(").size(), 1u) << run;
+        EXPECT_EQ(fakes.log->linesStartingWith("AnalyticsPlugin.init()").size(), 1u) << run;
+    }
 }
 
 TEST_F(PluginUtilsTest, NoConfiguredValueReachesTheLogOrTheCallLog) {

@@ -29,9 +29,7 @@ TEST_F(ReviewUtilsTest, SetUpAtStartOnlyWithoutAStoredAnswer) {
         {-1, false},
     };
     for (const Case& c : cases) {
-        resetServices();
-        pellora::PluginUtils::install(fakes.set());
-        fakes.log->clear();
+        restartServices();
         qv::setInfoHelper(kKey, c.stored);
         pellora_test::LogCapture log;
         ReviewUtils::getInstance();
@@ -76,8 +74,7 @@ TEST_F(ReviewUtilsTest, RateAfterAnAnswerSetsUpOnceStoresRatedAndOpensThePageEac
                                          "Review.openRatingPage()", "Review.openRatingPage()"}));
 
     // Without a stored answer the start set it up already: rate() only stores and opens.
-    resetServices();
-    pellora::PluginUtils::install(fakes.set());
+    restartServices();
     qv::setInfoHelper(kKey, State::NotAsked);
     ReviewUtils::getInstance();
     fakes.log->clear();

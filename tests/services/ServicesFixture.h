@@ -1,18 +1,14 @@
-// The service facades over the recording fakes on a headless runner with the build's resource
-// root: the fakes installed, the configuration file read afresh, and every facade, the pacing
-// and the stopwatches dropped before and after each test.
+// The service facades over the recording fakes on the game runner with the build's resource
+// root (the runner drops every facade, the pacing, the stopwatches and the configuration
+// before and after each test), the fakes installed.
 #pragma once
 
-#include "Classes/shell/GameConfig.h"
 #include "Classes/shell/PluginUtils.h"
-#include "Classes/shell/TimeUtils.h"
-#include "platform/headless/HeadlessRunner.h"
 #include "plugins/testing/RecordingPlugins.h"
+#include "testing/GameProcessState.h"
+#include "testing/GameRunner.h"
 
 #include <gtest/gtest.h>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace pellora_test {
 
@@ -24,21 +20,16 @@ inline platform_headless::HeadlessOptions servicesOptions() {
 
 class ServicesFixture : public ::testing::Test {
 protected:
-    ServicesFixture() : runner(servicesOptions()) {
-        resetServices();
+    ServicesFixture() : runner(servicesOptions()) { pellora::PluginUtils::install(fakes.set()); }
+
+    // A fresh process's services again, the same fakes installed.
+    void restartServices() {
+        pellora::testing::resetGameProcessState();
         pellora::PluginUtils::install(fakes.set());
-    }
-    ~ServicesFixture() override { resetServices(); }
-
-public:
-    static void resetServices() {
-        pellora::PluginUtils::resetProcessState();
-        pellora::TimeUtils::resetProcessState();
-        pellora::GameConfig::resetProcessState();
+        fakes.log->clear();
     }
 
-protected:
-    platform_headless::HeadlessRunner runner;
+    pellora::testing::GameRunner runner;
     plugins::RecordingPlugins fakes;
 };
 
