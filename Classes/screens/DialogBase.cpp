@@ -9,7 +9,7 @@
 namespace pellora {
 
 DialogBase* DialogBase::create() {
-    return engine::autoreleased(new DialogBase(), [&](DialogBase& dialog) { dialog.init(); });
+    return engine::autoreleased(new DialogBase(), [](DialogBase& dialog) { dialog.init(); });
 }
 
 DialogBase::DialogBase() = default;

@@ -28,7 +28,7 @@ const char* const kNoMember = "pCBtnNo";
 } // namespace
 
 QuestionPopup* QuestionPopup::create() {
-    return engine::autoreleased(new QuestionPopup(), [&](QuestionPopup& popup) { popup.init(); });
+    return engine::autoreleased(new QuestionPopup(), [](QuestionPopup& popup) { popup.init(); });
 }
 
 QuestionPopup* QuestionPopup::node() {

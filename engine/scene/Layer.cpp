@@ -6,7 +6,7 @@
 namespace engine {
 
 Layer* Layer::create() {
-    return autoreleased(new Layer(), [&](Layer& layer) { layer.init(); });
+    return autoreleased(new Layer(), [](Layer& layer) { layer.init(); });
 }
 
 bool Layer::init() {

@@ -6,7 +6,7 @@
 namespace engine {
 
 Scene* Scene::create() {
-    return autoreleased(new Scene(), [&](Scene& scene) { scene.init(); });
+    return autoreleased(new Scene(), [](Scene& scene) { scene.init(); });
 }
 
 bool Scene::init() {

@@ -39,7 +39,7 @@ class RecordingRoot : public engine::Layer,
                       public engine::LayoutLoadListener {
 public:
     static RecordingRoot* create() {
-        return engine::autoreleased(new RecordingRoot(), [&](RecordingRoot& root) { root.init(); });
+        return engine::autoreleased(new RecordingRoot(), [](RecordingRoot& root) { root.init(); });
     }
 
     bool onAssignMember(Ref* target, const std::string& memberName, Node* node) override {
@@ -100,7 +100,7 @@ std::vector<std::string> RecordingRoot::loadedOrder;
 class LoadedNode : public Node, public engine::LayoutLoadListener {
 public:
     static LoadedNode* create() {
-        return engine::autoreleased(new LoadedNode(), [&](LoadedNode& node) { node.init(); });
+        return engine::autoreleased(new LoadedNode(), [](LoadedNode& node) { node.init(); });
     }
     void onNodeLoaded(Node* node, engine::NodeLoader*) override {
         RecordingRoot::loadedOrder.push_back(node->getName());

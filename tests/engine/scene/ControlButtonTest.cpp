@@ -28,7 +28,7 @@ using Event = Control::EventType;
 class Screen : public engine::Scene {
 public:
     static Screen* create() {
-        return engine::autoreleased(new Screen(), [&](Screen& screen) { screen.init(); });
+        return engine::autoreleased(new Screen(), [](Screen& screen) { screen.init(); });
     }
     void onPauseClicked(engine::Ref* sender, Event event) {
         clicks.push_back(event);
@@ -59,7 +59,7 @@ protected:
 class ModeScreen : public Screen {
 public:
     static ModeScreen* create() {
-        return engine::autoreleased(new ModeScreen(), [&](ModeScreen& screen) { screen.init(); });
+        return engine::autoreleased(new ModeScreen(), [](ModeScreen& screen) { screen.init(); });
     }
     void connectFromMode() {
         button->removeTargetWithActionForControlEvents(
