@@ -1,15 +1,14 @@
 // Costs of the board model: resolving one shot on a full Level board, and the aiming probe's
 // trace in 9-point steps across the board.
-#include "Classes/board/CellGeometry.h"
-#include "Classes/board/EggMatrixManagerLevel.h"
+#include "Classes/board/EggMatrixManager.h"
 #include "Classes/board/EggSprite.h"
 #include "Classes/board/TovUtils.h"
-#include "Classes/gameplay/MainGame.h"
 #include "Classes/services/Audio.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "testing/BoardScene.h"
 #include "testing/GameRunner.h"
 
 #include <benchmark/benchmark.h>
@@ -21,40 +20,9 @@ namespace {
 using engine::Vec2;
 using pellora::EggSprite;
 
-constexpr int kRows = 12;
-constexpr int kColumns = 8;
-
-// A Level-mode board (12 × 8, rectangle x 40, y 100) without the rest of the game scene.
-class BenchBoard : public pellora::MainGame {
-public:
-    static BenchBoard* create() {
-        auto* board = new BenchBoard();
-        board->init();
-        board->matrixManager = pellora::EggMatrixManager::Level::create(kRows, kColumns);
-        board->boardRect = engine::Rect(40, 100, 240, ((kRows - 1) * 1.7320508f * 0.5f + 1) * 30);
-        board->boardItems = engine::Node::create();
-        board->addChild(board->boardItems);
-        _instance = board;
-        board->autorelease();
-        return board;
-    }
-    void hookEggMatrixtoLevel() override {}
-    void resetLevel(int) override {}
-    int getModeType() override { return 0; }
-    void fixTopPositionBar() override {}
-
-    EggSprite* put(int column, int row, int kind) {
-        EggSprite* egg = EggSprite::create(kind);
-        egg->setPosition(getLayoutCellPosition(column, row, row % 2));
-        boardItems->addChild(egg);
-        setEggAt(column, row, egg);
-        matrixManager->addEggIndex(kind);
-        return egg;
-    }
-    engine::Node* items() const { return boardItems; }
-    Vec2 centre(int column, int row) const { return getLayoutCellPosition(column, row, row % 2); }
-    pellora::EggMatrixManager* rules() const { return matrixManager.get(); }
-};
+using pellora::testing::BoardMode;
+using pellora::testing::BoardScene;
+using pellora::testing::noGroupKind;
 
 // The pictures the rules set on removed eggs, so that no lookup misses (and logs).
 void addEggFrames() {
@@ -63,11 +31,6 @@ void addEggFrames() {
             engine::SpriteFrame::create("/bench/items.png", engine::Rect(30.0f * kind, 0, 30, 30)),
             pellora::TovUtils::getEggsResourceFileName(kind));
     }
-}
-
-// Neighbouring cells of this pattern always differ in kind.
-int noGroupKind(int column, int row) {
-    return (column + 4 * (row % 2) + 2 * (row / 2)) % 8;
 }
 
 // Rows 1–10 are full and hang from row 0 only through (3, 0) and (4, 0), both of kind 1; the
@@ -80,7 +43,7 @@ void BM_ResolveShotOnFullLevelBoard(benchmark::State& state) {
     addEggFrames();
     pellora::Audio::getInstance()->setSoundEnable(false);
     engine::RefPtr<engine::Scene> scene(engine::Scene::create());
-    BenchBoard* board = BenchBoard::create();
+    BoardScene* board = BoardScene::create(BoardMode::Level);
     scene->addChild(board);
 
     // Held here too, so that the eggs the shot clears can be put back.
@@ -95,7 +58,7 @@ void BM_ResolveShotOnFullLevelBoard(benchmark::State& state) {
     lay(3, 0, 1);
     lay(4, 0, 1);
     for (int row = 1; row <= 10; ++row) {
-        for (int column = row % 2; column < kColumns; ++column) {
+        for (int column = row % 2; column < BoardScene::kColumns; ++column) {
             if (!(row == 1 && column == 4)) {
                 // Kind 1 is kept away from the group so that it stays three eggs.
                 const int kind = noGroupKind(column, row);
@@ -104,11 +67,11 @@ void BM_ResolveShotOnFullLevelBoard(benchmark::State& state) {
         }
     }
     engine::RefPtr<EggSprite> shot(EggSprite::create(1));
-    const Vec2 target = board->centre(4, 1) + Vec2(2, -3);
+    const Vec2 target = board->cellCentre(4, 1) + Vec2(2, -3);
 
     for (auto _ : state) {
         shot->setPosition(target);
-        board->items()->addChild(shot);
+        board->board()->addChild(shot);
         const auto start = std::chrono::steady_clock::now();
         board->rules()->attachedEggIntoMatrix(shot, Vec2(3, 0));
         const auto end = std::chrono::steady_clock::now();
@@ -137,16 +100,16 @@ void BM_AimingProbeTrace(benchmark::State& state) {
     pellora::testing::GameRunner runner(options);
     addEggFrames();
     engine::RefPtr<engine::Scene> scene(engine::Scene::create());
-    BenchBoard* board = BenchBoard::create();
+    BoardScene* board = BoardScene::create(BoardMode::Level);
     scene->addChild(board);
     for (int row = 0; row < 4; ++row) {
-        for (int column = row % 2; column < kColumns; ++column) {
+        for (int column = row % 2; column < BoardScene::kColumns; ++column) {
             board->put(column, row, noGroupKind(column, row));
         }
     }
     EggSprite* probe = EggSprite::create(2);
     probe->setVisible(false);
-    board->items()->addChild(probe);
+    board->board()->addChild(probe);
     const engine::Rect area = board->getBoardRect();
     int steps = 0;
     for (auto _ : state) {

@@ -11,6 +11,11 @@ constexpr int kColumnSpacing = 30;
 constexpr int kHalfColumn = 15;
 // Rows are 30 × √3 / 2 ≈ 25.98 points apart.
 constexpr double kRowHeight = kColumnSpacing * kSqrt3 * 0.5;
+// The height (points) of a board of `rows` rows: half a column above row 0's centre to half a
+// column below the last row's, in single precision as the board rectangle is laid out.
+constexpr float boardHeight(int rows) {
+    return ((rows - 1) * static_cast<float>(kSqrt3) * 0.5f + 1.0f) * kColumnSpacing;
+}
 // Eggs are discs of this radius (points): the wall margin of a flight.
 constexpr float kEggRadius = 15.0f;
 // Two eggs touch when their centres are closer than 15·√3 ≈ 25.98 points (squared, points²).

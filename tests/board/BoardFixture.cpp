@@ -1,8 +1,6 @@
-// The test board scene and the fixture around it.
+// The board fixture: a fresh game runner and board stand-in per start, and the event record.
 #include "tests/board/BoardFixture.h"
 
-#include "Classes/board/EggMatrixManagerEndless.h"
-#include "Classes/board/EggMatrixManagerLevel.h"
 #include "Classes/board/TovUtils.h"
 #include "Classes/gameplay/GameEvents.h"
 #include "Classes/services/Audio.h"
@@ -19,68 +17,6 @@ namespace boardtest {
 
 using engine::Vec2;
 using pellora::EggSprite;
-
-TestBoard* TestBoard::create(Mode mode) {
-    auto* board = new TestBoard(mode);
-    if (!board->initBoard()) {
-        delete board;
-        return nullptr;
-    }
-    board->autorelease();
-    return board;
-}
-
-bool TestBoard::initBoard() {
-    if (!init()) {
-        return false;
-    }
-    const int rows = _mode == Mode::Level ? 12 : 18;
-    if (_mode == Mode::Level) {
-        matrixManager = pellora::EggMatrixManager::Level::create(rows, 8);
-    } else {
-        matrixManager = pellora::EggMatrixManager::Endless::create(rows, 8);
-    }
-    const float height = ((rows - 1) * 1.7320508f * 0.5f + 1.0f) * 30.0f;
-    boardRect = engine::Rect(40.0f, 100.0f, 8 * 30.0f, height);
-    boardItems = engine::Node::create();
-    addChild(boardItems);
-    _instance = this;
-    return true;
-}
-
-Vec2 TestBoard::getEggPosition(int column, int row) {
-    return getLayoutCellPosition(column, row, (row + lastRowIndex) % 2);
-}
-
-EggSprite* TestBoard::put(int column, int row, int kind) {
-    EggSprite* egg = EggSprite::create(kind);
-    egg->setPosition(_mode == Mode::Level ? getLayoutCellPosition(column, row, row % 2)
-                                          : getEggPosition(column, row));
-    boardItems->addChild(egg);
-    setEggAt(column, row, egg);
-    matrixManager->addEggIndex(kind);
-    return egg;
-}
-
-void TestBoard::put(std::initializer_list<std::pair<int, int>> cells, int kind) {
-    for (const auto& [column, row] : cells) {
-        put(column, row, kind);
-    }
-}
-
-std::string TestBoard::rowText(int row) {
-    std::string text;
-    for (int column = 0; column < 8; ++column) {
-        if (column == 0 && (row + lastRowIndex) % 2 == 1) {
-            text += '_';
-        } else if (EggSprite* egg = getEggAt(column, row)) {
-            text += static_cast<char>('0' + egg->getEggType());
-        } else {
-            text += '.';
-        }
-    }
-    return text;
-}
 
 bool soundQueued(pellora::SoundId id) {
     const auto& pending = pellora::Audio::getInstance()->getPendingSounds();
@@ -100,7 +36,7 @@ void BoardTest::start(Mode mode) {
     _runner = std::make_unique<pellora::testing::GameRunner>();
     _mode = mode;
     _scene = engine::Scene::create();
-    _game = TestBoard::create(mode);
+    _game = pellora::testing::BoardScene::create(mode);
     _scene->addChild(_game.get());
 
     using namespace pellora::event;

@@ -1,14 +1,14 @@
-// A game scene stand-in with an empty board of either mode, and a fixture that makes it the
-// current scene on the headless runner (manual clock) and records the game events in the order
-// they are fired.
+// A fixture that makes the board stand-in (pellora::testing::BoardScene) of either mode the
+// current scene on the game runner (manual clock) and records the game events in the order they
+// are fired.
 #pragma once
 
 #include "Classes/board/EggMatrixManager.h"
 #include "Classes/board/EggSprite.h"
-#include "Classes/gameplay/MainGame.h"
 #include "Classes/services/AudioIds.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
+#include "testing/BoardScene.h"
 #include "testing/GameRunner.h"
 
 #include <gtest/gtest.h>
@@ -22,48 +22,8 @@ class EventListenerCustom;
 
 namespace boardtest {
 
-enum class Mode { Level, Endless };
-
-// The board of a game scene without its layout: "boardItems" under a scene at the origin, the
-// board rectangle at x = 40, y = 100 with the game's size formula, and the egg positions of
-// the mode's layout.
-class TestBoard : public pellora::MainGame {
-public:
-    static TestBoard* create(Mode mode);
-
-    void hookEggMatrixtoLevel() override {}
-    void resetLevel(int) override {}
-    int getModeType() override { return _mode == Mode::Level ? 0 : 1; }
-    void fixTopPositionBar() override {}
-    int getLastRowIndex() override { return lastRowIndex; }
-    engine::Vec2 getEggPosition(int column, int row) override;
-
-    // An egg of the kind in the cell at its layout position, counted by the board model.
-    pellora::EggSprite* put(int column, int row, int kind);
-    // Several eggs of one kind.
-    void put(std::initializer_list<std::pair<int, int>> cells, int kind);
-    void setLastRowIndex(int index) { lastRowIndex = index; }
-    engine::Node* board() const { return boardItems; }
-    pellora::EggMatrixManager* rules() const { return matrixManager.get(); }
-    size_t storedColumns() const { return eggGrid.size(); }
-    // Binds the layout member "coverTop".
-    void bindCoverTop(engine::LayerColor* cover) { coverTop = cover; }
-    // One row as the board lab prints it: a kind digit, "." for empty, "_" for column 0 of a
-    // short row.
-    std::string rowText(int row);
-
-private:
-    explicit TestBoard(Mode mode) : _mode(mode) {}
-    bool initBoard();
-
-    Mode _mode;
-};
-
-// A kind per cell such that neighbouring cells always differ: eggs laid out with it never form
-// a group, so shots can be counted without clearing anything.
-inline int noGroupKind(int column, int row) {
-    return (column + 4 * (row % 2) + 2 * (row / 2)) % 8;
-}
+using Mode = pellora::testing::BoardMode;
+using pellora::testing::noGroupKind;
 
 // True when the sound is queued in the audio service (no frames run in these tests, so every
 // sound asked for since the fixture started is still queued).
@@ -90,7 +50,7 @@ protected:
     // The events fired since the last call, space-separated, as NAME or NAME=payload.
     std::string takeEvents();
 
-    TestBoard* game() const { return _game.get(); }
+    pellora::testing::BoardScene* game() const { return _game.get(); }
     Mode mode() const { return _mode; }
     pellora::EggMatrixManager* rules() const { return _game->rules(); }
 
@@ -98,7 +58,7 @@ private:
     std::unique_ptr<pellora::testing::GameRunner> _runner;
     Mode _mode = Mode::Level;
     engine::RefPtr<engine::Scene> _scene;
-    engine::RefPtr<TestBoard> _game;
+    engine::RefPtr<pellora::testing::BoardScene> _game;
     std::vector<engine::EventListenerCustom*> _listeners;
     std::vector<std::string> _events;
 };

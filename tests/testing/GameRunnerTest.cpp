@@ -2,6 +2,7 @@
 // as a fresh process would.
 #include "testing/GameRunner.h"
 
+#include "Classes/gameplay/MainGame.h"
 #include "Classes/services/AnalyticHandler.h"
 #include "Classes/services/Audio.h"
 #include "Classes/shell/AppDelegate.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "plugins/testing/RecordingAnalytics.h"
 #include "qv/QVDialogManager.h"
+#include "testing/BoardScene.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -45,8 +47,10 @@ TEST(GameRunner, ASecondRunReadsItsStopwatchesAsTheFirstDid) {
 TEST(GameRunner, ASecondRunFindsNothingTheFirstLeftBehind) {
     auto analytics = std::make_shared<plugins::RecordingAnalytics>();
     pellora::AppDelegate delegate;
+    engine::RefPtr<pellora::testing::BoardScene> keptScene; // outlives its run
     {
         GameRunner first;
+        keptScene = pellora::testing::BoardScene::create(pellora::testing::BoardMode::Level);
         pellora::Audio::getInstance()->playSound(pellora::SoundId::Click); // queued, no frame ran
         pellora::AnalyticHandler::setPlugin(analytics);
         qv::QVDialogManager::getInstance()->pushDialog(nullptr, nullptr, 0);
@@ -56,6 +60,7 @@ TEST(GameRunner, ASecondRunFindsNothingTheFirstLeftBehind) {
             engine::SpriteFrame::create("items.png", engine::Rect(0, 0, 30, 30)), "left.png");
     }
     GameRunner second;
+    EXPECT_EQ(pellora::MainGame::getInstance(), nullptr);
     EXPECT_TRUE(pellora::Audio::getInstance()->getPendingSounds().empty());
     EXPECT_EQ(pellora::AnalyticHandler::getPlugin(), nullptr);
     EXPECT_TRUE(qv::QVDialogManager::getInstance()->getDialogs().empty());

@@ -23,6 +23,8 @@ namespace boardlab {
 namespace {
 
 using engine::Vec2;
+using pellora::testing::BoardMode;
+using pellora::testing::BoardScene;
 
 // The flight gives up after this many 15-point steps.
 constexpr int kMaxFlightSteps = 5000;
@@ -138,7 +140,7 @@ void BoardLab::mode(const Args& args, std::ostream& out) {
     }
     dropBoard();
     _scene = engine::Scene::create();
-    _game = LabGame::create(args[1] == "level" ? LabMode::Level : LabMode::Endless);
+    _game = BoardScene::create(args[1] == "level" ? BoardMode::Level : BoardMode::Endless);
     _scene->addChild(_game.get());
 }
 
@@ -152,7 +154,7 @@ void BoardLab::seed(const Args& args, std::ostream& out) {
 }
 
 void BoardLab::level(const Args& args, std::ostream& out) {
-    if (_game->getMode() != LabMode::Level) {
+    if (_game->mode() != BoardMode::Level) {
         out << "error: level needs 'mode level'\n";
         return;
     }
@@ -167,7 +169,7 @@ void BoardLab::level(const Args& args, std::ostream& out) {
 
 void BoardLab::last(const Args& args, std::ostream& out) {
     long index = 0;
-    if (_game->getMode() != LabMode::Endless) {
+    if (_game->mode() != BoardMode::Endless) {
         out << "error: last needs 'mode endless'\n";
     } else if (args.size() != 2 || !parseInt(args[1], 0, INT32_MAX - 64, index)) {
         out << "error: usage: last L (0 or more)\n";
@@ -177,7 +179,7 @@ void BoardLab::last(const Args& args, std::ostream& out) {
 }
 
 void BoardLab::put(const Args& args, std::ostream& out) {
-    pellora::EggMatrixManager* rules = _game->getMatrixManager();
+    pellora::EggMatrixManager* rules = _game->rules();
     const int rows = rules->getMaxRowDefault();
     const int columns = rules->getMaxColumnDefault();
     long column = 0;
@@ -192,7 +194,7 @@ void BoardLab::put(const Args& args, std::ostream& out) {
     } else if (_game->getEggAt(static_cast<int>(column), static_cast<int>(row))) {
         out << "error: cell " << column << " " << row << " holds an egg already\n";
     } else {
-        _game->putEgg(static_cast<int>(column), static_cast<int>(row), static_cast<int>(kind));
+        _game->put(static_cast<int>(column), static_cast<int>(row), static_cast<int>(kind));
     }
 }
 
@@ -207,10 +209,10 @@ void BoardLab::shoot(const Args& args, std::ostream& out) {
         return;
     }
     _events.clear();
-    pellora::EggMatrixManager* rules = _game->getMatrixManager();
+    pellora::EggMatrixManager* rules = _game->rules();
     pellora::EggSprite* egg = pellora::EggSprite::create(static_cast<int>(kind));
     egg->setPosition(x, y);
-    _game->getBoardItems()->addChild(egg);
+    _game->board()->addChild(egg);
     egg->calculateMoveParameters(theta, 1.0f);
 
     Vec2 touched(pellora::EggMatrixManager::kNoContact, pellora::EggMatrixManager::kNoContact);
@@ -251,31 +253,24 @@ void BoardLab::tick(const Args& args, std::ostream& out) {
     _events.clear();
     for (long i = 0; i < count; ++i) {
         _runner.clock().advanceMicroseconds(kTickMicroseconds);
-        _game->getMatrixManager()->updateManager();
+        _game->rules()->updateManager();
     }
     printEvents(out);
 }
 
 void BoardLab::board(std::ostream& out) {
-    pellora::EggMatrixManager* rules = _game->getMatrixManager();
+    pellora::EggMatrixManager* rules = _game->rules();
     for (int row = 0; row <= rules->getMaxRowDefault(); ++row) {
         out << row << ":";
         for (int column = 0; column < rules->getMaxColumnDefault(); ++column) {
-            out << ' ';
-            if (column < _game->firstColumn(row)) {
-                out << '_';
-            } else if (pellora::EggSprite* egg = _game->getEggAt(column, row)) {
-                out << egg->getEggType();
-            } else {
-                out << '.';
-            }
+            out << ' ' << _game->cellSymbol(column, row);
         }
         out << "\n";
     }
 }
 
 void BoardLab::state(std::ostream& out) {
-    pellora::EggMatrixManager* rules = _game->getMatrixManager();
+    pellora::EggMatrixManager* rules = _game->rules();
     out << "eggs=" << rules->countEggs() << " counts=";
     for (int kind = 0; kind < pellora::kEggKindCount; ++kind) {
         out << (kind ? "," : "") << rules->getEggCount(kind);

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/base/RefPtr.h"
+#include "testing/BoardScene.h"
 #include "testing/GameRunner.h"
-#include "tools/boardlab/LabGame.h"
 
 #include <ostream>
 #include <string>
@@ -49,7 +49,7 @@ private:
 
     pellora::testing::GameRunner _runner;
     engine::RefPtr<engine::Scene> _scene;
-    engine::RefPtr<LabGame> _game;
+    engine::RefPtr<pellora::testing::BoardScene> _game;
     std::vector<engine::EventListenerCustom*> _listeners;
     std::vector<std::string> _events;
 };
