@@ -32,6 +32,8 @@ public:
     static constexpr float kNoContact = -1.0f;
     // A cell result of placeEggOnMatrix: no free cell around the touched one.
     static constexpr float kNoFreeCell = 32767.0f;
+    // A cell coordinate carried in a float, truncated toward zero (clamped far off the board).
+    static int cellIndex(float value);
 
     ~EggMatrixManager() override;
 
@@ -116,8 +118,6 @@ protected:
         bool scoresRemovals = false;
     };
 
-    // A cell coordinate carried in a float, truncated toward zero (clamped far off the board).
-    static int cellIndex(float value);
     // The start column of row r: 1 for a short row, 0 for a long one.
     static int firstColumn(int row, const RuleSpace& space) {
         return (row + space.parityOffset) % 2;

@@ -4,6 +4,8 @@
 #include "engine/readers/Base64.h"
 #include "engine/readers/ZlibInflate.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <tinyxml2.h>
 
@@ -43,14 +45,16 @@ bool attributeIs(const tinyxml2::XMLElement& element, const char* name, const ch
 }
 
 // The tileset's size from its tilecount, or else from its image and tile size; 0 when
-// neither says (then only the flip bits are checked).
+// neither says (then only the flip bits are checked). Counted in 64 bits: a forged image of
+// 2^31 × 2^31 pixels holds more tiles than an int, and no more than kMaxTileCount are told
+// apart anyway.
 int tileCountOf(const tinyxml2::XMLElement* tileset) {
     if (tileset == nullptr) {
         return 0;
     }
     int count = 0;
     if (tileset->QueryIntAttribute("tilecount", &count) == tinyxml2::XML_SUCCESS) {
-        return count > 0 ? count : 0;
+        return std::clamp(count, 0, TmxReader::kMaxTileCount);
     }
     const tinyxml2::XMLElement* image = tileset->FirstChildElement("image");
     int tileWidth = 0, tileHeight = 0, imageWidth = 0, imageHeight = 0;
@@ -62,7 +66,8 @@ int tileCountOf(const tinyxml2::XMLElement* tileset) {
         tileWidth <= 0 || tileHeight <= 0 || imageWidth <= 0 || imageHeight <= 0) {
         return 0;
     }
-    return (imageWidth / tileWidth) * (imageHeight / tileHeight);
+    const int64_t tiles = static_cast<int64_t>(imageWidth / tileWidth) * (imageHeight / tileHeight);
+    return static_cast<int>(std::min<int64_t>(tiles, TmxReader::kMaxTileCount));
 }
 
 } // namespace

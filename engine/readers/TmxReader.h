@@ -42,6 +42,9 @@ public:
     // must not make the reader allocate gigabytes (columns, rows, tiles).
     static constexpr int kMaxSide = 4096;
     static constexpr int kMaxTiles = 1 << 20;
+    // A tileset says how many tiles it has; every id without flip bits fits below this, so
+    // a larger count reads as this one.
+    static constexpr int kMaxTileCount = 0x0FFFFFFF;
 
     // Parses a map. A failure is logged once under the tag "tmx", naming the map by name
     // ("level 12"), and returned as an error.

@@ -47,9 +47,11 @@ bool parseFloat(const std::string& text, float& value) {
     return errno == 0 && end != text.c_str() && *end == '\0' && std::isfinite(value);
 }
 
+// A contact far off the board (a shot started 10^28 points away) prints clamped, as the
+// rules read it.
 std::string cellText(Vec2 cell) {
-    return std::to_string(static_cast<long>(cell.x)) + " " +
-           std::to_string(static_cast<long>(cell.y));
+    return std::to_string(pellora::EggMatrixManager::cellIndex(cell.x)) + " " +
+           std::to_string(pellora::EggMatrixManager::cellIndex(cell.y));
 }
 
 } // namespace

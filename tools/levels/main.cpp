@@ -212,6 +212,11 @@ int run(int argc, char** argv) {
         return usage();
     }
     Levels* levels = Levels::getInstance();
+    if ((command == "tmx" || command == "grid") &&
+        (number < 1 || number > levels->getLevelCount())) {
+        std::fprintf(stderr, "no level %d (levels are 1-%d)\n", number, levels->getLevelCount());
+        return 2;
+    }
     if (command == "count") {
         std::printf("%d\n", levels->getLevelCount());
     } else if (command == "tmx") {

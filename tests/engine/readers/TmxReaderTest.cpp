@@ -63,6 +63,27 @@ TEST(TmxReader, TakesTheTileCountFromTheImageWhenTheTilesetDoesNotSayIt) {
     EXPECT_EQ(result.map.tileCount, 8);
 }
 
+TEST(TmxReader, TileCountsBeyondWhatIdsCanNameAreCapped) {
+    const std::string image = R"(<image source="tileset.png" width="264" height="132"/>)";
+    const struct {
+        const char* why;
+        std::string tileset;
+        std::string image;
+    } cases[] = {
+        {"an image of 2e9 × 2e9 pixels", "",
+         R"(<image source="tileset.png" width="2000000000" height="2000000000"/>)"},
+        {"a tilecount of 2^31 - 1", R"( tilecount="2147483647")", image},
+    };
+    for (const auto& c : cases) {
+        std::string text = mapText(8, 10, layerData(ramp(80)),
+                                   R"(encoding="base64" compression="zlib")", c.tileset);
+        text.replace(text.find(image), image.size(), c.image);
+        const auto result = TmxReader::readString(text);
+        ASSERT_TRUE(result.ok()) << c.why << ": " << result.message;
+        EXPECT_EQ(result.map.tileCount, TmxReader::kMaxTileCount) << c.why;
+    }
+}
+
 TEST(TmxReader, ReadsTheWorkedExampleOfLevelOne) {
     const auto result = TmxReader::readString(
         mapText(8, 10, "\n   eJxjZ2BgYAdiRihmhmIWKGaAyuNSg64eXS0DEfJDGQAAc7gAcg==\n  "));
