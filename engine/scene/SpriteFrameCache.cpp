@@ -79,19 +79,27 @@ struct ParsedFrame {
 // One frame of the list in the given format; false (with a reason) when it is malformed.
 bool parseFrame(const ValueMap& frame, int format, ParsedFrame& out, std::string& reason) {
     if (format == 0) {
-        const char* keys[] = {"x", "y", "width", "height"};
-        for (const char* key : keys) {
-            const Value& v = member(frame, key);
-            if (v.getType() != Value::Type::INTEGER && v.getType() != Value::Type::DOUBLE) {
-                reason = std::string("missing number \"") + key + "\"";
+        // Plain numbers; the offset and the original size may be left out.
+        float numbers[8] = {};
+        const char* keys[] = {"x",       "y",       "width",         "height",
+                              "offsetX", "offsetY", "originalWidth", "originalHeight"};
+        for (int i = 0; i < 8; ++i) {
+            const Value& v = member(frame, keys[i]);
+            const bool number =
+                v.getType() == Value::Type::INTEGER || v.getType() == Value::Type::DOUBLE;
+            if ((i < 4 && !number) || (number && !std::isfinite(v.asFloat()))) {
+                reason = std::string("missing or not a finite number \"") + keys[i] + "\"";
                 return false;
             }
+            numbers[i] = number ? v.asFloat() : 0.0f;
         }
-        out.rect = Rect(member(frame, "x").asFloat(), member(frame, "y").asFloat(),
-                        member(frame, "width").asFloat(), member(frame, "height").asFloat());
-        out.offset = Vec2(member(frame, "offsetX").asFloat(), member(frame, "offsetY").asFloat());
-        out.originalSize = Size(member(frame, "originalWidth").asFloat(),
-                                member(frame, "originalHeight").asFloat());
+        out.rect = Rect(numbers[0], numbers[1], numbers[2], numbers[3]);
+        if (out.rect.size.width < 0 || out.rect.size.height < 0) {
+            reason = "negative \"width\" or \"height\"";
+            return false;
+        }
+        out.offset = Vec2(numbers[4], numbers[5]);
+        out.originalSize = Size(numbers[6], numbers[7]);
         if (out.originalSize.width <= 0 || out.originalSize.height <= 0) {
             out.originalSize = out.rect.size;
         }

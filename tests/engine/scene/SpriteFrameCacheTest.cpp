@@ -84,6 +84,13 @@ TEST_F(SpriteFrameCacheTest, ReadsFramesInPixelsAndInPointsOfTheContentScale) {
     EXPECT_EQ(cache.size(), 0u);
 }
 
+// A frame of the number-per-key layout (format 0) with the given height and x offset.
+std::string numberFrame(const std::string& height, const std::string& offsetX) {
+    return "<key>n.png</key><dict><key>x</key><integer>1</integer><key>y</key><integer>2</integer>"
+           "<key>width</key><integer>30</integer><key>height</key>" +
+           height + "<key>offsetX</key><real>" + offsetX + "</real></dict>";
+}
+
 TEST_F(SpriteFrameCacheTest, MissingOrBrokenAtlasLogsOneLineAndAddsNothing) {
     struct Case {
         const char* what;
@@ -103,6 +110,9 @@ TEST_F(SpriteFrameCacheTest, MissingOrBrokenAtlasLogsOneLineAndAddsNothing) {
          atlas(kGoodFrames + frame("bad.png", "{{0,0},{4,4}}", false, "{nan,inf}", "{4,4}"))},
         {"negative source size",
          atlas(kGoodFrames + frame("bad.png", "{{0,0},{4,4}}", false, "{0,0}", "{-4,4}"))},
+        {"format 0, negative height", atlas(numberFrame("<real>-2.5</real>", "0"), "0")},
+        {"format 0, height beyond a float", atlas(numberFrame("<real>1e300</real>", "0"), "0")},
+        {"format 0, offset beyond a float", atlas(numberFrame("<real>2</real>", "1e300"), "0")},
     };
     int index = 0;
     for (const Case& c : cases) {
