@@ -2,6 +2,7 @@
 
 #include "Classes/board/EggSprite.h"
 #include "Classes/screens/QuestionPopup.h"
+#include "Classes/screens/SettingPopup.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/SpriteLoader.h"
@@ -15,6 +16,8 @@ void registerLayoutLoaders() {
                                qv::QVLoader<EggSprite, engine::SpriteLoader>::loader());
     library.registerNodeLoader("QuestionPopup",
                                qv::QVLoader<QuestionPopup, engine::NodeLoader>::loader());
+    library.registerNodeLoader("SettingPopup",
+                               qv::QVLoader<SettingPopup, engine::NodeLoader>::loader());
 }
 
 } // namespace pellora
