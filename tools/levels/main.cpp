@@ -4,6 +4,9 @@
 #include "Classes/level/Levels.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/readers/TmxReader.h"
+#include "tools/levels/LevelImport.h"
+#include "tools/levels/LevelMapText.h"
+#include "tools/levels/TiledLevelExport.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -30,6 +33,10 @@ int usage() {
                "       pellora-levels endless-tmx    map text of the endless field\n"
                "       pellora-levels endless K      endless row K\n"
                "       pellora-levels stats          figures per level and in all\n"
+               "       pellora-levels export N out.tmx   level N as a Tiled map, with its\n"
+               "                                     tileset picture out-eggs.png beside it\n"
+               "       pellora-levels import in.tmx  a map saved by Tiled, checked as a level:\n"
+               "                                     its map text, or every fault (exit 1)\n"
                "codes: kind 0-7, '.' for an empty cell\n",
                stderr);
     return 2;
@@ -201,12 +208,66 @@ int printStats() {
     return 0;
 }
 
+// A built-in level as its map holds it; false for a number the table does not hold.
+bool builtInLevel(int number, leveltools::LevelMap& map) {
+    Levels* levels = Levels::getInstance();
+    if (number < 1 || number > levels->getLevelCount()) {
+        return false;
+    }
+    const engine::TmxResult result =
+        engine::TmxReader::readString(levels->getLevel(number), "level " + std::to_string(number));
+    if (!result.ok()) {
+        return false;
+    }
+    map.width = result.map.width;
+    map.height = result.map.height;
+    map.ids = result.map.tiles;
+    return true;
+}
+
+int exportLevel(int number, const std::string& path) {
+    leveltools::LevelMap map;
+    if (!builtInLevel(number, map)) {
+        std::fprintf(stderr, "pellora-levels: there is no level %d (1-%d)\n", number,
+                     Levels::getInstance()->getLevelCount());
+        return 2;
+    }
+    std::string error;
+    if (!leveltools::exportLevel(map, path, error)) {
+        std::fprintf(stderr, "pellora-levels: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int importLevel(const std::string& path) {
+    const leveltools::LevelImport level = leveltools::importLevel(path);
+    if (!level.error.empty()) {
+        std::fprintf(stderr, "pellora-levels: %s: %s\n", path.c_str(), level.error.c_str());
+        return 1;
+    }
+    for (const leveltools::DesignFault& fault : level.faults) {
+        std::printf("%s: %s\n", path.c_str(), leveltools::describeFault(fault).c_str());
+    }
+    if (!level.ok()) {
+        return 1;
+    }
+    std::puts(leveltools::levelMapText(level.map).c_str());
+    return 0;
+}
+
 int run(int argc, char** argv) {
     if (argc < 2) {
         return usage();
     }
     const std::string command = argv[1];
     int number = 0;
+    if (command == "export") {
+        return argc == 4 && parseNumber(argv[2], number) ? exportLevel(number, argv[3]) : usage();
+    }
+    if (command == "import") {
+        return argc == 3 ? importLevel(argv[2]) : usage();
+    }
     const bool numbered = command == "tmx" || command == "grid" || command == "endless";
     if (numbered ? argc != 3 || !parseNumber(argv[2], number) : argc != 2) {
         return usage();

@@ -1,0 +1,150 @@
+#include "tools/levels/TiledMapFile.h"
+
+#include "engine/readers/TmxReader.h"
+#include "tools/levels/TiledLayerData.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <tinyxml2.h>
+
+namespace leveltools {
+
+namespace {
+
+bool readText(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return !in.bad();
+}
+
+// The number of tiles a <tileset> element holds: its tilecount, else what its image's size
+// gives.
+bool tileCountOf(const tinyxml2::XMLElement& tileset, int& count) {
+    if (tileset.QueryIntAttribute("tilecount", &count) == tinyxml2::XML_SUCCESS) {
+        return count >= 0;
+    }
+    const tinyxml2::XMLElement* image = tileset.FirstChildElement("image");
+    int tileWidth = 0, tileHeight = 0, imageWidth = 0, imageHeight = 0;
+    if (image == nullptr || tileset.QueryIntAttribute("tilewidth", &tileWidth) ||
+        tileset.QueryIntAttribute("tileheight", &tileHeight) ||
+        image->QueryIntAttribute("width", &imageWidth) ||
+        image->QueryIntAttribute("height", &imageHeight) || tileWidth <= 0 || tileHeight <= 0) {
+        return false;
+    }
+    count = (imageWidth / tileWidth) * (imageHeight / tileHeight);
+    return true;
+}
+
+// Fills in the tileset the ids count from; an external tileset is read from its file.
+bool readTileset(const tinyxml2::XMLElement& map, const std::string& baseFolder,
+                 TiledMapFile& file) {
+    const tinyxml2::XMLElement* first = nullptr;
+    unsigned lowest = UINT32_MAX;
+    for (const tinyxml2::XMLElement* tileset = map.FirstChildElement("tileset"); tileset;
+         tileset = tileset->NextSiblingElement("tileset")) {
+        unsigned firstGid = 0;
+        if (tileset->QueryUnsignedAttribute("firstgid", &firstGid) || firstGid == 0) {
+            file.error = "a tileset without a valid firstgid";
+            return false;
+        }
+        if (firstGid < lowest) {
+            lowest = firstGid;
+            first = tileset;
+        }
+    }
+    if (first == nullptr) {
+        file.error = "the map has no tileset";
+        return false;
+    }
+    file.firstGid = lowest;
+    const char* source = first->Attribute("source");
+    if (source == nullptr) {
+        if (!tileCountOf(*first, file.tilesetTileCount)) {
+            file.error = "the tileset does not say how many tiles it holds";
+            return false;
+        }
+        return true;
+    }
+    const std::string path = (std::filesystem::path(baseFolder) / source).string();
+    std::string text;
+    tinyxml2::XMLDocument document;
+    if (!readText(path, text) || document.Parse(text.data(), text.size()) ||
+        document.RootElement() == nullptr ||
+        std::string(document.RootElement()->Name()) != "tileset" ||
+        !tileCountOf(*document.RootElement(), file.tilesetTileCount)) {
+        file.error = "the tileset file " + path + " cannot be read";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TiledMapFile readTiledMap(const std::string& xml, const std::string& baseFolder) {
+    TiledMapFile file;
+    tinyxml2::XMLDocument document;
+    if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
+        file.error = std::string("not a map file: ") + document.ErrorStr();
+        return file;
+    }
+    const tinyxml2::XMLElement* map = document.RootElement();
+    if (map == nullptr || std::string(map->Name()) != "map") {
+        file.error = "not a map file: no <map> element";
+        return file;
+    }
+    if (map->IntAttribute("infinite", 0) != 0) {
+        file.error = "the map is infinite; a level is a fixed-size map: untick \"Infinite\" in "
+                     "the map properties";
+        return file;
+    }
+    if (map->QueryIntAttribute("width", &file.width) ||
+        map->QueryIntAttribute("height", &file.height) || file.width < 1 || file.height < 1 ||
+        file.width > engine::TmxReader::kMaxSide || file.height > engine::TmxReader::kMaxSide ||
+        file.width * file.height > engine::TmxReader::kMaxTiles) {
+        file.error = "the map's width and height are missing or out of range";
+        return file;
+    }
+    if (!readTileset(*map, baseFolder, file)) {
+        return file;
+    }
+    const tinyxml2::XMLElement* layer = map->FirstChildElement("layer");
+    const tinyxml2::XMLElement* data = layer ? layer->FirstChildElement("data") : nullptr;
+    if (data == nullptr) {
+        file.error = "the map has no tile layer";
+        return file;
+    }
+    // The game reads the first tile layer over the whole map.
+    int layerWidth = file.width, layerHeight = file.height;
+    layer->QueryIntAttribute("width", &layerWidth);
+    layer->QueryIntAttribute("height", &layerHeight);
+    if (layerWidth != file.width || layerHeight != file.height) {
+        file.error = "the first tile layer is not the size of the map";
+        return file;
+    }
+    LayerData tiles =
+        readLayerData(*data, static_cast<size_t>(file.width) * static_cast<size_t>(file.height));
+    if (!tiles.ok()) {
+        file.error = tiles.error;
+        return file;
+    }
+    file.gids = std::move(tiles.gids);
+    return file;
+}
+
+TiledMapFile readTiledMapFile(const std::string& path) {
+    std::string text;
+    if (!readText(path, text)) {
+        TiledMapFile file;
+        file.error = "cannot read " + path;
+        return file;
+    }
+    return readTiledMap(text, std::filesystem::path(path).parent_path().string());
+}
+
+} // namespace leveltools
