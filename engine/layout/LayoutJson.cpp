@@ -49,7 +49,9 @@ Value toValue(const rapidjson::Value& json, int depth, bool& tooDeep) {
 
 std::optional<Value> parseLayoutJson(const std::string& text, const std::string& fileName) {
     rapidjson::Document json;
-    json.Parse(text.c_str(), text.size());
+    // The iterative parser keeps its own stack on the heap: brackets nested a hundred thousand
+    // deep (a file of a few hundred KB) would overflow the call stack of the recursive one.
+    json.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (json.HasParseError()) {
         logError("layout", "%s: not JSON (%s at offset %zu)", fileName.c_str(),
                  rapidjson::GetParseError_En(json.GetParseError()), json.GetErrorOffset());

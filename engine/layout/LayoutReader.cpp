@@ -39,6 +39,8 @@ struct LayoutReader::Document {
     std::vector<std::pair<Node*, std::string>> selectors;
     // Every node built for this document with its loader, children before parents.
     std::vector<std::pair<Node*, NodeLoader*>> loaded;
+    // Set when a node lies deeper than kMaxNodeNesting: the whole document is refused.
+    bool tooDeep = false;
 };
 
 LayoutReader* LayoutReader::create() {
@@ -108,9 +110,14 @@ Node* LayoutReader::readDocument(const std::string& text, const std::string& fil
     _includeStack.push_back(fileName);
     Document* outer = std::exchange(_current, &document);
     document.root =
-        buildNode(*rootEntry, nullptr, Director::getInstance().getVisibleSize(), document);
+        buildNode(*rootEntry, nullptr, Director::getInstance().getVisibleSize(), 1, document);
     _current = outer;
     _includeStack.pop_back();
+    if (document.tooDeep) {
+        logError("layout", "%s: nodes nested deeper than %d levels; the layout is refused",
+                 fileName.c_str(), kMaxNodeNesting);
+        return nullptr;
+    }
     if (!document.root) {
         logError("layout", "%s: the root node could not be built", fileName.c_str());
         return nullptr;
@@ -131,7 +138,11 @@ Node* LayoutReader::readDocument(const std::string& text, const std::string& fil
 }
 
 RefPtr<Node> LayoutReader::buildNode(const Value& entry, Node* parent, const Size& parentSize,
-                                     Document& document) {
+                                     int depth, Document& document) {
+    if (depth > kMaxNodeNesting) {
+        document.tooDeep = true; // readDocument says so, once
+        return nullptr;
+    }
     if (entry.getType() != Value::Type::MAP) {
         logError("layout", "%s: a node entry must be an object; skipped",
                  document.fileName.c_str());
@@ -183,9 +194,12 @@ RefPtr<Node> LayoutReader::buildNode(const Value& entry, Node* parent, const Siz
             props.complain("property \"children\" must be an array; ignored");
         } else {
             for (const Value& childEntry : children->asValueVector()) {
-                if (RefPtr<Node> child =
-                        buildNode(childEntry, node.get(), node->getContentSize(), document)) {
+                if (RefPtr<Node> child = buildNode(childEntry, node.get(), node->getContentSize(),
+                                                   depth + 1, document)) {
                     node->addChild(child.get());
+                }
+                if (document.tooDeep) {
+                    return nullptr;
                 }
             }
         }

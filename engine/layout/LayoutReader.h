@@ -23,6 +23,11 @@ class Value;
 
 class LayoutReader : public Ref {
 public:
+    // Nodes nested deeper than this (children of children ..., the root at 1) make the
+    // reader refuse the file: screens nest a dozen levels, and a hostile file must not run the
+    // stack out while the tree is built.
+    static constexpr int kMaxNodeNesting = 64;
+
     // A reader over the application's shared loader library.
     static LayoutReader* create();
     static LayoutReader* create(NodeLoaderLibrary& library);
@@ -51,7 +56,8 @@ private:
 
     explicit LayoutReader(NodeLoaderLibrary& library);
     Node* readDocument(const std::string& text, const std::string& fileName);
-    RefPtr<Node> buildNode(const Value& entry, Node* parent, const Size& parentSize,
+    // depth: 1 for the document root.
+    RefPtr<Node> buildNode(const Value& entry, Node* parent, const Size& parentSize, int depth,
                            Document& document);
     RefPtr<Node> buildSubLayout(const LayoutProperties& props, Node* parent, const Size& parentSize,
                                 Document& document);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutProperties.h"
+#include "engine/scene/SpriteFrameCache.h"
 
 #include <algorithm>
 
@@ -109,6 +110,14 @@ std::optional<TimelineTrack> readTimelineTrack(const Value& entry,
         if (!time || *time < 0.0f || !readValue(keyProps, *property, key)) {
             keyProps.complain("a keyframe needs a \"time\" of 0 s or more and a \"value\" of its "
                               "property's type; track skipped");
+            return std::nullopt;
+        }
+        // A frame the cache lacks would log on every frame the track plays; the track goes
+        // now, and the rest of the layout loads (a missing atlas takes down no screen).
+        if (*property == TimelineProperty::Frame &&
+            !SpriteFrameCache::getInstance().getSpriteFrameByName(key.frame)) {
+            keyProps.complain("timeline track of node \"" + nodeId + "\": sprite frame \"" +
+                              key.frame + "\" is not in the frame cache; track skipped");
             return std::nullopt;
         }
         key.time = *time;

@@ -11,7 +11,8 @@
 namespace engine {
 
 // ids maps the document's node ids to their nodes. An entry naming an unknown node or
-// property, or with broken keyframes, logs one line and gives nothing.
+// property, with broken keyframes, or with a "frame" keyframe naming a sprite frame that is
+// not in the frame cache, logs one line and gives nothing.
 std::optional<TimelineTrack> readTimelineTrack(const Value& entry,
                                                const std::map<std::string, Node*>& ids,
                                                const std::string& fileName);

@@ -250,6 +250,61 @@ TEST_F(LayoutReaderTest, SubLayoutIsItsOwnDocumentRootWithItsOwnTimelines) {
     EXPECT_FLOAT_EQ(thrower->arm->getPositionY(), 30.0f);
 }
 
+// A root node with a chain of single children below it: `levels` nodes in all.
+std::string nestedNodes(int levels) {
+    std::string text;
+    for (int i = 1; i < levels; ++i) {
+        text += R"({"kind": "Node", "children": [)";
+    }
+    text += R"({"kind": "Node"})";
+    for (int i = 1; i < levels; ++i) {
+        text += "]}";
+    }
+    return text;
+}
+
+TEST_F(LayoutReaderTest, NodesNestedToTheLimitLoadAndOneLevelMoreIsRefused) {
+    const int limit = engine::LayoutReader::kMaxNodeNesting;
+    engine::RefPtr<engine::LayoutReader> reader = engine::LayoutReader::create();
+    Node* node = reader->readNodeGraphFromString(document(nestedNodes(limit)), "Deep.ccbi");
+    int depth = 0;
+    for (; node; node = node->getChildrenCount() ? node->getChildren().front() : nullptr) {
+        ++depth;
+    }
+    EXPECT_EQ(depth, limit);
+    EXPECT_TRUE(errors.empty());
+
+    EXPECT_EQ(reader->readNodeGraphFromString(document(nestedNodes(limit + 1)), "Deep.ccbi"),
+              nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Deep.ccbi"), std::string::npos) << errors[0];
+}
+
+TEST_F(LayoutReaderTest, TrackOfAMissingFrameIsSkippedAtLoadAndTheRestPlaysQuietly) {
+    engine::RefPtr<engine::LayoutReader> reader = engine::LayoutReader::create();
+    engine::RefPtr<Node> root = reader->readNodeGraphFromString(
+        document(R"({"kind": "Node", "children": [
+            {"kind": "Sprite", "id": "body", "frame": "btn_play.png"}]})",
+                 R"(, "autoplay": "Throw", "timelines": [{"name": "Throw", "duration": 1,
+            "tracks": [
+              {"node": "body", "property": "frame", "keyframes": [
+                {"time": 0, "value": "btn_play.png"}, {"time": 0.5, "value": "dino_gone.png"}]},
+              {"node": "body", "property": "position", "keyframes": [
+                {"time": 0, "value": [0, 0]}, {"time": 1, "value": [0, 60]}]}]}])"),
+        "Thrower.ccbi");
+    ASSERT_TRUE(root);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Thrower.ccbi"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("dino_gone.png"), std::string::npos) << errors[0];
+
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(root.get());
+    engine::Director::getInstance().runWithScene(scene);
+    runner.advance(1.0);
+    EXPECT_NEAR(root->getChildren().front()->getPositionY(), 60.0f, 1.0f);
+    EXPECT_EQ(errors.size(), 1u);
+}
+
 struct BrokenCase {
     const char* what;
     std::string text;
@@ -287,6 +342,11 @@ TEST_F(LayoutReaderTest, BrokenFilesLogOneLineAndYieldNoRootOrSkipTheNode) {
         {"nested too deep",
          doc(R"({"kind": "Node", "note": )" + std::string(600, '[') + std::string(600, ']') + "}"),
          true, 0},
+        {"brackets nested 200,000 deep",
+         doc(R"({"kind": "Node", "note": )" + std::string(200000, '[') + std::string(200000, ']') +
+             "}"),
+         true, 0},
+        {"nodes nested 25,000 deep", doc(nestedNodes(25000)), false, 0},
         {"track of unknown node", document(R"({"kind": "Node"})", R"(, "timelines": [{"name": "A",
             "duration": 1, "tracks": [{"node": "ghost", "property": "position",
             "keyframes": [{"time": 0, "value": [0, 0]}]}]}])"),
