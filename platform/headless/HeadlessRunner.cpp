@@ -148,6 +148,11 @@ void HeadlessRunner::advance(double seconds) {
     step(static_cast<int>(std::llround(seconds / kFrameSeconds)));
 }
 
+void HeadlessRunner::stepFrame(float seconds) {
+    _clock.advanceMicroseconds(std::llround(static_cast<double>(seconds) * 1e6));
+    Director::getInstance().mainLoop(seconds);
+}
+
 uint64_t HeadlessRunner::frame() const {
     return Director::getInstance().getTotalFrames();
 }

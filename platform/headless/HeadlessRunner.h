@@ -82,6 +82,9 @@ public:
     void step(int frames = 1);
     // Runs the whole number of frames nearest to `seconds`.
     void advance(double seconds);
+    // Runs one frame of any length in seconds (a long frame, or 0 for one in which no time
+    // passes): the clock moves on by it, to the microsecond, then one Director::mainLoop.
+    void stepFrame(float seconds);
     // Frames run so far.
     uint64_t frame() const;
 

@@ -1,5 +1,5 @@
-// A running scene on the real director, stepped one explicit frame at a time, for the tests
-// of actions, listeners and input. The director is reset before and after every test.
+// A running scene on the headless runner, stepped one explicit frame at a time, for the tests
+// of actions, listeners and input. The runner gives every test a fresh director.
 #pragma once
 
 #include "engine/actions/ActionManager.h"
@@ -8,6 +8,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "platform/headless/HeadlessRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -15,24 +16,20 @@ namespace engine_test {
 
 class EventLoopFixture : public ::testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = platform_headless::HeadlessRunner::kFrameSeconds;
 
     void SetUp() override {
-        director().reset();
         scene = engine::Scene::create();
         director().runWithScene(scene);
         frame(0.0f); // the scene enters on the next frame
-    }
-    void TearDown() override {
-        scene = nullptr;
-        director().reset();
     }
 
     static engine::Director& director() { return engine::Director::getInstance(); }
     static engine::ActionManager& actions() { return *director().getActionManager(); }
     static engine::EventDispatcher& dispatcher() { return *director().getEventDispatcher(); }
 
-    void frame(float dt = kFrame) { director().mainLoop(dt); }
+    // One frame of dt seconds.
+    void frame(float dt = kFrame) { runner.stepFrame(dt); }
     void frames(int count, float dt = kFrame) {
         for (int i = 0; i < count; ++i) {
             frame(dt);
@@ -46,6 +43,7 @@ protected:
         return node;
     }
 
+    platform_headless::HeadlessRunner runner;
     engine::RefPtr<engine::Scene> scene;
 };
 

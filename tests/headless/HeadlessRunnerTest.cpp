@@ -63,6 +63,20 @@ TEST(HeadlessRunner, ScheduledTimeFollowsTheFrames) {
     EXPECT_LE(firedAt, 31u);
 }
 
+TEST(HeadlessRunner, AFrameOfAnyLengthMovesTheClockAndTheSchedulerAlike) {
+    HeadlessRunner runner;
+    auto* scene = engine::Scene::create();
+    Director::getInstance().runWithScene(scene);
+    runner.stepFrame(0.0f); // the scene enters; no time passes
+    const int64_t start = engine::Platform::clock().monotonicMicroseconds();
+    std::vector<float> steps;
+    scene->schedule([&](float dt) { steps.push_back(dt); }, 0.0f, "every-frame");
+    runner.stepFrame(0.25f);
+    runner.stepFrame(0.0f);
+    EXPECT_EQ(engine::Platform::clock().monotonicMicroseconds() - start, 250000);
+    EXPECT_EQ(steps, (std::vector<float>{0.25f, 0.0f}));
+}
+
 TEST(HeadlessRunner, InputArrivesAtTheStartOfTheNextFrame) {
     HeadlessRunner runner;
     auto* scene = engine::Scene::create();

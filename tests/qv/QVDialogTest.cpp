@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "qv/QVDialogManager.h"
 #include "testing/GameRunner.h"
+#include "testing/Ticker.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -44,35 +45,19 @@ private:
     int _direction = 3;
 };
 
-// A node that counts its frames, to see whether it is paused.
-class Ticker : public Node {
-public:
-    static Ticker* create() {
-        auto* node = new Ticker();
-        node->init();
-        node->autorelease();
-        return node;
-    }
-    void update(float) override { ++updates; }
-    int updates = 0;
-};
+using pellora::testing::Ticker;
 
 class QVDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        scene = engine::Scene::create();
-        screen = Ticker::create();
-        scene->addChild(screen);
-        screen->scheduleUpdate();
-        engine::Director::getInstance().runWithScene(scene);
+        screen = Ticker::runAsScreen();
+        scene = static_cast<engine::Scene*>(screen->getParent());
         runner.step();
     }
     // Updates a node got during one frame.
     template <typename T>
     int framesRun(T* node) {
-        const int before = node->updates;
-        runner.step();
-        return node->updates - before;
+        return pellora::testing::updatesInOneFrame(runner, *node);
     }
 
     pellora::testing::GameRunner runner;

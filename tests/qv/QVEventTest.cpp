@@ -4,6 +4,7 @@
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
+#include "testing/GameRunner.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -16,7 +17,8 @@ engine::EventDispatcher& dispatcher() {
 
 class QVEventTest : public ::testing::Test {
 protected:
-    void TearDown() override { engine::Director::getInstance().reset(); }
+    // Listeners are dropped when the run ends.
+    pellora::testing::GameRunner runner;
 };
 
 TEST_F(QVEventTest, EventsWithOneKeyAreSeparateChannels) {

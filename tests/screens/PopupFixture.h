@@ -8,23 +8,13 @@
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/scene/Scene.h"
 #include "testing/GameRunner.h"
+#include "testing/Ticker.h"
 
 #include <gtest/gtest.h>
 
 namespace popup_test {
 
-// A node that counts its frames.
-class Ticker : public engine::Node {
-public:
-    static Ticker* create() {
-        auto* node = new Ticker();
-        node->init();
-        node->autorelease();
-        return node;
-    }
-    void update(float) override { ++updates; }
-    int updates = 0;
-};
+using pellora::testing::Ticker;
 
 class PopupFixture : public ::testing::Test {
 protected:
@@ -34,11 +24,8 @@ protected:
     explicit PopupFixture(platform_headless::HeadlessOptions options = {}) : runner(options) {}
 
     void SetUp() override {
-        scene = engine::Scene::create();
-        screen = Ticker::create();
-        screen->scheduleUpdate();
-        scene->addChild(screen);
-        engine::Director::getInstance().runWithScene(scene);
+        screen = Ticker::runAsScreen();
+        scene = static_cast<engine::Scene*>(screen->getParent());
         // Taps that every node-bound listener let through.
         auto* watcher = engine::EventListenerTouchOneByOne::create();
         watcher->onTouchBegan = [this](engine::Touch*, engine::Event*) {
@@ -53,11 +40,7 @@ protected:
         return *engine::Director::getInstance().getEventDispatcher();
     }
     // Frames the screen beneath the popups ran during one frame.
-    int screenFrames() {
-        const int before = screen->updates;
-        runner.step();
-        return screen->updates - before;
-    }
+    int screenFrames() { return pellora::testing::updatesInOneFrame(runner, *screen); }
 
     pellora::testing::GameRunner runner;
     engine::Scene* scene = nullptr;

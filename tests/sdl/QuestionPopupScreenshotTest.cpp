@@ -49,15 +49,9 @@ protected:
         engine::Director::getInstance().reset();
         pellora::testing::resetGameProcessState();
         engine::FileUtils::getInstance().reset();
-        platform_sdl::SdlApplicationOptions options;
-        options.offscreen = true;
-        options.silent = true;
-        options.frameWidth = kFrameWidth;
-        options.frameHeight = kFrameHeight;
+        platform_sdl::SdlApplicationOptions options = sdl_test::offscreenOptions(
+            folder, {kFrameWidth, kFrameHeight, screenshot, kScreenshotSeconds});
         options.resourceRoot = PELLORA_RESOURCE_ROOT;
-        options.writableFolder = folder.path().string();
-        options.screenshotPath = screenshot;
-        options.screenshotTime = kScreenshotSeconds;
         app = std::make_unique<platform_sdl::SdlApplication>(options);
         ASSERT_TRUE(app->isReady());
         // Launch as the game does: search paths and atlases for this frame, audio, loaders,

@@ -56,11 +56,8 @@ protected:
         engine::AutoreleasePool::current().drain();
     }
     void start(engine::Application& application) {
-        platform_sdl::SdlApplicationOptions options;
-        options.offscreen = true;
-        options.silent = true;
+        platform_sdl::SdlApplicationOptions options = sdl_test::offscreenOptions(folder);
         options.runTime = 0.1;
-        options.writableFolder = folder.path().string();
         app = std::make_unique<SdlApplication>(options, &application);
         ASSERT_TRUE(app->isReady());
         app->setFrameShownHandler([this](uint64_t shown) { framesShown = shown; });

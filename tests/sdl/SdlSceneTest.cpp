@@ -56,15 +56,8 @@ protected:
     // folder, with a screenshot when a path is given.
     void start(int width, int height, const std::string& screenshotPath = "",
                double screenshotTime = 0.0) {
-        platform_sdl::SdlApplicationOptions options;
-        options.offscreen = true;
-        options.silent = true;
-        options.frameWidth = width;
-        options.frameHeight = height;
-        options.writableFolder = folder.path().string();
-        options.screenshotPath = screenshotPath;
-        options.screenshotTime = screenshotTime;
-        app = std::make_unique<platform_sdl::SdlApplication>(options);
+        app = std::make_unique<platform_sdl::SdlApplication>(
+            sdl_test::offscreenOptions(folder, {width, height, screenshotPath, screenshotTime}));
         ASSERT_TRUE(app->isReady());
     }
     void TearDown() override {

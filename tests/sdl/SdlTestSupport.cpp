@@ -33,6 +33,21 @@ ScratchFolder::~ScratchFolder() {
     std::filesystem::remove_all(_path, ignored);
 }
 
+platform_sdl::SdlApplicationOptions offscreenOptions(const ScratchFolder& folder,
+                                                     const OffscreenFrame& frame) {
+    platform_sdl::SdlApplicationOptions options;
+    options.offscreen = true;
+    options.silent = true;
+    options.writableFolder = folder.path().string();
+    if (frame.width > 0 && frame.height > 0) {
+        options.frameWidth = frame.width;
+        options.frameHeight = frame.height;
+    }
+    options.screenshotPath = frame.screenshotPath;
+    options.screenshotTime = frame.screenshotTime;
+    return options;
+}
+
 LogCapture::LogCapture() {
     _previous = engine::setLogSink(
         [this](engine::LogLevel, const std::string& tag, const std::string& message) {

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/math/Color.h"
+#include "platform/sdl/SdlApplicationOptions.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -28,6 +29,19 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+// The options of a silent offscreen application (no display, no sound card; game time moves
+// one interval per frame) writing into the folder; a frame size of 0 × 0 keeps the default.
+// With a screenshot path, the frame shown at screenshotTime (seconds) is written there and the
+// run ends after it.
+struct OffscreenFrame {
+    int width = 0;
+    int height = 0;
+    std::string screenshotPath;
+    double screenshotTime = 0.0;
+};
+platform_sdl::SdlApplicationOptions offscreenOptions(const ScratchFolder& folder,
+                                                     const OffscreenFrame& frame = {});
 
 // Collects the log lines written while it lives.
 class LogCapture {
