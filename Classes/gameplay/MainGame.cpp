@@ -1,13 +1,73 @@
-// The cell store of the game scene and its board questions.
+// The game screen. Sections, in order: the cell store; layout loading and fitting; screen
+// moments and listeners; touches and keys; aiming; shooting and the frame step; loading eggs
+// and the ceiling; buttons.
 #include "Classes/gameplay/MainGame.h"
 
 #include "Classes/board/CellGeometry.h"
 #include "Classes/board/EggMatrixManager.h"
 #include "Classes/board/EggSprite.h"
+#include "Classes/gameplay/Dinosaur.h"
+#include "Classes/gameplay/GameEvents.h"
 #include "Classes/level/LevelManager.h"
+#include "Classes/screens/QuestionPopup.h"
+#include "Classes/services/AnalyticHandler.h"
+#include "Classes/services/Audio.h"
+#include "Classes/shell/TimeUtils.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/events/EventListenerKeyboard.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/ControlButton.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace pellora {
+namespace {
+
+// The stopwatch of accepted touch begins.
+const char* const kTouchTimer = "onTouchesBegan";
+// Scheduler keys of the delayed banner.
+const char* const kBannerKey = "MainGame.banner";
+const char* const kUpdateAdsKey = "MainGame.updateAds";
+
+// The members every game layout binds; "btnUp" is the Endless layout's own.
+const char* const kRequiredMembers[] = {
+    "background", "wallLeft", "wallRight",  "overLine",  "dinosaur",  "boardItems",
+    "gunNode",    "itemContainer", "arrow", "movingItem", "currentItem", "topNode",
+    "wallTop",    "foot",      "stone1",    "stone2",    "changeItem", "levelLabel",
+    "arrowDots",  "coverTop",  "btnPause",  "btnMenu"};
+
+// Stores node as T when it is one; a node of another kind is logged and stored as none.
+template <typename T>
+void bindAs(engine::Node* node, T*& member) {
+    member = dynamic_cast<T*>(node);
+    if (node && !member) {
+        ENGINE_LOG_ERROR_HERE();
+    }
+}
+
+engine::Vec2 worldPositionOf(const engine::Node* node) {
+    const engine::Node* parent = node->getParent();
+    return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+}
+
+engine::EventDispatcher& dispatcher() {
+    return *engine::Director::getInstance().getEventDispatcher();
+}
+
+} // namespace
+
+// --- Cell store ------------------------------------------------------------------------
 
 MainGame* MainGame::_instance = nullptr;
 
@@ -27,6 +87,14 @@ MainGame::~MainGame() {
         _instance = nullptr;
     }
 }
+
+bool MainGame::isUsableAngle(float theta) {
+    return theta > 0.2f && static_cast<double>(theta) < M_PI - static_cast<double>(0.2f);
+}
+
+void MainGame::onUpClicked(engine::Ref*, engine::Control::EventType) {}
+
+void MainGame::updateAds(float) {}
 
 int MainGame::getLastRowIndex() {
     return 0;
@@ -66,6 +134,581 @@ float MainGame::getTopY() const {
         return coverTop->getParent()->convertToWorldSpace(coverTop->getPosition()).y;
     }
     return boardRect.getMaxY();
+}
+
+// --- Layout loading and fitting ----------------------------------------------------------
+
+bool MainGame::onAssignMember(engine::Ref* target, const std::string& memberName,
+                              engine::Node* node) {
+    if (target != this) {
+        return false;
+    }
+    if (memberName == "background") {
+        bindAs(node, background);
+    } else if (memberName == "wallLeft") {
+        bindAs(node, wallLeft);
+    } else if (memberName == "wallRight") {
+        bindAs(node, wallRight);
+    } else if (memberName == "overLine") {
+        bindAs(node, overLine);
+    } else if (memberName == "dinosaur") {
+        bindAs(node, dinosaur);
+    } else if (memberName == "boardItems") {
+        boardItems = node;
+    } else if (memberName == "gunNode") {
+        gunNode = node;
+    } else if (memberName == "itemContainer") {
+        itemContainer = node;
+    } else if (memberName == "arrow") {
+        bindAs(node, arrow);
+    } else if (memberName == "movingItem" || memberName == "currentItem") {
+        EggSprite* egg = nullptr;
+        bindAs(node, egg);
+        (memberName == "movingItem" ? movingItem : currentItem) = egg;
+    } else if (memberName == "topNode") {
+        topNode = node;
+    } else if (memberName == "wallTop") {
+        bindAs(node, wallTop);
+    } else if (memberName == "foot") {
+        bindAs(node, foot);
+    } else if (memberName == "stone1") {
+        bindAs(node, stone1);
+    } else if (memberName == "stone2") {
+        bindAs(node, stone2);
+    } else if (memberName == "changeItem") {
+        bindAs(node, changeItem);
+    } else if (memberName == "levelLabel") {
+        bindAs(node, levelLabel);
+    } else if (memberName == "arrowDots") {
+        arrowDots = node;
+    } else if (memberName == "coverTop") {
+        bindAs(node, coverTop);
+    } else if (memberName == "btnPause") {
+        bindAs(node, btnPause);
+    } else if (memberName == "btnMenu") {
+        bindAs(node, btnMenu);
+    } else if (memberName == "btnUp") {
+        bindAs(node, btnUp);
+    } else {
+        return false;
+    }
+    offeredMembers.push_back(memberName);
+    return true;
+}
+
+engine::Control::Handler MainGame::onResolveControlSelector(engine::Ref* target,
+                                                            const std::string& selector) {
+    if (target != this) {
+        return {};
+    }
+    if (selector == "onExitClicked") {
+        return engine::Control::handler(this, &MainGame::onExitClicked);
+    }
+    if (selector == "onPauseClicked") {
+        return engine::Control::handler(this, &MainGame::onPauseClicked);
+    }
+    if (selector == "onMenuClicked") {
+        return engine::Control::handler(this, &MainGame::onMenuClicked);
+    }
+    if (selector == "onUpClicked") {
+        return engine::Control::handler(this, &MainGame::onUpClicked);
+    }
+    return {};
+}
+
+void MainGame::reportMissingMembers() const {
+    for (const char* member : kRequiredMembers) {
+        if (std::find(offeredMembers.begin(), offeredMembers.end(), member) ==
+            offeredMembers.end()) {
+            engine::logError("layout", "%s: member \"%s\" is missing; its steps are skipped",
+                             layoutName.c_str(), member);
+        }
+    }
+}
+
+void MainGame::wireButton(engine::ControlButton* button, const engine::Control::Handler& handler) {
+    if (!button) {
+        return;
+    }
+    button->removeTargetWithActionForControlEvents(this, handler,
+                                                   engine::Control::EventType::TOUCH_UP_INSIDE);
+    button->addTargetWithActionForControlEvents(this, handler,
+                                                engine::Control::EventType::TOUCH_UP_INSIDE);
+}
+
+void MainGame::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    reportMissingMembers();
+    if (!matrixManager || !levelManager) {
+        engine::logError("game", "%s: the mode made no board model; the game cannot start",
+                         layoutName.c_str());
+        return;
+    }
+    layoutLoaded = true;
+    const int rows = matrixManager->getMaxRowDefault();
+    const int columns = matrixManager->getMaxColumnDefault();
+    boardRect.size.width = static_cast<float>(columns) * 30.0f;
+    boardRect.size.height = ((static_cast<float>(rows - 1) * 1.7320508f * 0.5f) + 1.0f) * 30.0f;
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    boardRect.origin.x = (visible.width - boardRect.size.width) * 0.5f;
+    boardRect.origin.y = 130.0f;
+    fixBottomBar();
+
+    fixTopPositionBar();
+    fixBackgroundSize();
+    fixWallPositions();
+
+    wireButton(btnPause, engine::Control::handler(this, &MainGame::onPauseClicked));
+    wireButton(btnMenu, engine::Control::handler(this, &MainGame::onMenuClicked));
+    wireButton(btnUp, engine::Control::handler(this, &MainGame::onUpClicked));
+
+    resetLevel(levelManager->getLevelIndex());
+
+    if (changeItem) {
+        changeItem->runAction(
+            engine::RepeatForever::create(engine::RotateBy::create(4.0f, 359.0f)));
+    }
+    _instance = this;
+}
+
+void MainGame::setAnimationManagers(std::shared_ptr<engine::TimelinePlayerMap> managers) {
+    animationManagers = std::move(managers);
+}
+
+void MainGame::fixBottomBar() {
+    if (overLine) {
+        boardRect.origin.y = worldPositionOf(overLine).y;
+    }
+}
+
+void MainGame::fixBackgroundSize() {
+    if (!background) {
+        return;
+    }
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    const engine::Rect box = background->getBoundingBox();
+    if (box.size.width <= 0.0f || box.size.height <= 0.0f) {
+        return;
+    }
+    if (visible.width > box.size.width || visible.height > box.size.height) {
+        const float factor =
+            std::max(visible.width / box.size.width, visible.height / box.size.height);
+        background->setScale(background->getScaleX() * factor,
+                             background->getScaleY() * factor);
+    }
+}
+
+void MainGame::fixWallPositions() {
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    if (wallLeft) {
+        const float height = wallLeft->getBoundingBox().size.height;
+        if (height > 0.0f && visible.height + 20.0f > height) {
+            const float factor = (visible.height + 20.0f) / height;
+            for (engine::Sprite* wall : {wallLeft, wallRight}) {
+                if (wall) {
+                    wall->setScale(wall->getScaleX() * factor, wall->getScaleY() * factor);
+                }
+            }
+        }
+        wallLeft->setPositionX(boardRect.origin.x);
+    }
+    for (engine::Sprite* right : {wallRight, stone1, stone2}) {
+        if (right) {
+            right->setPositionX(boardRect.origin.x + boardRect.size.width);
+        }
+    }
+}
+
+// --- Screen moments and listeners --------------------------------------------------------
+
+void MainGame::keepListener(engine::EventListenerCustom* listener) {
+    eventListeners.push_back(listener);
+}
+
+void MainGame::onEnter() {
+    BaseLayer::onEnter();
+    if (!layoutLoaded) {
+        return;
+    }
+    Audio::getInstance()->playMusic(MusicId::Background);
+    if (animationManagers) {
+        for (const auto& [node, player] : *animationManagers) {
+            node->setUserObject(player.get());
+        }
+    }
+    if (dinosaur) {
+        dinosaur->normal();
+    }
+    registerSceneListeners();
+    AnalyticHandler::getInstance()->logScreen("MainGame");
+}
+
+void MainGame::registerSceneListeners() {
+    keepListener(event::NewLevel.addListener([this](int level) {
+        runAction(engine::Sequence::create(
+            {engine::DelayTime::create(0.2f),
+             engine::CallFunc::create([this, level] { resetLevel(level); })}));
+    }));
+    keepListener(event::FINISH_SHOOTING_EVENT.addListener([this] { finishShootingEggs(nullptr); }));
+    keepListener(event::LEVEL_FAIL_EVENT.addListener([this] {
+        lockForFailure();
+        // A shot with no free cell fires this without the board's failure sequence; starting
+        // it brings the freeze and the result popup. During the sequence it changes nothing.
+        if (matrixManager) {
+            matrixManager->gameFail();
+        }
+    }));
+
+    touchListener = engine::EventListenerTouchOneByOne::create();
+    touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
+        return onTouchBegan(t, e);
+    };
+    touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
+    touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    touchListener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) {
+        onTouchCancelled(t, e);
+    };
+    dispatcher().addEventListenerWithSceneGraphPriority(touchListener.get(), this);
+    keyboardListener = engine::EventListenerKeyboard::create();
+    keyboardListener->onKeyReleased = [this](engine::EventKeyboard::KeyCode key,
+                                             engine::Event* e) { onKeyReleased(key, e); };
+    dispatcher().addEventListenerWithSceneGraphPriority(keyboardListener.get(), this);
+}
+
+void MainGame::onExit() {
+    BaseLayer::onExit();
+    if (!layoutLoaded) {
+        return;
+    }
+    for (engine::EventListener* listener :
+         {static_cast<engine::EventListener*>(touchListener.get()),
+          static_cast<engine::EventListener*>(keyboardListener.get())}) {
+        if (listener) {
+            dispatcher().removeEventListener(listener);
+        }
+    }
+    touchListener = nullptr;
+    keyboardListener = nullptr;
+    Audio::getInstance()->pauseMusic();
+    for (engine::EventListenerCustom* listener : eventListeners) {
+        dispatcher().removeEventListener(listener);
+    }
+    eventListeners.clear();
+}
+
+void MainGame::playSound(SoundId id) {
+    if (Audio::getInstance()->isSoundEnable()) {
+        Audio::getInstance()->playSound(id);
+    }
+}
+
+void MainGame::lockForFailure() {
+    // The failure event comes twice when a shot found no free cell (once from the shot, once
+    // from the freeze it starts); the lose sound belongs to the game, not to the event.
+    const bool alreadyLost = isInputLocked;
+    isAiming = true;
+    isInputLocked = true;
+    if (!alreadyLost) {
+        playSound(SoundId::Lose);
+    }
+}
+
+// --- Touches and keys --------------------------------------------------------------------
+
+bool MainGame::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    // A touch soon after the last accepted one is refused. The first touch of the process
+    // finds the stopwatch not started and counts as if the last one were long ago.
+    if (TimeUtils::isStarted(kTouchTimer) &&
+        TimeUtils::getDeltaMicroseconds(kTouchTimer, false) <= kTouchIntervalMicroseconds) {
+        return false;
+    }
+    TimeUtils::takeBegin(kTouchTimer);
+
+    EggSprite* held = dinosaur ? dinosaur->getItem() : nullptr;
+    if (isAiming || isInputLocked || !held || !currentItem) {
+        return false;
+    }
+    // For the first moments of a throw the current egg is still in the thrower's hand: a swap
+    // would exchange it with itself, and a shot would be pulled back by the landing.
+    if (held == currentItem.get()) {
+        return false;
+    }
+    for (EggSprite* egg : {held, currentItem.get()}) {
+        engine::Node* parent = egg->getParent();
+        if (parent && egg->getBoundingBox().containsPoint(parent->convertTouchToNodeSpace(touch))) {
+            switchBall();
+            return false;
+        }
+    }
+    if (isShooting) {
+        return false;
+    }
+    isAiming = true;
+    updateArrow(touch);
+    return true;
+}
+
+void MainGame::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    updateArrow(touch);
+}
+
+void MainGame::onTouchEnded(engine::Touch* touch, engine::Event*) {
+    const float theta = updateArrow(touch);
+    const bool shot = launchEggs(theta);
+    if (shot) {
+        playSound(SoundId::Shoot);
+    }
+    isAiming = false;
+    if (shot) {
+        AnalyticHandler::getInstance()->logEvent("MainGame", "Shoot", "", 1);
+    }
+}
+
+void MainGame::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
+    onTouchEnded(touch, event);
+}
+
+void MainGame::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
+    if (key == engine::EventKeyboard::KeyCode::KEY_BACK) {
+        showExitDialog();
+    } else if (key == engine::EventKeyboard::KeyCode::KEY_MENU) {
+        onPauseClicked(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+    }
+}
+
+// --- Aiming ------------------------------------------------------------------------------
+
+float MainGame::updateArrow(engine::Touch* touch) {
+    if (!currentItem || !touch || !currentItem->getParent()) {
+        return 0.0f;
+    }
+    const engine::Vec2 point = currentItem->getParent()->convertTouchToNodeSpace(touch);
+    const engine::Vec2 egg = currentItem->getPosition();
+    const float theta = -std::atan2(egg.y - point.y, egg.x - point.x);
+    updateArrow(theta * 57.29578f);
+    return theta;
+}
+
+void MainGame::updateArrow(float degrees) {
+    if (!currentItem) {
+        return;
+    }
+    const engine::Color3B colour = currentItem->getColor();
+    if (arrow) {
+        arrow->setColor(colour);
+    }
+    if (arrowDots) {
+        for (engine::Node* dot : arrowDots->getChildren()) {
+            dot->setColor(colour);
+        }
+    }
+    const float theta = degrees * 0.017453292f;
+    if (!isUsableAngle(theta) || !arrow || !arrowDots || !boardItems || !matrixManager) {
+        return;
+    }
+    arrow->setRotation(degrees - 90.0f);
+    arrowDots->removeAllChildren();
+
+    // An invisible probe flies the shot at 9 points a step until it would touch an egg or the
+    // top row; every step beyond the arrow's tip leaves a dot. The probe always rises (the
+    // usable angles point upwards), so the walk ends at the top row at the latest.
+    const engine::Vec2 start = worldPositionOf(currentItem.get());
+    const float arrowLength = arrow->getBoundingBox().size.height;
+    engine::RefPtr<EggSprite> probe = EggSprite::create(currentItem->getEggType());
+    probe->setVisible(false);
+    boardItems->addChild(probe.get());
+    probe->setPosition(boardItems->convertToNodeSpace(start));
+    probe->calculateMoveParameters(theta, kProbeSpeedFactor);
+    float delay = 0.1f;
+    for (;;) {
+        probe->move(boardRect, false);
+        const engine::Vec2 cell = matrixManager->findCollisionEgg(probe.get());
+        if (cell.x != -1.0f || cell.y != -1.0f) {
+            probe->removeFromParent();
+            return;
+        }
+        const engine::Vec2 at = boardItems->convertToWorldSpace(probe->getPosition());
+        if ((at - start).length() <= arrowLength) {
+            continue;
+        }
+        engine::Sprite* dot = engine::Sprite::createWithSpriteFrameName("dot.png");
+        if (!dot) {
+            continue;
+        }
+        dot->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        dot->setPosition(arrowDots->convertToNodeSpace(at));
+        dot->setOpacity(150);
+        dot->setScale(0.4f);
+        dot->setColor(probe->getColor());
+        arrowDots->addChild(dot);
+        dot->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(delay), engine::CallFunc::create([dot] {
+                 dot->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                     {engine::ScaleTo::create(0.05f, 0.8f), engine::ScaleTo::create(0.8f, 0.4f),
+                      engine::DelayTime::create(0.8f)})));
+             })}));
+        delay += 0.2f;
+    }
+}
+
+// --- Shooting and the frame step ---------------------------------------------------------
+
+bool MainGame::launchEggs(float theta) {
+    if (!isUsableAngle(theta) || !currentItem || !boardItems) {
+        return false;
+    }
+    isShooting = true;
+    movingItem = std::move(currentItem);
+    currentItem = nullptr;
+    // The egg may still be jumping into the launcher: it leaves with the jump stopped.
+    const engine::Vec2 world = worldPositionOf(movingItem.get());
+    movingItem->removeFromParent();
+    movingItem->setPosition(boardItems->convertToNodeSpace(world));
+    boardItems->addChild(movingItem.get());
+    movingItem->calculateMoveParameters(theta, 1.0f);
+    prepareNextEgg();
+    return true;
+}
+
+void MainGame::update(float) {
+    if (!matrixManager) {
+        return;
+    }
+    // The egg advances one fixed step a frame: the budget starts each frame at 0 and a further
+    // step would follow only while it is above 0.
+    if (movingItem) {
+        do {
+            flightTimeBudget -= 1.0f / 60.0f;
+            movingItem->move(boardRect, Audio::getInstance()->isSoundEnable());
+            const engine::Vec2 cell = matrixManager->findCollisionEgg(movingItem.get());
+            if (cell.x != -1.0f) {
+                engine::RefPtr<EggSprite> landed = std::move(movingItem);
+                movingItem = nullptr;
+                flightTimeBudget = 0.0f;
+                matrixManager->attachedEggIntoMatrix(landed.get(), cell);
+            }
+        } while (movingItem && flightTimeBudget > 0.0f);
+    }
+    matrixManager->updateManager();
+}
+
+// --- Loading eggs and the ceiling --------------------------------------------------------
+
+void MainGame::refillThrower() {
+    if (!dinosaur || !matrixManager) {
+        return;
+    }
+    const int kind = matrixManager->nextEggIndex();
+    if (kind < 0) {
+        dinosaur->clear(); // the board is empty: nothing left to throw
+        return;
+    }
+    dinosaur->setItem(kind);
+}
+
+void MainGame::redrawArrow() {
+    if (arrow) {
+        updateArrow(arrow->getRotation() + 90.0f);
+    }
+}
+
+void MainGame::prepareNextEgg() {
+    if (!matrixManager || matrixManager->countEggs() == 0 || !dinosaur) {
+        return;
+    }
+    currentItem = dinosaur->getItem();
+    if (!currentItem) {
+        return;
+    }
+    dinosaur->setCallback([this](engine::Node*) {
+        redrawArrow();
+        refillThrower();
+    });
+    dinosaur->throwItem(itemContainer);
+}
+
+void MainGame::finishShootingEggs(engine::Ref*) {
+    isShooting = false;
+    if (dinosaur && !dinosaur->getItem()) {
+        refillThrower();
+    }
+    if (!currentItem) {
+        prepareNextEgg();
+    }
+}
+
+void MainGame::switchBall() {
+    EggSprite* held = dinosaur ? dinosaur->getItem() : nullptr;
+    if (!currentItem || !held || held == currentItem.get()) {
+        return;
+    }
+    const int oldKind = currentItem->getEggType();
+    currentItem->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(0.31666666f), engine::RemoveSelf::create()}));
+    currentItem = held;
+    dinosaur->setCallback([this, oldKind](engine::Node*) {
+        redrawArrow();
+        dinosaur->setItem(oldKind);
+    });
+    dinosaur->throwItem(itemContainer);
+}
+
+void MainGame::compressorMoveDown(int) {
+    engine::RefPtr<engine::MoveBy> move =
+        engine::MoveBy::create(0.1f, engine::Vec2(0.0f, -kRowHeight));
+    for (engine::Node* bar : {static_cast<engine::Node*>(foot), static_cast<engine::Node*>(wallTop)}) {
+        if (bar) {
+            bar->runAction(engine::EaseOut::create(move->clone(), 10.0f));
+        }
+    }
+    if (matrixManager) {
+        const int rows = matrixManager->getMaxRowDefault();
+        const int columns = matrixManager->getMaxColumnDefault();
+        for (int row = 0; row < rows; ++row) {
+            for (int column = row % 2; column < columns; ++column) {
+                if (EggSprite* egg = getEggAt(column, row)) {
+                    egg->runAction(move->clone());
+                }
+            }
+        }
+    }
+    playSound(SoundId::Shake);
+}
+
+// --- Buttons -----------------------------------------------------------------------------
+
+void MainGame::onPauseClicked(engine::Ref*, engine::Control::EventType) {
+    playSound(SoundId::Click);
+}
+
+void MainGame::onMenuClicked(engine::Ref*, engine::Control::EventType) {
+    playSound(SoundId::Click);
+}
+
+void MainGame::onExitClicked(engine::Ref*, engine::Control::EventType) {
+    showExitDialog();
+}
+
+void MainGame::showExitDialog() {
+    QuestionPopup* popup = QuestionPopup::node();
+    if (!popup) {
+        engine::logError("game", "QuestionPopup.ccbi gives no question popup; the game goes on");
+        return;
+    }
+    popup->setMessage("QUIT GAME?");
+    popup->addAction(QuestionPopup::Result::Yes, [this](CustomDialog*) { exitGame(); });
+    popup->addAction(QuestionPopup::Result::No, [](CustomDialog* dialog) { dialog->hide(); });
+    popup->show(0);
+}
+
+void MainGame::exitGame() {
+    engine::Director::getInstance().end();
+}
+
+void MainGame::restartGame() {
+    if (levelManager) {
+        levelManager->goToFirstLevel();
+        resetLevel(levelManager->getLevelIndex());
+    }
 }
 
 } // namespace pellora

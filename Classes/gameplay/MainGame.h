@@ -1,31 +1,68 @@
-// The game screen. This part holds what the board model relies on: the class-wide pointer to
-// the current game scene, the cell store of the eggs on the board, and the board's size and
-// position questions. The modes (Level, Endless) derive from it and lay out their boards.
+// The game screen: the board, the thrower, the launcher with the current egg, the aiming arrow
+// and its line of dots, the walls, the descending ceiling and the buttons. It turns touches
+// into aiming, swapping and shooting, moves the shot egg one step a frame until the board model
+// reports a hit, loads the next egg, lowers the ceiling and runs the pause, menu and exit
+// buttons and the back key. It also holds the cell store the board model reads and writes
+// through getInstance(). The modes (Level, Endless) load their own layout, create their own
+// board model and supply the pure virtual operations.
+//
+// A game object that is not loaded from a layout (the board lab, the board tests) gets only the
+// cell store: without a layout, entering the screen registers no listener, plays no music and
+// shows no banner.
 #pragma once
 
 #include "Classes/level/LevelGrid.h"
+#include "Classes/services/AudioIds.h"
 #include "Classes/shell/BaseLayer.h"
 #include "engine/base/RefPtr.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/layout/LayoutCallbacks.h"
+#include "engine/layout/TimelinePlayer.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
+#include "engine/scene/Control.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
+class ControlButton;
+class Event;
+class EventListenerCustom;
+class EventListenerKeyboard;
+class EventListenerTouchOneByOne;
+class Label;
 class LayerColor;
 class Node;
+class Sprite;
+class Touch;
 } // namespace engine
 
 namespace pellora {
 
+class Dinosaur;
 class EggMatrixManager;
 class EggSprite;
 class LevelManager;
 
-class MainGame : public BaseLayer {
+class MainGame : public BaseLayer,
+                 public engine::LayoutMemberAssigner,
+                 public engine::LayoutSelectorResolver,
+                 public engine::LayoutLoadListener {
 public:
+    class Level;
+    class Endless;
+
+    // One row of the board is 15·√3 points high.
+    static constexpr float kRowHeight = 25.980762f;
+    // The least time between two accepted touch begins, in microseconds (350 ms).
+    static constexpr int64_t kTouchIntervalMicroseconds = 349999;
+    // The aiming probe moves at this fraction of the flight speed: 9 points a step.
+    static constexpr float kProbeSpeedFactor = 0.6f;
+
     // The game scene whose layout finished loading last; nullptr before the first one and after
     // that scene has been destroyed.
     static MainGame* getInstance();
@@ -33,15 +70,21 @@ public:
     // testing/GameProcessState.cpp): a scene kept alive past its run is no longer reachable.
     static void resetProcessState();
 
-    // --- Mode operations ----------------------------------------------------------------
+    // True for an aim angle (radians) that can be shot: 0.2 < θ < π − 0.2, the upper bound
+    // taken in double precision from the single-precision 0.2.
+    static bool isUsableAngle(float theta);
+
+    // --- Virtual operations, in slot order ----------------------------------------------
+    // The push-up button of Endless mode; nothing here.
+    virtual void onUpClicked(engine::Ref* sender, engine::Control::EventType event);
+    // A periodic callback: once a banner is ready, stops itself and shows the banner.
+    virtual void updateAds(float dt);
     // Creates the egg sprites of the level grid on the board.
     virtual void hookEggMatrixtoLevel() = 0;
     // Starts (or restarts) a game at the given level.
     virtual void resetLevel(int level) = 0;
     // 0 in Level mode, 1 in Endless mode.
     virtual int getModeType() = 0;
-
-    // --- Cell store ---------------------------------------------------------------------
     // The row counter of a scrolling board (Endless mode); 0 here.
     virtual int getLastRowIndex();
     // The board-node position of a cell in the current scroll state (Endless mode); (0, 0)
@@ -53,10 +96,72 @@ public:
     // numbers are accepted; the board rules test the ranges first. The store holds plain
     // pointers: the board node owns the eggs, and emptying a cell does not remove its egg.
     virtual void setEggAt(int column, int row, EggSprite* egg);
-
     // Puts the ceiling and the top bar in their starting places.
     virtual void fixTopPositionBar() = 0;
 
+    // --- Layout loading -----------------------------------------------------------------
+    // Takes the members of the game layouts; a node of the wrong kind is logged and left as
+    // none.
+    bool onAssignMember(engine::Ref* target, const std::string& memberName,
+                        engine::Node* node) override;
+    // "onExitClicked", "onPauseClicked", "onMenuClicked", "onUpClicked"; nothing else.
+    engine::Control::Handler onResolveControlSelector(engine::Ref* target,
+                                                      const std::string& selector) override;
+    // Fits the layout to the screen, wires the buttons, starts the level at the level
+    // manager's number, sets the swap hint turning and makes this the current game scene.
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+    // The layout's map from node to timeline player (the thrower finds its timelines in it).
+    void setAnimationManagers(std::shared_ptr<engine::TimelinePlayerMap> managers);
+
+    // --- Screen moments -----------------------------------------------------------------
+    // Music, timelines, listeners, the banner after 2 s and the screen report.
+    void onEnter() override;
+    // Removes every listener the scene registered and pauses the music.
+    void onExit() override;
+    // The frame step: one flight step of the shot egg, then the board model's tick.
+    void update(float dt) override;
+
+    // --- Aiming and shooting ------------------------------------------------------------
+    // Aims from the current egg at the touch and returns the angle (radians); 0 without a
+    // current egg or a touch.
+    float updateArrow(engine::Touch* touch);
+    // Turns the arrow and rebuilds the line of dots for the angle (degrees); outside the
+    // usable range only the colours change.
+    void updateArrow(float degrees);
+    // Fires the current egg at the angle (radians); false when the angle is not usable.
+    bool launchEggs(float theta);
+    // Ends a shot: refills the thrower and loads the next egg when needed.
+    void finishShootingEggs(engine::Ref* sender);
+    // The thrower's egg becomes the current egg and is thrown into the launcher.
+    void prepareNextEgg();
+    // The current egg and the thrower's change places (kinds only; no new kind is drawn).
+    void switchBall();
+    // The ceiling, its wall and every egg come down one row.
+    void compressorMoveDown(int);
+
+    // --- Fitting the layout -------------------------------------------------------------
+    void fixBottomBar();
+    void fixBackgroundSize();
+    void fixWallPositions();
+
+    // --- Buttons and keys ---------------------------------------------------------------
+    void onPauseClicked(engine::Ref* sender, engine::Control::EventType event);
+    void onMenuClicked(engine::Ref* sender, engine::Control::EventType event);
+    void onExitClicked(engine::Ref* sender, engine::Control::EventType event);
+    // "QUIT GAME?": yes ends the application, no closes the question.
+    void showExitDialog();
+    void exitGame();
+    // Back to the level manager's first level.
+    void restartGame();
+
+    // --- Touch and key handlers (registered on enter) -----------------------------------
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+    void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event);
+
+    // --- Cell store questions and read-only views ---------------------------------------
     // The board model's column count.
     int getMaxColumn() const;
     // World y of the cover above the board, the top line of the play area; the top of the
@@ -64,7 +169,20 @@ public:
     float getTopY() const;
 
     EggMatrixManager* getMatrixManager() const { return matrixManager.get(); }
+    LevelManager* getLevelManager() const { return levelManager.get(); }
     const engine::Rect& getBoardRect() const { return boardRect; }
+    bool getShooting() const { return isShooting; }
+    bool getAiming() const { return isAiming; }
+    bool getInputLocked() const { return isInputLocked; }
+    EggSprite* getCurrentEgg() const { return currentItem.get(); }
+    EggSprite* getMovingEgg() const { return movingItem.get(); }
+    Dinosaur* getThrower() const { return dinosaur; }
+    engine::Sprite* getArrow() const { return arrow; }
+    engine::Node* getArrowDots() const { return arrowDots; }
+    engine::Node* getBoardItems() const { return boardItems; }
+    engine::Node* getItemContainer() const { return itemContainer; }
+    engine::Node* getTopNode() const { return topNode; }
+    bool isLayoutLoaded() const { return layoutLoaded; }
 
 protected:
     MainGame();
@@ -79,24 +197,86 @@ protected:
     // row mod 2, Endless mode's (row + last row index) mod 2.
     engine::Vec2 getLayoutCellPosition(int column, int row, int parity) const;
 
+    // Registers a named-event listener that goes when the scene leaves.
+    void keepListener(engine::EventListenerCustom* listener);
+    // Gives an empty-handed thrower a new egg of the board model's choice; stays empty when the
+    // board has no egg left to choose from.
+    void refillThrower();
+    // The thrower's landing step: the aiming line takes the new egg's colour.
+    void redrawArrow();
+    // Plays the effect when the player has sound on.
+    static void playSound(SoundId id);
+    // Locks the game and plays the lose sound, once per lost game.
+    void lockForFailure();
+
     // Level number and level grids; created by the mode.
     engine::RefPtr<LevelManager> levelManager;
     // The board model; created by the mode.
     engine::RefPtr<EggMatrixManager> matrixManager;
+    // An egg has been shot and its shot has not been finished yet.
+    bool isShooting = false;
+    // A touch has started aiming and has not ended yet.
+    bool isAiming = false;
+    // The game has been won or lost; touches are ignored.
+    bool isInputLocked = false;
     // Eggs on the board by column, then row (row 0 at the top).
     std::map<int32_t, std::map<int32_t, EggSprite*>> eggGrid;
+    // Registered while the scene is on screen.
+    engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
+    engine::RefPtr<engine::EventListenerKeyboard> keyboardListener;
     // The board area in world coordinates: x and width bound the flight, y + height is the top.
     engine::Rect boardRect;
     // Egg kinds to lay out, [column][row], 255 for no egg.
     LevelGrid levelGrid;
+    // Seconds of flight left in this frame; the shot egg steps while it is above 0.
+    float flightTimeBudget = 0.0f;
+    // The layout's timeline players by node.
+    std::shared_ptr<engine::TimelinePlayerMap> animationManagers;
+    // Every named-event listener of the scene and its mode.
+    std::vector<engine::EventListenerCustom*> eventListeners;
     // The Endless row counter; stays 0 in Level mode.
     int32_t lastRowIndex = 0;
 
-    // Layout members the board needs (owned by the node tree).
+    // Layout members (nodes of the scene's own tree), none when the layout lacks them.
+    engine::Sprite* background = nullptr;
+    engine::Sprite* wallLeft = nullptr;
+    engine::Sprite* wallRight = nullptr;
+    engine::Sprite* overLine = nullptr;
+    Dinosaur* dinosaur = nullptr;
     // Parent of the board eggs, the shot egg and the aiming probe.
     engine::Node* boardItems = nullptr;
+    engine::Node* gunNode = nullptr;
+    // The launcher: the current egg lands here.
+    engine::Node* itemContainer = nullptr;
+    engine::Sprite* arrow = nullptr;
+    // The egg in flight and the egg the next shot fires; held, as they move between parents.
+    engine::RefPtr<EggSprite> movingItem;
+    engine::RefPtr<EggSprite> currentItem;
+    engine::Node* topNode = nullptr;
+    engine::Sprite* wallTop = nullptr;
+    engine::Sprite* foot = nullptr;
+    engine::Sprite* stone1 = nullptr;
+    engine::Sprite* stone2 = nullptr;
+    engine::Sprite* changeItem = nullptr;
+    engine::Label* levelLabel = nullptr;
+    engine::Node* arrowDots = nullptr;
     // The cover above the board; its world y is the top line.
     engine::LayerColor* coverTop = nullptr;
+    engine::ControlButton* btnPause = nullptr;
+    engine::ControlButton* btnMenu = nullptr;
+    engine::ControlButton* btnUp = nullptr;
+
+    // The layout's name in log lines ("MainGame-Level.ccbi").
+    std::string layoutName = "game layout";
+    // Member names the layout offered, of any kind.
+    std::vector<std::string> offeredMembers;
+    bool layoutLoaded = false;
+
+private:
+    // Reports each member of the layout that was never offered ("btnUp" is optional).
+    void reportMissingMembers() const;
+    void wireButton(engine::ControlButton* button, const engine::Control::Handler& handler);
+    void registerSceneListeners();
 };
 
 } // namespace pellora

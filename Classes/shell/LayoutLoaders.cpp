@@ -1,8 +1,12 @@
 #include "Classes/shell/LayoutLoaders.h"
 
 #include "Classes/board/EggSprite.h"
+#include "Classes/gameplay/Dinosaur.h"
+#include "Classes/gameplay/MainGameLevel.h"
+#include "Classes/screens/EndPopup.h"
 #include "Classes/screens/QuestionPopup.h"
 #include "Classes/screens/SettingPopup.h"
+#include "engine/layout/LayerLoader.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/SpriteLoader.h"
@@ -12,12 +16,16 @@ namespace pellora {
 
 void registerLayoutLoaders() {
     engine::NodeLoaderLibrary& library = engine::NodeLoaderLibrary::getInstance();
+    library.registerNodeLoader("Dinosaur", qv::QVLoader<Dinosaur, engine::NodeLoader>::loader());
     library.registerNodeLoader("EggSprite",
                                qv::QVLoader<EggSprite, engine::SpriteLoader>::loader());
+    library.registerNodeLoader("EndPopup", qv::QVLoader<EndPopup, engine::NodeLoader>::loader());
     library.registerNodeLoader("QuestionPopup",
                                qv::QVLoader<QuestionPopup, engine::NodeLoader>::loader());
     library.registerNodeLoader("SettingPopup",
                                qv::QVLoader<SettingPopup, engine::NodeLoader>::loader());
+    library.registerNodeLoader("MainGame-Level",
+                               qv::QVLoader<MainGame::Level, engine::LayerLoader>::loader());
 }
 
 } // namespace pellora

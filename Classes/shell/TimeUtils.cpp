@@ -53,4 +53,8 @@ void TimeUtils::resetProcessState() {
     _mapTimeString.clear();
 }
 
+bool TimeUtils::isStarted(const std::string& key) {
+    return _mapTimeString.count(key) != 0;
+}
+
 } // namespace pellora

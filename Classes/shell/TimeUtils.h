@@ -18,6 +18,8 @@ public:
     // now and reads 0. With reset, the stopwatch restarts at now after the reading.
     static int64_t getDeltaMicroseconds(int32_t key, bool reset);
     static int64_t getDeltaMicroseconds(const std::string& key, bool reset);
+    // Whether the stopwatch has been started (reading one starts it).
+    static bool isStarted(const std::string& key);
 
     // Forgets every stopwatch, as in a fresh process: a new run's clock starts again at 0, and
     // start times of an earlier run would read as negative or huge.

@@ -796,7 +796,10 @@ def palm(x, y, s, mirror=False):
 
 # The board sits between x = 40 and 280 and from y = 34 (the top bar above it) down to
 # y = 350 (the bottom line, 130 points above the screen's foot).
-BOARD_FRAME = ('<rect x="38" y="34" width="244" height="318" rx="10" fill="#ffffff" '
+def board_frame():
+    """The light pane behind the board: the layouts lay it on the board's rectangle (240 x
+    315.78 points) with a 2-point rim, so it sits on the board at every screen width."""
+    return svg(244, 320, '<rect x="1" y="1" width="242" height="318" rx="10" fill="#ffffff" '
                'fill-opacity="0.28" stroke="#ffffff" stroke-opacity="0.6" stroke-width="1.5"/>')
 
 
@@ -832,7 +835,7 @@ def edition_art(scenery, title, subtitle, colour, items):
     ldefs, lbody = logo(title, subtitle, 180, 60, colour)
     mdefs, mbody = logo(title, subtitle, 110, 54, colour)
     return {
-        "game_background": full_screen(scenery, "", BOARD_FRAME),
+        "game_background": full_screen(scenery, "", ""),
         "splash_background": full_screen(scenery, ldefs, around + lbody + dino + held),
         "menu_background": full_screen(scenery, mdefs, around + mbody),
     }
@@ -862,6 +865,7 @@ def sprite_atlas():
         "stone_1": stone(34, 26, 3),
         "stone_2": stone(26, 20, 9),
         "over_line": over_line(),
+        "board_frame": board_frame(),
         "arrow": arrow(),
         "change_item": change_item(),
         "cover_top": cover_top(),

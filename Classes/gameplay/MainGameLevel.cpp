@@ -1,0 +1,269 @@
+#include "Classes/gameplay/MainGameLevel.h"
+
+#include "Classes/board/EggMatrixManagerLevel.h"
+#include "Classes/board/EggSprite.h"
+#include "Classes/gameplay/Dinosaur.h"
+#include "Classes/gameplay/EarthQuake.h"
+#include "Classes/gameplay/FailureCounts.h"
+#include "Classes/gameplay/GameEvents.h"
+#include "Classes/level/LevelManager.h"
+#include "Classes/screens/EndPopup.h"
+#include "Classes/services/AnalyticHandler.h"
+#include "Classes/shell/LayoutHelper.h"
+#include "Classes/shell/StoredData.h"
+#include "Classes/shell/TovPersistence.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
+#include "engine/scene/ControlButton.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+#include <cstdio>
+#include <string>
+
+namespace pellora {
+namespace {
+
+std::string levelText(int level) {
+    char text[32];
+    std::snprintf(text, sizeof text, "Level %d", level);
+    return text;
+}
+
+} // namespace
+
+engine::Scene* MainGame::Level::scene() {
+    engine::Node* root = nullptr;
+    auto players =
+        LayoutHelper::getInstance()->openNodeReturnAnimationManager("MainGame-Level", root);
+    auto* level = dynamic_cast<Level*>(root);
+    if (!level) {
+        engine::logError("layout", "MainGame-Level.ccbi gives no Level scene (root %s)",
+                         root ? root->getClassName() : "missing");
+        return nullptr;
+    }
+    level->setAnimationManagers(std::move(players));
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(level);
+    return scene;
+}
+
+MainGame::Level* MainGame::Level::create() {
+    auto* level = new Level();
+    if (!level->init()) {
+        delete level;
+        return nullptr;
+    }
+    level->autorelease();
+    return level;
+}
+
+bool MainGame::Level::init() {
+    if (!BaseLayer::init()) {
+        return false;
+    }
+    layoutName = "MainGame-Level.ccbi";
+    matrixManager = EggMatrixManager::Level::create(kRows, kColumns);
+    int stored = data::CurrentLevel.get();
+    if (stored < 1) {
+        engine::logError("game", "stored CurrentLevel %d is below 1; level 1 is played", stored);
+        stored = 1;
+        data::CurrentLevel.set(stored);
+    }
+    levelManager = LevelManager::create(stored, kRows, kColumns);
+    levelGrid = levelManager->getCurrentLevel();
+    emptyCellStore();
+    scheduleUpdate();
+    TovPersistence::getInstance()->setBeginLevel(levelManager->getLevelIndex());
+    return true;
+}
+
+void MainGame::Level::emptyCellStore() {
+    eggGrid.clear();
+    for (int column = 0; column < kColumns; ++column) {
+        for (int row = 0; row <= kRows + 1; ++row) {
+            eggGrid[column][row] = nullptr;
+        }
+    }
+}
+
+void MainGame::Level::resetLevel(int level) {
+    // A number outside the built-in levels starts level 1, and level 1 is what is stored.
+    int current = level;
+    if (current > levelManager->getMaxLevel() || current < 1) {
+        current = 1;
+    }
+    data::CurrentLevel.set(current);
+    levelManager->setLevelIndex(current);
+
+    isAiming = false;
+    isShooting = false;
+    isInputLocked = false;
+    movingItem = nullptr;
+
+    emptyCellStore();
+    if (levelLabel) {
+        levelLabel->setString(std::to_string(current));
+    }
+    fixTopPositionBar();
+    levelGrid = levelManager->getCurrentLevel();
+    matrixManager->resetLevel();
+    for (engine::Node* holder : {itemContainer, boardItems, arrowDots}) {
+        if (holder) {
+            holder->removeAllChildren();
+        }
+    }
+    currentItem = nullptr;
+    hookEggMatrixtoLevel();
+
+    if (dinosaur) {
+        dinosaur->clear();
+        refillThrower();
+        currentItem = dinosaur->getItem();
+        dinosaur->setCallback([this](engine::Node*) {
+            redrawArrow();
+            refillThrower();
+        });
+        dinosaur->throwItem(itemContainer);
+    }
+    TovPersistence::getInstance()->setBeginLevel(levelManager->getLevelIndex());
+}
+
+void MainGame::Level::hookEggMatrixtoLevel() {
+    const float left = boardRect.origin.x;
+    const float rowZeroY = boardRect.origin.y + boardRect.size.height - 15.0f;
+    for (int row = 0; row <= kRows; ++row) {
+        for (int column = row % 2; column < kColumns; ++column) {
+            setEggAt(column, row, nullptr);
+            if (row >= kRows || column >= static_cast<int>(levelGrid.size()) ||
+                row >= static_cast<int>(levelGrid[column].size())) {
+                continue;
+            }
+            const uint8_t kind = levelGrid[column][row];
+            if (kind == kEmptyCell) {
+                continue;
+            }
+            EggSprite* egg = EggSprite::create(kind);
+            setEggAt(column, row, egg);
+            const float x = static_cast<float>(((row + 1) % 2) * 15) + left +
+                            static_cast<float>(column * 30);
+            const double y =
+                static_cast<double>(rowZeroY) - row * 30 * 1.7320508075688772 * 0.5;
+            egg->setPosition(x, static_cast<float>(y));
+            if (boardItems) {
+                boardItems->addChild(egg);
+            }
+            matrixManager->addEggIndex(kind);
+        }
+    }
+}
+
+void MainGame::Level::fixTopPositionBar() {
+    if (foot && wallTop) {
+        const float gap = foot->getPositionY() - wallTop->getPositionY();
+        wallTop->setPositionY(boardRect.getMaxY() + wallTop->getBoundingBox().size.height);
+        foot->setPositionY(wallTop->getPositionY() + gap);
+    }
+    if (topNode) {
+        topNode->stopAllActions();
+        topNode->setPosition(0.0f, 0.0f);
+    }
+}
+
+void MainGame::Level::onEnter() {
+    MainGame::onEnter();
+    if (!layoutLoaded) {
+        return;
+    }
+    keepListener(event::COMPRESSOR_DOWN_EVENT.addListener([this](int) { compressorMoveDown(0); }));
+    keepListener(event::LEVEL_CLEAR_EVENT.addListener([this] { onLevelClear(); }));
+    keepListener(event::SHOW_LEVEL_FAIL_SPR.addListener([this] { onLevelFailShown(); }));
+    keepListener(event::SHOOT_ITEM_TIME_EVENT.addListener([this](int n) { warningShake(n); }));
+    if (btnMenu && btnPause) {
+        btnMenu->setVisible(false);
+        btnPause->setPosition(btnMenu->getPosition());
+        if (engine::Node* holder = btnPause->getParent()) {
+            holder->setScale(0.8f);
+        }
+    }
+}
+
+void MainGame::Level::warningShake(int shots) {
+    if (!topNode) {
+        return;
+    }
+    topNode->stopAllActions();
+    const int left = matrixManager->getMaxColumnDefault() - shots;
+    if (left == 2) {
+        topNode->runAction(engine::RepeatForever::create(EarthQuake::create(2.0f, 1.0f)));
+    } else if (left == 1) {
+        topNode->runAction(engine::RepeatForever::create(EarthQuake::create(2.0f, 2.5f)));
+    } else {
+        topNode->setPosition(0.0f, 0.0f);
+    }
+}
+
+void MainGame::Level::onLevelClear() {
+    isAiming = true;
+    isInputLocked = true;
+    playSound(SoundId::Clear);
+    // The win is stored at once: the popup waits for the falling eggs, and a player who
+    // quits or opens the menu meanwhile has still won.
+    data::CurrentLevel.set(levelManager->getLevelIndex() + 1);
+    runAction(engine::RepeatForever::create(engine::Sequence::create(
+        {engine::DelayTime::create(0.1f),
+         engine::CallFunc::create([this] { checkClearFinished(); })})));
+}
+
+void MainGame::Level::checkClearFinished() {
+    if (boardItems && !boardItems->getChildren().empty()) {
+        return;
+    }
+    stopAllActions();
+    const int next = levelManager->getLevelIndex() + 1;
+    data::CurrentLevel.set(next);
+    const EndPopup::State state =
+        next > levelManager->getMaxLevel() ? EndPopup::State::Finish : EndPopup::State::Success;
+    const auto shown = [state] {
+        AnalyticHandler::getInstance()->logEvent("Playing", "Success",
+                                                 levelText(data::CurrentLevel.get()), 1);
+        data::CompleteCounter.set(data::CompleteCounter.get() + 1);
+    };
+    EndPopup* popup = EndPopup::node();
+    if (!popup) {
+        // Without the popup the game goes on as its Next button would.
+        engine::logError("game", "EndPopup.ccbi gives no popup; level %d starts", next);
+        shown();
+        event::NewLevel.dispatch(next);
+        return;
+    }
+    popup->setLevel(next);
+    popup->setState(state);
+    popup->addShowEndedCallback([shown](engine::Node*, qv::QVDialog*) { shown(); }, 0);
+    popup->show(0);
+}
+
+void MainGame::Level::onLevelFailShown() {
+    FailureCounts::increase(data::CurrentLevel.get());
+    const int level = levelManager->getLevelIndex();
+    data::CurrentLevel.set(level);
+    const auto shown = [level] {
+        AnalyticHandler::getInstance()->logEvent("Playing", "Fail", levelText(level), 1);
+    };
+    EndPopup* popup = EndPopup::node();
+    if (!popup) {
+        // Without the popup the game goes on as its Retry button would.
+        engine::logError("game", "EndPopup.ccbi gives no popup; level %d starts again", level);
+        shown();
+        event::NewLevel.dispatch(level);
+        return;
+    }
+    popup->setLevel(level + 1);
+    popup->setState(EndPopup::State::Fail);
+    popup->addShowEndedCallback([shown](engine::Node*, qv::QVDialog*) { shown(); }, 0);
+    popup->show(0);
+}
+
+} // namespace pellora

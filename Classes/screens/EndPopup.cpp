@@ -1,0 +1,208 @@
+#include "Classes/screens/EndPopup.h"
+
+#include "Classes/gameplay/GameEvents.h"
+#include "Classes/services/AnalyticHandler.h"
+#include "Classes/services/Audio.h"
+#include "Classes/shell/LayoutHelper.h"
+#include "Classes/shell/StoredData.h"
+#include "engine/base/Log.h"
+#include "engine/scene/ControlButton.h"
+#include "engine/scene/Label.h"
+
+#include <string>
+
+namespace pellora {
+namespace {
+
+// Stores node as T when it is one; a node of another kind is logged and stored as none.
+template <typename T>
+void bindAs(engine::Node* node, T*& member) {
+    member = dynamic_cast<T*>(node);
+    if (!member) {
+        ENGINE_LOG_ERROR_HERE();
+    }
+}
+
+void report(const char* action) {
+    AnalyticHandler::getInstance()->logEvent("EndPopup", action, "", 1);
+}
+
+} // namespace
+
+EndPopup* EndPopup::create() {
+    auto* popup = new EndPopup();
+    popup->init();
+    popup->autorelease();
+    return popup;
+}
+
+EndPopup* EndPopup::node() {
+    engine::Node* root = LayoutHelper::getInstance()->openNode("EndPopup.ccbi");
+    auto* popup = dynamic_cast<EndPopup*>(root);
+    if (root && !popup) {
+        engine::logError("layout", "EndPopup.ccbi: the root is a %s, not an EndPopup",
+                         root->getClassName());
+    }
+    return popup;
+}
+
+void EndPopup::setState(const State& state) {
+    for (engine::Node* panel : {successNode, failNode, finishNode, endlessNode}) {
+        if (panel) {
+            panel->setVisible(false);
+        }
+    }
+    engine::Node* shown = nullptr;
+    const char* action = nullptr;
+    switch (state) {
+    case State::Success:
+        shown = successNode;
+        action = "state | Success";
+        break;
+    case State::Fail:
+        shown = failNode;
+        action = "state | Fail";
+        break;
+    case State::Finish:
+        shown = finishNode;
+        action = "state | Finish";
+        break;
+    case State::Endless:
+        shown = endlessNode;
+        action = "state | Endless";
+        break;
+    }
+    if (!action) {
+        return;
+    }
+    if (shown) {
+        shown->setVisible(true);
+    }
+    report(action);
+}
+
+void EndPopup::leaveWith(int nextLevel, const char* action) {
+    getAudio()->playSound(SoundId::Click);
+    addHideEndedCallback([nextLevel] { event::NewLevel.dispatch(nextLevel); }, 0);
+    report(action);
+    hide();
+}
+
+void EndPopup::onNextClicked(engine::Ref*, engine::Control::EventType) {
+    leaveWith(level, "Next");
+}
+
+void EndPopup::onRetryClicked(engine::Ref*, engine::Control::EventType) {
+    leaveWith(level - 1, "Retry");
+}
+
+void EndPopup::onRateClicked(engine::Ref*, engine::Control::EventType) {
+    report("Rate");
+}
+
+void EndPopup::onShareClicked(engine::Ref*, engine::Control::EventType) {
+    getAudio()->playSound(SoundId::Click);
+    report("Share");
+}
+
+bool EndPopup::onAssignMember(engine::Ref* target, const std::string& memberName,
+                              engine::Node* node) {
+    if (target != this) {
+        return false;
+    }
+    if (memberName == "successNode") {
+        successNode = node;
+    } else if (memberName == "failNode") {
+        failNode = node;
+    } else if (memberName == "finishNode") {
+        finishNode = node;
+    } else if (memberName == "endlessNode") {
+        endlessNode = node;
+    } else if (memberName == "btnRetrySuccess") {
+        bindAs(node, btnRetrySuccess);
+    } else if (memberName == "btnNextSuccess") {
+        bindAs(node, btnNextSuccess);
+    } else if (memberName == "btnRateSuccess") {
+        bindAs(node, btnRateSuccess);
+    } else if (memberName == "btnRetryFail") {
+        bindAs(node, btnRetryFail);
+    } else if (memberName == "btnShareFinish") {
+        bindAs(node, btnShareFinish);
+    } else if (memberName == "btnNextFinish") {
+        bindAs(node, btnNextFinish);
+    } else if (memberName == "btnRateFinish") {
+        bindAs(node, btnRateFinish);
+    } else if (memberName == "btnShareEndless") {
+        bindAs(node, btnShareEndless);
+    } else if (memberName == "btnRetryEndless") {
+        bindAs(node, btnRetryEndless);
+    } else if (memberName == "btnRateEndless") {
+        bindAs(node, btnRateEndless);
+    } else if (memberName == "txtTheBest") {
+        bindAs(node, txtTheBest);
+    } else if (memberName == "txtYou") {
+        bindAs(node, txtYou);
+    } else {
+        return false;
+    }
+    if (!node) {
+        engine::logError("layout", "EndPopup.ccbi: member \"%s\" is bound to nothing",
+                         memberName.c_str());
+    }
+    return true;
+}
+
+engine::Control::Handler EndPopup::onResolveControlSelector(engine::Ref* target,
+                                                            const std::string& selector) {
+    if (target != this) {
+        return {};
+    }
+    if (selector == "onNextClicked") {
+        return engine::Control::handler(this, &EndPopup::onNextClicked);
+    }
+    if (selector == "onRetryClicked") {
+        return engine::Control::handler(this, &EndPopup::onRetryClicked);
+    }
+    if (selector == "onRateClicked") {
+        return engine::Control::handler(this, &EndPopup::onRateClicked);
+    }
+    if (selector == "onShareClicked") {
+        return engine::Control::handler(this, &EndPopup::onShareClicked);
+    }
+    return {};
+}
+
+void EndPopup::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
+    CustomDialog::onNodeLoaded(node, loader);
+    const engine::Control::Handler next = engine::Control::handler(this, &EndPopup::onNextClicked);
+    const engine::Control::Handler retry =
+        engine::Control::handler(this, &EndPopup::onRetryClicked);
+    const engine::Control::Handler rate = engine::Control::handler(this, &EndPopup::onRateClicked);
+    const engine::Control::Handler share =
+        engine::Control::handler(this, &EndPopup::onShareClicked);
+    const std::pair<engine::ControlButton*, const engine::Control::Handler*> wiring[] = {
+        {btnRetrySuccess, &retry}, {btnNextSuccess, &next},   {btnRateSuccess, &rate},
+        {btnRetryFail, &retry},    {btnShareFinish, &share},  {btnNextFinish, &next},
+        {btnRateFinish, &rate},    {btnShareEndless, &share}, {btnRetryEndless, &retry},
+        {btnRateEndless, &rate}};
+    for (const auto& [button, handler] : wiring) {
+        if (button) {
+            button->removeTargetWithActionForControlEvents(
+                this, *handler, engine::Control::EventType::TOUCH_UP_INSIDE);
+            button->addTargetWithActionForControlEvents(
+                this, *handler, engine::Control::EventType::TOUCH_UP_INSIDE);
+        }
+    }
+}
+
+void EndPopup::onEnter() {
+    CustomDialog::onEnter();
+    if (txtYou) {
+        txtYou->setString(std::to_string(data::EndlessCurrentScore.get()));
+    }
+    if (txtTheBest) {
+        txtTheBest->setString(std::to_string(data::EndlessHighScore.get()));
+    }
+}
+
+} // namespace pellora
