@@ -4,6 +4,7 @@
 #include "testing/GameProcessState.h"
 
 #include "Classes/board/EggMatrixManager.h"
+#include "Classes/gameplay/FailureCounts.h"
 #include "Classes/gameplay/MainGame.h"
 #include "Classes/services/Audio.h"
 #include "Classes/shell/AppDelegate.h"
@@ -28,6 +29,7 @@ void resetGameProcessState() {
     GameConfig::resetProcessState();
     TimeUtils::resetProcessState();
     EggMatrixManager::resetProcessState();
+    FailureCounts::resetProcessState();
     engine::NodeLoaderLibrary::getInstance().removeCustomLoaders();
 }
 

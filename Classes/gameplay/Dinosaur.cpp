@@ -3,7 +3,12 @@
 #include "Classes/board/EggSprite.h"
 #include "Classes/services/Audio.h"
 #include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/LookActions.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/layout/TimelinePlayer.h"
@@ -12,10 +17,7 @@
 namespace pellora {
 
 Dinosaur* Dinosaur::create() {
-    auto* dinosaur = new Dinosaur();
-    dinosaur->init();
-    dinosaur->autorelease();
-    return dinosaur;
+    return engine::autoreleased(new Dinosaur(), [](Dinosaur& dinosaur) { return dinosaur.init(); });
 }
 
 void Dinosaur::setItem(int kind) {

@@ -1,17 +1,17 @@
 #include "Classes/gameplay/EarthQuake.h"
 
 #include "Classes/gameplay/RangeRand.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/scene/Node.h"
 
 namespace pellora {
 
 EarthQuake* EarthQuake::create(float duration, float strengthX, float strengthY) {
-    auto* action = new EarthQuake();
-    action->initWithDuration(duration);
-    action->strengthX = strengthX;
-    action->strengthY = strengthY;
-    action->autorelease();
-    return action;
+    return engine::autoreleased(new EarthQuake(), [=](EarthQuake& action) {
+        action.strengthX = strengthX;
+        action.strengthY = strengthY;
+        return action.initWithDuration(duration);
+    });
 }
 
 EarthQuake* EarthQuake::create(float duration, float strength) {

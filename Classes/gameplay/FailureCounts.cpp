@@ -16,7 +16,7 @@ int FailureCounts::count(int level) {
     return found == counts().end() ? 0 : found->second;
 }
 
-void FailureCounts::reset() {
+void FailureCounts::resetProcessState() {
     counts().clear();
 }
 

@@ -12,8 +12,8 @@ public:
     static int increase(int level);
     // Losses of the level so far (0 for a level never lost).
     static int count(int level);
-    // Forgets every count: only for a fresh game in the same process (test runners).
-    static void reset();
+    // Forgets every count, as a fresh process has none (a new run in the same process).
+    static void resetProcessState();
 
 private:
     static std::map<int, int>& counts();

@@ -10,12 +10,17 @@
 #include "Classes/gameplay/GameEvents.h"
 #include "Classes/level/LevelManager.h"
 #include "Classes/screens/QuestionPopup.h"
+#include "Classes/services/AdsUtils.h"
 #include "Classes/services/AnalyticHandler.h"
 #include "Classes/services/Audio.h"
 #include "Classes/shell/TimeUtils.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/LookActions.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -42,10 +47,10 @@ const char* const kUpdateAdsKey = "MainGame.updateAds";
 
 // The members every game layout binds; "btnUp" is the Endless layout's own.
 const char* const kRequiredMembers[] = {
-    "background", "wallLeft", "wallRight",  "overLine",  "dinosaur",  "boardItems",
-    "gunNode",    "itemContainer", "arrow", "movingItem", "currentItem", "topNode",
-    "wallTop",    "foot",      "stone1",    "stone2",    "changeItem", "levelLabel",
-    "arrowDots",  "coverTop",  "btnPause",  "btnMenu"};
+    "background", "wallLeft",      "wallRight", "overLine",   "dinosaur",    "boardItems",
+    "gunNode",    "itemContainer", "arrow",     "movingItem", "currentItem", "topNode",
+    "wallTop",    "foot",          "stone1",    "stone2",     "changeItem",  "levelLabel",
+    "arrowDots",  "coverTop",      "btnPause",  "btnMenu"};
 
 // Stores node as T when it is one; a node of another kind is logged and stored as none.
 template <typename T>
@@ -94,7 +99,12 @@ bool MainGame::isUsableAngle(float theta) {
 
 void MainGame::onUpClicked(engine::Ref*, engine::Control::EventType) {}
 
-void MainGame::updateAds(float) {}
+void MainGame::updateAds(float) {
+    if (AdsUtils::getInstance()->isAvaliableBanner()) {
+        unschedule(kUpdateAdsKey);
+        AdsUtils::getInstance()->showBanner();
+    }
+}
 
 int MainGame::getLastRowIndex() {
     return 0;
@@ -292,8 +302,7 @@ void MainGame::fixBackgroundSize() {
     if (visible.width > box.size.width || visible.height > box.size.height) {
         const float factor =
             std::max(visible.width / box.size.width, visible.height / box.size.height);
-        background->setScale(background->getScaleX() * factor,
-                             background->getScaleY() * factor);
+        background->setScale(background->getScaleX() * factor, background->getScaleY() * factor);
     }
 }
 
@@ -339,7 +348,19 @@ void MainGame::onEnter() {
         dinosaur->normal();
     }
     registerSceneListeners();
+    showBannerAfter(2.0f);
     AnalyticHandler::getInstance()->logScreen("MainGame");
+}
+
+void MainGame::showBannerAfter(float seconds) {
+    scheduleOnce([](float) { AdsUtils::getInstance()->showBanner(); }, seconds, kBannerKey);
+}
+
+void MainGame::resume() {
+    BaseLayer::resume();
+    if (layoutLoaded) {
+        showBannerAfter(1.0f);
+    }
 }
 
 void MainGame::registerSceneListeners() {
@@ -362,15 +383,20 @@ void MainGame::registerSceneListeners() {
     touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
         return onTouchBegan(t, e);
     };
-    touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) {
+        onTouchMoved(t, e);
+    };
+    touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) {
+        onTouchEnded(t, e);
+    };
     touchListener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) {
         onTouchCancelled(t, e);
     };
     dispatcher().addEventListenerWithSceneGraphPriority(touchListener.get(), this);
     keyboardListener = engine::EventListenerKeyboard::create();
-    keyboardListener->onKeyReleased = [this](engine::EventKeyboard::KeyCode key,
-                                             engine::Event* e) { onKeyReleased(key, e); };
+    keyboardListener->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* e) {
+        onKeyReleased(key, e);
+    };
     dispatcher().addEventListenerWithSceneGraphPriority(keyboardListener.get(), this);
 }
 
@@ -655,7 +681,8 @@ void MainGame::switchBall() {
 void MainGame::compressorMoveDown(int) {
     engine::RefPtr<engine::MoveBy> move =
         engine::MoveBy::create(0.1f, engine::Vec2(0.0f, -kRowHeight));
-    for (engine::Node* bar : {static_cast<engine::Node*>(foot), static_cast<engine::Node*>(wallTop)}) {
+    for (engine::Node* bar :
+         {static_cast<engine::Node*>(foot), static_cast<engine::Node*>(wallTop)}) {
         if (bar) {
             bar->runAction(engine::EaseOut::create(move->clone(), 10.0f));
         }

@@ -77,7 +77,8 @@ public:
     // --- Virtual operations, in slot order ----------------------------------------------
     // The push-up button of Endless mode; nothing here.
     virtual void onUpClicked(engine::Ref* sender, engine::Control::EventType event);
-    // A periodic callback: once a banner is ready, stops itself and shows the banner.
+    // A periodic callback (nothing schedules it): once a banner is ready, it unschedules itself
+    // under the key "MainGame.updateAds" and shows the banner.
     virtual void updateAds(float dt);
     // Creates the egg sprites of the level grid on the board.
     virtual void hookEggMatrixtoLevel() = 0;
@@ -118,6 +119,8 @@ public:
     void onEnter() override;
     // Removes every listener the scene registered and pauses the music.
     void onExit() override;
+    // After a popup: the banner again after 1 s.
+    void resume() override;
     // The frame step: one flight step of the shot egg, then the board model's tick.
     void update(float dt) override;
 
@@ -206,6 +209,9 @@ protected:
     void redrawArrow();
     // Plays the effect when the player has sound on.
     static void playSound(SoundId id);
+    // Shows the banner once the seconds have passed (on the scene's scheduler, so a popup
+    // that pauses the scene holds it back).
+    void showBannerAfter(float seconds);
     // Locks the game and plays the lose sound, once per lost game.
     void lockForFailure();
 

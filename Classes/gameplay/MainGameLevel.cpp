@@ -8,19 +8,30 @@
 #include "Classes/gameplay/GameEvents.h"
 #include "Classes/level/LevelManager.h"
 #include "Classes/screens/EndPopup.h"
+#include "Classes/screens/QuestionPopup.h"
+#include "Classes/services/AdsUtils.h"
 #include "Classes/services/AnalyticHandler.h"
+#include "Classes/services/PlayServiceHandler.h"
+#include "Classes/services/ReviewUtils.h"
 #include "Classes/shell/LayoutHelper.h"
 #include "Classes/shell/StoredData.h"
 #include "Classes/shell/TovPersistence.h"
 #include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/LookActions.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/base/Log.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace pellora {
@@ -30,6 +41,22 @@ std::string levelText(int level) {
     char text[32];
     std::snprintf(text, sizeof text, "Level %d", level);
     return text;
+}
+
+void submitScore(const char* leaderboard, int value) {
+    PlayServiceHandler* games = PlayServiceHandler::getInstance();
+    if (games->isLogin()) {
+        games->signin();
+        games->submitScore(leaderboard, value);
+    }
+}
+
+void showInterstitial() {
+    AdsUtils* ads = AdsUtils::getInstance();
+    if (ads->isAvaliableInterstitial()) {
+        ads->hideBanner();
+        ads->showInterstitial();
+    }
 }
 
 } // namespace
@@ -51,13 +78,7 @@ engine::Scene* MainGame::Level::scene() {
 }
 
 MainGame::Level* MainGame::Level::create() {
-    auto* level = new Level();
-    if (!level->init()) {
-        delete level;
-        return nullptr;
-    }
-    level->autorelease();
-    return level;
+    return engine::autoreleased(new Level(), [](Level& level) { return level.init(); });
 }
 
 bool MainGame::Level::init() {
@@ -147,10 +168,9 @@ void MainGame::Level::hookEggMatrixtoLevel() {
             }
             EggSprite* egg = EggSprite::create(kind);
             setEggAt(column, row, egg);
-            const float x = static_cast<float>(((row + 1) % 2) * 15) + left +
-                            static_cast<float>(column * 30);
-            const double y =
-                static_cast<double>(rowZeroY) - row * 30 * 1.7320508075688772 * 0.5;
+            const float x =
+                static_cast<float>(((row + 1) % 2) * 15) + left + static_cast<float>(column * 30);
+            const double y = static_cast<double>(rowZeroY) - row * 30 * 1.7320508075688772 * 0.5;
             egg->setPosition(x, static_cast<float>(y));
             if (boardItems) {
                 boardItems->addChild(egg);
@@ -212,9 +232,9 @@ void MainGame::Level::onLevelClear() {
     // The win is stored at once: the popup waits for the falling eggs, and a player who
     // quits or opens the menu meanwhile has still won.
     data::CurrentLevel.set(levelManager->getLevelIndex() + 1);
-    runAction(engine::RepeatForever::create(engine::Sequence::create(
-        {engine::DelayTime::create(0.1f),
-         engine::CallFunc::create([this] { checkClearFinished(); })})));
+    runAction(engine::RepeatForever::create(
+        engine::Sequence::create({engine::DelayTime::create(0.1f),
+                                  engine::CallFunc::create([this] { checkClearFinished(); })})));
 }
 
 void MainGame::Level::checkClearFinished() {
@@ -226,44 +246,98 @@ void MainGame::Level::checkClearFinished() {
     data::CurrentLevel.set(next);
     const EndPopup::State state =
         next > levelManager->getMaxLevel() ? EndPopup::State::Finish : EndPopup::State::Success;
+    // Every tenth win, and the last level, asks for a review in place of an interstitial.
     const auto shown = [state] {
         AnalyticHandler::getInstance()->logEvent("Playing", "Success",
                                                  levelText(data::CurrentLevel.get()), 1);
+        if (data::CompleteCounter.get() % 10 != 0 && state != EndPopup::State::Finish) {
+            showInterstitial();
+        } else {
+            ReviewUtils::getInstance()->show();
+        }
         data::CompleteCounter.set(data::CompleteCounter.get() + 1);
     };
     EndPopup* popup = EndPopup::node();
     if (!popup) {
         // Without the popup the game goes on as its Next button would.
         engine::logError("game", "EndPopup.ccbi gives no popup; level %d starts", next);
+        submitScore("Level", next);
         shown();
         event::NewLevel.dispatch(next);
         return;
     }
     popup->setLevel(next);
+    submitScore("Level", next);
     popup->setState(state);
     popup->addShowEndedCallback([shown](engine::Node*, qv::QVDialog*) { shown(); }, 0);
     popup->show(0);
 }
 
 void MainGame::Level::onLevelFailShown() {
-    FailureCounts::increase(data::CurrentLevel.get());
+    const int losses = FailureCounts::increase(data::CurrentLevel.get());
     const int level = levelManager->getLevelIndex();
     data::CurrentLevel.set(level);
     const auto shown = [level] {
         AnalyticHandler::getInstance()->logEvent("Playing", "Fail", levelText(level), 1);
+        showInterstitial();
     };
     EndPopup* popup = EndPopup::node();
     if (!popup) {
         // Without the popup the game goes on as its Retry button would.
         engine::logError("game", "EndPopup.ccbi gives no popup; level %d starts again", level);
+        submitScore("HighLevel", level);
         shown();
         event::NewLevel.dispatch(level);
         return;
     }
     popup->setLevel(level + 1);
+    submitScore("HighLevel", level);
     popup->setState(EndPopup::State::Fail);
     popup->addShowEndedCallback([shown](engine::Node*, qv::QVDialog*) { shown(); }, 0);
+    if (AdsUtils::getInstance()->isAvaliableVideo() && losses > 0 && losses % 3 == 0) {
+        engine::RefPtr<EndPopup> failure(popup);
+        popup->addShowEndedCallback(
+            [failure](engine::Node*, qv::QVDialog*) { offerSkip(failure.get()); }, 0);
+    }
     popup->show(0);
+}
+
+void MainGame::Level::offerSkip(EndPopup* failurePopup) {
+    QuestionPopup* question = QuestionPopup::node();
+    if (!question) {
+        engine::logError("game", "QuestionPopup.ccbi gives no popup; no skip is offered");
+        return;
+    }
+    question->setMessage("watch a video to skip this level?");
+    question->addAction(QuestionPopup::Result::Yes, [](CustomDialog* dialog) {
+        engine::RefPtr<CustomDialog> asked(dialog);
+        AdsUtils* ads = AdsUtils::getInstance();
+        if (!ads->isAvaliableVideo()) {
+            // No video to watch: the question closes rather than waiting for a result that
+            // never comes.
+            asked->hide();
+            return;
+        }
+        // The result holds the question and is taken once, however often it arrives.
+        auto answered = std::make_shared<bool>(false);
+        ads->showVideo([asked, answered](bool watched) {
+            if (*answered) {
+                return;
+            }
+            *answered = true;
+            if (watched) {
+                asked->addHideEndedCallback([] { event::SkipLevel.dispatch(); }, 0);
+            }
+            asked->hide();
+        });
+    });
+    question->addAction(QuestionPopup::Result::No, [](CustomDialog* dialog) { dialog->hide(); });
+    question->show(0);
+    failurePopup->addEventListener(event::SkipLevel.addListener([failurePopup] {
+        failurePopup->addHideEndedCallback(
+            [] { event::NewLevel.dispatch(data::CurrentLevel.get() + 1); }, 0);
+        failurePopup->hide();
+    }));
 }
 
 } // namespace pellora

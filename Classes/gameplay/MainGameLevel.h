@@ -13,6 +13,7 @@ class Scene;
 
 namespace pellora {
 
+class EndPopup;
 
 class MainGame::Level : public MainGame {
 public:
@@ -48,6 +49,8 @@ private:
     // Runs every 0.1 s after a win until the last falling egg has left the board.
     void checkClearFinished();
     void onLevelFailShown();
+    // The question after the failure popup has shown: a video for the next level.
+    static void offerSkip(EndPopup* failurePopup);
     // Fills the cell store with empty entries for columns 0–7 and rows 0–13.
     void emptyCellStore();
 };

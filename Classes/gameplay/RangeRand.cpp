@@ -7,7 +7,7 @@
 namespace pellora {
 
 float fgRangeRand(float a, float b) {
-    constexpr uint32_t kLimit = 0x80000000u; // 2^31
+    constexpr uint32_t kLimit = 0x80000000u;       // 2^31
     constexpr float kScale = 1.0f / 2147483648.0f; // 2^−31, exact in single precision
     uint32_t value = 0;
     do {

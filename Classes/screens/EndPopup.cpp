@@ -3,8 +3,13 @@
 #include "Classes/gameplay/GameEvents.h"
 #include "Classes/services/AnalyticHandler.h"
 #include "Classes/services/Audio.h"
+#include "Classes/services/ListenerShare.h"
+#include "Classes/services/ReviewUtils.h"
+#include "Classes/shell/Edition.h"
+#include "Classes/shell/GameConfig.h"
 #include "Classes/shell/LayoutHelper.h"
 #include "Classes/shell/StoredData.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/Label.h"
@@ -30,10 +35,7 @@ void report(const char* action) {
 } // namespace
 
 EndPopup* EndPopup::create() {
-    auto* popup = new EndPopup();
-    popup->init();
-    popup->autorelease();
-    return popup;
+    return engine::autoreleased(new EndPopup(), [](EndPopup& popup) { return popup.init(); });
 }
 
 EndPopup* EndPopup::node() {
@@ -97,12 +99,18 @@ void EndPopup::onRetryClicked(engine::Ref*, engine::Control::EventType) {
 }
 
 void EndPopup::onRateClicked(engine::Ref*, engine::Control::EventType) {
+    ReviewUtils::getInstance()->rate();
     report("Rate");
 }
 
 void EndPopup::onShareClicked(engine::Ref*, engine::Control::EventType) {
     getAudio()->playSound(SoundId::Click);
+    const char* hashtag = CURRENT_ITEM_TYPE == 0   ? "#Varnik"
+                          : CURRENT_ITEM_TYPE == 1 ? "#Pellora"
+                                                   : "";
+    const std::string address = GameConfig::shared().storePage(CURRENT_ITEM_TYPE);
     report("Share");
+    ListenerShare::getInstance()->share(address, hashtag, "", "");
 }
 
 bool EndPopup::onAssignMember(engine::Ref* target, const std::string& memberName,

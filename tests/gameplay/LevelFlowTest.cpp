@@ -28,11 +28,18 @@ class LevelFlowTest : public LevelGameFixture {
 protected:
     void start(int level) {
         startLevel(level);
-        ASSERT_TRUE(stepUntil([this] { return game()->getThrower()->getItem() != nullptr; }));
+        ASSERT_TRUE(stepUntil([this] { return readyToShoot(); }));
     }
-    // Two eggs of kind 0 beside the spot straight above the launcher: a shot of kind 0
-    // straight up completes the group and empties the board.
-    void layClearingBoard() { layBoard({{3, 9, 0}, {4, 9, 0}}); }
+    // A chain of kind 0 hanging from the ceiling down to row 8, its lowest egg just right of
+    // the line straight above the launcher: a shot of kind 0 straight up joins it and empties
+    // the board within 0.3 s.
+    void layClearingBoard() {
+        std::vector<std::vector<int>> chain;
+        for (int row = 0; row <= 8; ++row) {
+            chain.push_back({4, row, 0});
+        }
+        layBoard(chain);
+    }
     void shootKind(int kind, float theta) {
         game()->getCurrentEgg()->setEggType(kind);
         shoot(theta);
@@ -44,9 +51,8 @@ protected:
         runner().tapNode(*button);
     }
     float labelLevel() {
-        return std::atof(static_cast<engine::Label*>(runner().findNode("levelLabel"))
-                             ->getString()
-                             .c_str());
+        return std::atof(
+            static_cast<engine::Label*>(runner().findNode("levelLabel"))->getString().c_str());
     }
 };
 
@@ -65,8 +71,8 @@ TEST_F(LevelFlowTest, TheTopBarShakesAfterShotsSixAndSevenAndTheCeilingComesDown
         float largest = 0.0f;
         for (int frame = 0; frame < 20; ++frame) {
             runner().step();
-            largest = std::max({largest, std::abs(top->getPositionX()),
-                                std::abs(top->getPositionY())});
+            largest =
+                std::max({largest, std::abs(top->getPositionX()), std::abs(top->getPositionY())});
         }
         return largest;
     };
@@ -88,7 +94,8 @@ TEST_F(LevelFlowTest, TheTopBarShakesAfterShotsSixAndSevenAndTheCeilingComesDown
     const float eggY = corner->getPositionY();
     takeEvents();
     shootKind(2 + 8 % 3, kUp);
-    EXPECT_EQ(takeEvents(), "FINISH_SHOOTING_EVENT SHOOT_ITEM_TIME_EVENT=8 COMPRESSOR_DOWN_EVENT=1");
+    EXPECT_EQ(takeEvents(),
+              "FINISH_SHOOTING_EVENT SHOOT_ITEM_TIME_EVENT=8 COMPRESSOR_DOWN_EVENT=1");
     runner().step(8); // the 0.1 s descent
     EXPECT_EQ(top->getPosition(), Vec2(0.0f, 0.0f));
     EXPECT_NEAR(wallTop->getPositionY(), wallY - pellora::MainGame::kRowHeight, 1e-3);
@@ -150,12 +157,8 @@ TEST_F(LevelFlowTest, NextAfterTheLastLevelStartsLevelOne) {
 
 TEST_F(LevelFlowTest, AnOverflowFreezesTheBoardAndShowsTheFailPopup) {
     start(3);
-    // A chain of eggs down to row 11 straight above the launcher.
-    std::vector<std::vector<int>> chain;
-    for (int row = 0; row < 12; ++row) {
-        chain.push_back({4, row, row % 3});
-    }
-    layBoard(chain);
+    // The shot sticks below row 11: the board reaches its bottom.
+    layChain(11);
     shootKind(5, kUp);
     EXPECT_TRUE(game()->getInputLocked());
     ASSERT_TRUE(stepUntil([this] { return popup() != nullptr; }));

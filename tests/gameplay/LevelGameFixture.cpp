@@ -5,15 +5,13 @@
 #include "Classes/gameplay/Dinosaur.h"
 #include "Classes/gameplay/GameEvents.h"
 #include "Classes/gameplay/MainGameLevel.h"
-#include "Classes/services/AnalyticHandler.h"
-#include "Classes/services/Audio.h"
 #include "Classes/shell/Context.h"
+#include "Classes/shell/PluginUtils.h"
 #include "Classes/shell/StoredData.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Scene.h"
 #include "qv/QVDialogManager.h"
 
@@ -29,10 +27,11 @@ void LevelGameFixture::startLevel(int level, engine::Size framePixels, uint32_t 
     options.framePixels = framePixels;
     options.resourceRoot = PELLORA_RESOURCE_ROOT;
     options.randomSeed = seed;
-    _runner = std::make_unique<platform_headless::HeadlessRunner>(options);
-    analytics = std::make_shared<plugins::RecordingAnalytics>();
-    pellora::AnalyticHandler::setPlugin(analytics);
+    _runner = std::make_unique<pellora::testing::GameRunner>(options);
+    fakes = std::make_unique<plugins::RecordingPlugins>();
+    pellora::PluginUtils::install(fakes->set());
     _context = pellora::Context::create();
+    pellora::PluginUtils::initialize();
     pellora::data::CurrentLevel.set(level);
 
     using namespace pellora::event;
@@ -70,17 +69,21 @@ void LevelGameFixture::TearDown() {
     }
     _listeners.clear();
     engine::Director::getInstance().reset();
-    qv::QVDialogManager::getInstance()->getCurrentScene();
-    pellora::AnalyticHandler::setPlugin(nullptr);
-    pellora::Audio::destroyInstance();
-    engine::NodeLoaderLibrary::getInstance().removeCustomLoaders();
     _context = nullptr;
     engine::AutoreleasePool::current().drain();
     _runner.reset();
+    fakes.reset();
 }
 
 pellora::MainGame* LevelGameFixture::game() const {
     return pellora::MainGame::getInstance();
+}
+
+bool LevelGameFixture::readyToShoot() const {
+    pellora::MainGame* g = game();
+    pellora::EggSprite* current = g->getCurrentEgg();
+    return current && current->getParent() == g->getItemContainer() &&
+           current->getNumberOfRunningActions() == 0 && g->getThrower()->getItem();
 }
 
 Vec2 LevelGameFixture::eggWorld() const {
@@ -163,6 +166,20 @@ void LevelGameFixture::layBoard(const std::vector<std::vector<int>>& eggs) {
         g->setEggAt(column, row, sprite);
         g->getMatrixManager()->addEggIndex(kind);
     }
+}
+
+std::vector<std::string> LevelGameFixture::takeServiceCalls(const std::string& prefix) {
+    std::vector<std::string> calls = fakes->log->linesStartingWith(prefix);
+    fakes->log->clear();
+    return calls;
+}
+
+void LevelGameFixture::layChain(int lowestRow) {
+    std::vector<std::vector<int>> chain;
+    for (int row = 0; row <= lowestRow; ++row) {
+        chain.push_back({4, row, row % 3});
+    }
+    layBoard(chain);
 }
 
 qv::QVDialog* LevelGameFixture::topDialog() const {

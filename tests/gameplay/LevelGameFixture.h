@@ -1,5 +1,5 @@
-// A Level game on the headless runner with the real layouts and art: the launch's context
-// (search paths, atlases, audio, loaders), recording analytics, and the game events recorded
+// A Level game on the game runner with the real layouts and art: the launch's context (search
+// paths, atlases, audio, loaders), the recording service fakes, and the game events recorded
 // in the order they are fired. Touches go through the runner, so every test plays through
 // the real touch path.
 #pragma once
@@ -8,8 +8,8 @@
 #include "Classes/shell/Context.h"
 #include "engine/base/RefPtr.h"
 #include "engine/math/Vec2.h"
-#include "platform/headless/HeadlessRunner.h"
-#include "plugins/testing/RecordingAnalytics.h"
+#include "plugins/testing/RecordingPlugins.h"
+#include "testing/GameRunner.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -31,11 +31,16 @@ protected:
     void TearDown() override;
 
     // Stores the level as the current one, then opens the Level scene and runs one frame.
-    // Frame 640 × 960 (320 × 480 design) unless another is given.
+    // Frame 640 × 960 (320 × 480 design) unless another is given. prepare runs with the fakes
+    // installed, before the services start.
     void startLevel(int level, engine::Size framePixels = {640.0f, 960.0f}, uint32_t seed = 1);
+    // The service calls logged since the last call, one per line.
+    std::vector<std::string> takeServiceCalls(const std::string& prefix = "");
     pellora::MainGame* game() const;
-    platform_headless::HeadlessRunner& runner() { return *_runner; }
+    pellora::testing::GameRunner& runner() { return *_runner; }
 
+    // The current egg rests in the launcher and the thrower holds the next one.
+    bool readyToShoot() const;
     // The current egg's world position.
     engine::Vec2 eggWorld() const;
     // The point 100 units from the current egg in direction (−cos θ, sin θ).
@@ -58,19 +63,24 @@ protected:
         }
         return condition();
     }
+    // Eggs in column 4 from row 0 down to the row, kinds 0, 1, 2 in turn: no group, and the
+    // lowest egg in the way of a shot straight up.
+    void layChain(int lowestRow);
     // The events since the last call, space-separated, as NAME or NAME=payload.
     std::string takeEvents();
     // How many times the effect file was played since the start.
     int played(const std::string& file) const;
     // Replaces the board with the given eggs (column, row, kind), as a level would lay them.
+    // The board model finds its cells from the first egg of row 0, so a board holds one.
     void layBoard(const std::vector<std::vector<int>>& eggs);
     // The topmost popup, or nullptr.
     qv::QVDialog* topDialog() const;
 
-    std::shared_ptr<plugins::RecordingAnalytics> analytics;
+    // Installed before the scene is made; their call log is shared.
+    std::unique_ptr<plugins::RecordingPlugins> fakes;
 
 private:
-    std::unique_ptr<platform_headless::HeadlessRunner> _runner;
+    std::unique_ptr<pellora::testing::GameRunner> _runner;
     engine::RefPtr<pellora::Context> _context;
     std::vector<engine::EventListenerCustom*> _listeners;
     std::vector<std::string> _events;

@@ -42,7 +42,7 @@ TEST_F(ShotTest, FirstTouchOfTheRunShootsAndTheNextEggIsThrown) {
     EXPECT_EQ(g->getCurrentEgg()->getParent(), g->getItemContainer());
     EXPECT_NE(g->getThrower()->getItem(), nullptr);
     EXPECT_EQ(played("shoot.mp3"), 1);
-    EXPECT_EQ(analytics->callsOf("logEvent").size(), 1u);
+    EXPECT_EQ(fakes->analytics->callsOf("logEvent").size(), 1u);
 }
 
 } // namespace

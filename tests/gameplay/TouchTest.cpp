@@ -18,12 +18,7 @@ protected:
     // Level 1, with the first egg resting in the launcher and the thrower holding the next.
     void SetUp() override {
         startLevel(1);
-        ASSERT_TRUE(stepUntil([this] { return ready(); }));
-    }
-    bool ready() {
-        pellora::MainGame* g = game();
-        return g->getCurrentEgg() && g->getCurrentEgg()->getParent() == g->getItemContainer() &&
-               g->getCurrentEgg()->getNumberOfRunningActions() == 0 && g->getThrower()->getItem();
+        ASSERT_TRUE(stepUntil([this] { return readyToShoot(); }));
     }
     Vec2 below() { return eggWorld() + Vec2(0.0f, -60.0f); }
     Vec2 world(pellora::EggSprite* egg) {
@@ -54,19 +49,19 @@ TEST_F(TouchTest, BeginsAreAcceptedAtLeast350msApart) {
 TEST_F(TouchTest, EitherEggSwapsTheTwoWithoutAiming) {
     pellora::MainGame* g = game();
     for (bool byThrower : {true, false}) {
-        pellora::EggSprite* current = g->getCurrentEgg();
+        engine::RefPtr<pellora::EggSprite> current = g->getCurrentEgg();
         pellora::EggSprite* held = g->getThrower()->getItem();
         const int currentKind = current->getEggType();
         const int heldKind = held->getEggType();
-        runner().tap(world(byThrower ? held : current));
+        runner().tap(world(byThrower ? held : current.get()));
         EXPECT_FALSE(g->getAiming());
         EXPECT_EQ(g->getCurrentEgg(), held);
         // The old current egg goes 0.31666666 s after the swap; the kinds change places.
-        runner().step(18);
+        runner().step(16);
         EXPECT_EQ(current->getParent(), g->getItemContainer());
         runner().step(2);
         EXPECT_EQ(current->getParent(), nullptr);
-        ASSERT_TRUE(stepUntil([this] { return ready(); }));
+        ASSERT_TRUE(stepUntil([this] { return readyToShoot(); }));
         EXPECT_EQ(g->getCurrentEgg()->getEggType(), heldKind);
         EXPECT_EQ(g->getThrower()->getItem()->getEggType(), currentKind);
         runner().step(30);
@@ -87,7 +82,7 @@ TEST_F(TouchTest, LevelAimsLeaveTheArrowAsItWas) {
     aim(1.0f);
     const float rotation = game()->getArrow()->getRotation();
     const size_t dots = game()->getArrowDots()->getChildren().size();
-    for (float theta : {0.0f, 0.2f, static_cast<float>(M_PI)}) {
+    for (float theta : {0.0f, 0.15f, static_cast<float>(M_PI)}) {
         runner().touchMoved(aimPoint(theta));
         runner().step();
         EXPECT_FLOAT_EQ(game()->getArrow()->getRotation(), rotation) << theta;
@@ -104,8 +99,8 @@ TEST_F(TouchTest, LevelAimsLeaveTheArrowAsItWas) {
 // on it would swap it with itself, and a shot would be pulled back by the pending landing.
 TEST_F(TouchTest, NothingStartsWhileTheCurrentEggIsStillInTheHand) {
     pellora::MainGame* g = game();
-    // A board egg just above the launcher: the shot sticks within three frames.
-    layBoard({{4, 11, 0}, {3, 10, 1}});
+    // Eggs down to row 10, just above the launcher: the shot sticks in the third frame.
+    layChain(10);
     for (int attempt = 0; attempt < 2; ++attempt) {
         aim(static_cast<float>(M_PI / 2));
         runner().step(30); // held past the 350 ms of the begin
@@ -122,23 +117,24 @@ TEST_F(TouchTest, NothingStartsWhileTheCurrentEggIsStillInTheHand) {
         }
         EXPECT_FALSE(g->getAiming());
         EXPECT_EQ(g->getCurrentEgg(), next);
-        ASSERT_TRUE(stepUntil([this] { return ready(); }));
+        ASSERT_TRUE(stepUntil([this] { return readyToShoot(); }));
         EXPECT_EQ(g->getCurrentEgg(), next);
         EXPECT_EQ(next->getParent(), g->getItemContainer());
         runner().touchEnded(aimPoint(1.2f));
         runner().step(30);
-        layBoard({{4, 11, 0}, {3, 10, 1}});
+        layChain(10);
     }
 }
 
 TEST_F(TouchTest, WithSoundOffTheGamePlaysNoEffect) {
     pellora::Audio::getInstance()->setSoundEnable(false);
     runner().audio().clear();
-    shoot(0.4f); // bounces off the right wall
-    layBoard({{4, 11, 0}, {3, 10, 1}});
+    shoot(0.4f);  // bounces off the right wall
+    layChain(11); // the next shot reaches the bottom: the game is lost
     game()->getCurrentEgg()->setEggType(5);
     shoot(static_cast<float>(M_PI / 2));
-    EXPECT_TRUE(runner().audio().recordsOf(platform_headless::AudioRecorder::Call::PlayEffect).empty());
+    EXPECT_TRUE(
+        runner().audio().recordsOf(platform_headless::AudioRecorder::Call::PlayEffect).empty());
 }
 
 } // namespace
