@@ -6,6 +6,7 @@
 #include "Classes/board/EggMatrixManagerLevel.h"
 #include "Classes/board/EggSprite.h"
 #include "Classes/level/LevelManager.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/scene/Node.h"
 
 namespace pellora::testing {
@@ -20,13 +21,8 @@ constexpr int kEndlessTableRows = BoardScene::kEndlessRows + 10;
 } // namespace
 
 BoardScene* BoardScene::create(BoardMode mode) {
-    auto* scene = new BoardScene(mode);
-    if (!scene->initBoard()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return engine::autoreleased(new BoardScene(mode),
+                                [](BoardScene& scene) { return scene.initBoard(); });
 }
 
 bool BoardScene::initBoard() {
