@@ -12,6 +12,7 @@
 #include "Classes/shell/GameConfig.h"
 #include "Classes/shell/LayoutHelper.h"
 #include "Classes/shell/StoredData.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/platform/HostServices.h"
 #include "engine/platform/Platform.h"
@@ -27,10 +28,7 @@ const char* const kCategory = "Setting";
 } // namespace
 
 SettingPopup* SettingPopup::create() {
-    auto* popup = new SettingPopup();
-    popup->init();
-    popup->autorelease();
-    return popup;
+    return engine::autoreleased(new SettingPopup(), [](SettingPopup& popup) { popup.init(); });
 }
 
 SettingPopup* SettingPopup::node() {
