@@ -6,6 +6,7 @@
 #include "engine/readers/TmxReader.h"
 #include "tools/levels/LevelImport.h"
 #include "tools/levels/LevelMapText.h"
+#include "tools/levels/LevelPreview.h"
 #include "tools/levels/TiledLevelExport.h"
 
 #include <algorithm>
@@ -37,6 +38,9 @@ int usage() {
                "                                     tileset picture out-eggs.png beside it\n"
                "       pellora-levels import in.tmx  a map saved by Tiled, checked as a level:\n"
                "                                     its map text, or every fault (exit 1)\n"
+               "       pellora-levels preview N out.png [--scale 1|2|4]\n"
+               "                                     level N as the game draws it\n"
+               "       pellora-levels sheet A B out.png  levels A-B (at most 100) with numbers\n"
                "codes: kind 0-7, '.' for an empty cell\n",
                stderr);
     return 2;
@@ -256,6 +260,37 @@ int importLevel(const std::string& path) {
     return 0;
 }
 
+// The result of a picture command: 0, or 1 with the reason on standard error.
+int pictureWritten(bool written, const std::string& error) {
+    if (!written) {
+        std::fprintf(stderr, "pellora-levels: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int preview(int argc, char** argv) {
+    int number = 0;
+    int scale = 1;
+    const bool scaled = argc == 6 && std::string(argv[4]) == "--scale" &&
+                        parseNumber(argv[5], scale) && (scale == 1 || scale == 2 || scale == 4);
+    if ((argc != 4 && !scaled) || !parseNumber(argv[2], number)) {
+        return usage();
+    }
+    std::string error;
+    return pictureWritten(leveltools::writeLevelPreview(number, scale, argv[3], error), error);
+}
+
+int sheet(int argc, char** argv) {
+    int first = 0;
+    int last = 0;
+    if (argc != 5 || !parseNumber(argv[2], first) || !parseNumber(argv[3], last)) {
+        return usage();
+    }
+    std::string error;
+    return pictureWritten(leveltools::writeLevelSheet(first, last, argv[4], error), error);
+}
+
 int run(int argc, char** argv) {
     if (argc < 2) {
         return usage();
@@ -267,6 +302,12 @@ int run(int argc, char** argv) {
     }
     if (command == "import") {
         return argc == 3 ? importLevel(argv[2]) : usage();
+    }
+    if (command == "preview") {
+        return preview(argc, argv);
+    }
+    if (command == "sheet") {
+        return sheet(argc, argv);
     }
     const bool numbered = command == "tmx" || command == "grid" || command == "endless";
     if (numbered ? argc != 3 || !parseNumber(argv[2], number) : argc != 2) {
