@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages listed in debian-packages.txt that are missing.
-# As root it runs apt-get itself; otherwise it prints the one line to run and fails.
+# As root it runs apt-get itself; otherwise it prints the one line to run as root (a minimal
+# Debian has no sudo) and fails. Both use the same packages and flags.
 set -euo pipefail
 list="$(dirname "${BASH_SOURCE[0]}")/debian-packages.txt"
 missing=()
@@ -13,11 +14,13 @@ done <"$list"
 if ((${#missing[@]} == 0)); then
     exit 0
 fi
+update=(apt-get update -qq)
+install=(apt-get install -y -qq --no-install-recommends "${missing[@]}")
 if [[ $(id -u) -ne 0 ]]; then
-    echo "Missing packages. Run: sudo apt-get install -y ${missing[*]}" >&2
+    echo "Missing packages. Run as root: ${update[*]} && DEBIAN_FRONTEND=noninteractive ${install[*]}" >&2
     exit 1
 fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${update[@]}"
+"${install[@]}"
