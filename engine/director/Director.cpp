@@ -9,6 +9,7 @@
 #include "engine/events/Touch.h" // completes the touches InputQueue holds
 #include "engine/platform/Platform.h"
 #include "engine/platform/RenderSink.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
 
@@ -28,6 +29,7 @@ Director::Director()
       _inputQueue(std::make_unique<InputQueue>()) {
     registerActionManagerUpdate();
     _eventDispatcher->setRunningSceneSource([this]() -> Node* { return _runningScene.get(); });
+    _eventDispatcher->setOverlaySource([this]() -> Node* { return _overlay.get(); });
 }
 
 Director::~Director() = default;
@@ -110,6 +112,25 @@ void Director::popToRootScene() {
     _nextScene = _sceneStack.back();
 }
 
+Node* Director::getOverlay() {
+    if (!_overlay) {
+        _overlay = Node::create();
+        _overlay->onEnter();
+        _overlay->onEnterTransitionDidFinish();
+    }
+    return _overlay.get();
+}
+
+void Director::purgeOverlay() {
+    RefPtr<Node> overlay = std::move(_overlay);
+    if (overlay) {
+        overlay->onExitTransitionDidStart();
+        overlay->onExit();
+        overlay->cleanup();
+        overlay->removeAllChildrenWithCleanup(true);
+    }
+}
+
 bool Director::isSceneOnStack(const Scene* scene) const {
     return std::any_of(_sceneStack.begin(), _sceneStack.end(),
                        [scene](const RefPtr<Scene>& s) { return s.get() == scene; });
@@ -179,6 +200,7 @@ void Director::mainLoop(float dt) {
     if (_endRequested) {
         if (!_purged) {
             purgeScenes();
+            purgeOverlay();
             _purged = true;
         }
         AutoreleasePool::current().drain();
@@ -196,6 +218,9 @@ void Director::mainLoop(float dt) {
     _drawList.clear();
     if (_runningScene) {
         _runningScene->visit(_drawList, AffineTransform::identity(), DisplayTint());
+    }
+    if (_overlay) {
+        _overlay->visit(_drawList, AffineTransform::identity(), DisplayTint());
     }
     if (RenderSink* renderer = Platform::renderer()) {
         renderer->render(_drawList);
@@ -228,6 +253,7 @@ void Director::setContentScaleFactor(float scale) {
 
 void Director::reset() {
     purgeScenes();
+    purgeOverlay();
     _inputQueue->clear();
     _actionManager->removeAllActions();
     _scheduler->unscheduleAll();

@@ -7,7 +7,8 @@
 //      runs before every other);
 //   3. a scene change asked for since the last frame takes effect: the old scene gets its
 //      exit moments, the new one its enter moments;
-//   4. the running scene is visited into a draw list, which goes to Platform::renderer();
+//   4. the running scene is visited into a draw list, then the overlay above it, and the list
+//      goes to Platform::renderer();
 //   5. the autorelease pool is drained.
 // Scene changes (runWithScene, replaceScene, pushScene, popScene, popToRootScene) are thus
 // never immediate: they take effect in step 3 of the next frame, so a scene can ask for its
@@ -34,6 +35,7 @@ namespace engine {
 class ActionManager;
 class EventDispatcher;
 class InputQueue;
+class Node;
 class Scene;
 class Scheduler;
 
@@ -66,6 +68,12 @@ public:
     Scene* getRunningScene() const { return _runningScene.get(); }
     size_t getSceneStackSize() const { return _sceneStack.size(); }
     bool isSceneOnStack(const Scene* scene) const;
+
+    // The overlay: a node drawn above the running scene and kept across scene changes, for
+    // what the host puts over the game (the desktop's simulated ads and service dialogs). It
+    // is running from its first use on, and its node-bound listeners are served before every
+    // other listener. Its origin is the design origin; made on first use.
+    Node* getOverlay();
 
     // Ends the application: see the header comment. isEnded() is true from the call on, so
     // a backend's loop stops.
@@ -108,6 +116,7 @@ private:
     ~Director(); // never called: the director lives until the process ends
     void setNextScene();
     void purgeScenes();
+    void purgeOverlay();
     void registerActionManagerUpdate();
 
     std::unique_ptr<Scheduler> _scheduler;
@@ -119,6 +128,7 @@ private:
     std::vector<RefPtr<Scene>> _sceneStack;
     RefPtr<Scene> _runningScene;
     RefPtr<Scene> _nextScene;
+    RefPtr<Node> _overlay;
     // Whether the scene being replaced gets cleanup (replace and pop) or is kept (push).
     bool _cleanupLeavingScene = false;
 

@@ -13,6 +13,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 namespace engine {
@@ -51,6 +52,10 @@ EventDispatcher::~EventDispatcher() {
 
 void EventDispatcher::setRunningSceneSource(std::function<Node*()> runningScene) {
     _runningScene = std::move(runningScene);
+}
+
+void EventDispatcher::setOverlaySource(std::function<Node*()> overlay) {
+    _overlay = std::move(overlay);
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
@@ -242,28 +247,36 @@ EventDispatcher::orderedListeners(const std::string& listenerID) const {
     std::sort(before.begin(), before.end(), byPriority);
     std::sort(after.begin(), after.end(), byPriority);
 
-    ListenerList ordered = std::move(before);
-    Node* scene = _runningScene ? _runningScene() : nullptr;
-    if (!bound.empty() && scene) {
-        std::unordered_map<const Node*, size_t> drawOrder;
-        numberInDrawOrder(scene, drawOrder);
-        // Nodes outside the running scene receive nothing.
-        bound.erase(std::remove_if(bound.begin(), bound.end(),
-                                   [&](const RefPtr<EventListener>& listener) {
-                                       return drawOrder.count(listener->_node) == 0;
-                                   }),
-                    bound.end());
-        // The topmost drawn node first; listeners of one node in order of registration.
-        std::sort(bound.begin(), bound.end(),
-                  [&](const RefPtr<EventListener>& a, const RefPtr<EventListener>& b) {
-                      const size_t drawA = drawOrder.at(a->_node);
-                      const size_t drawB = drawOrder.at(b->_node);
-                      return drawA != drawB ? drawA > drawB : a->_order < b->_order;
-                  });
-        ordered.insert(ordered.end(), bound.begin(), bound.end());
-    }
+    // The overlay's listeners first, then fixed priorities below zero, then the running
+    // scene's, then the other fixed priorities.
+    ListenerList ordered = inDrawOrder(bound, _overlay ? _overlay() : nullptr);
+    ordered.insert(ordered.end(), before.begin(), before.end());
+    const ListenerList inScene = inDrawOrder(bound, _runningScene ? _runningScene() : nullptr);
+    ordered.insert(ordered.end(), inScene.begin(), inScene.end());
     ordered.insert(ordered.end(), after.begin(), after.end());
     return ordered;
+}
+
+EventDispatcher::ListenerList EventDispatcher::inDrawOrder(const ListenerList& bound,
+                                                           const Node* root) {
+    if (bound.empty() || !root) {
+        return {};
+    }
+    std::unordered_map<const Node*, size_t> drawOrder;
+    numberInDrawOrder(root, drawOrder);
+    ListenerList found;
+    std::copy_if(bound.begin(), bound.end(), std::back_inserter(found),
+                 [&](const RefPtr<EventListener>& listener) {
+                     return drawOrder.count(listener->_node) != 0;
+                 });
+    // The topmost drawn node first; listeners of one node in order of registration.
+    std::sort(found.begin(), found.end(),
+              [&](const RefPtr<EventListener>& a, const RefPtr<EventListener>& b) {
+                  const size_t drawA = drawOrder.at(a->_node);
+                  const size_t drawB = drawOrder.at(b->_node);
+                  return drawA != drawB ? drawA > drawB : a->_order < b->_order;
+              });
+    return found;
 }
 
 bool EventDispatcher::canReceive(const EventListener& listener) const {

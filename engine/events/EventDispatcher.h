@@ -1,9 +1,10 @@
 // Delivers touches, keys and custom events to the registered listeners, in priority order:
-// fixed priorities below zero first, then the listeners bound to nodes (the topmost drawn
-// node first), then fixed priorities of zero and above; lower numbers first, equal ones in
-// order of registration. Listeners of paused nodes and of nodes outside the running scene
-// are skipped. Adding or removing listeners while an event is being delivered is safe: a
-// removed listener is not called again, an added one waits for the next event.
+// the listeners bound to nodes of the overlay (drawn above every scene) first, then fixed
+// priorities below zero, then the listeners bound to nodes of the running scene (the
+// topmost drawn node first), then fixed priorities of zero and above; lower numbers first,
+// equal ones in order of registration. Listeners of paused nodes and of nodes outside the
+// running scene and the overlay are skipped. Adding or removing listeners while an event is being
+// delivered is safe: a removed listener is not called again, an added one waits for the next event.
 #pragma once
 
 #include "engine/base/RefPtr.h"
@@ -39,6 +40,9 @@ public:
     // walking it in draw order, and nodes outside it receive nothing. Without a source no
     // node-bound listener receives anything.
     void setRunningSceneSource(std::function<Node*()> runningScene);
+    // Tells the dispatcher which node is the overlay; its subtree's listeners are served
+    // before all others, topmost drawn first.
+    void setOverlaySource(std::function<Node*()> overlay);
 
     // The listener is retained until it is removed. A listener registered already, or one
     // lacking its required callbacks, is refused with a log line.
@@ -81,6 +85,8 @@ private:
     void addListener(EventListener* listener);
     // The listeners of an ID in delivery order, ready to be walked while the lists change.
     ListenerList orderedListeners(const std::string& listenerID) const;
+    // Those of the bound listeners whose node lies in root's subtree, topmost drawn first.
+    static ListenerList inDrawOrder(const ListenerList& bound, const Node* root);
     bool canReceive(const EventListener& listener) const;
     void detach(EventListener& listener);
     // A touch goes to the listeners in delivery order: a began touch is offered to each until
@@ -105,6 +111,7 @@ private:
     std::unordered_map<std::string, ListenerList> _listeners;
     std::unordered_set<const Node*> _pausedTargets;
     std::function<Node*()> _runningScene;
+    std::function<Node*()> _overlay;
     unsigned long long _nextOrder = 0;
     bool _enabled = true;
 };

@@ -4,10 +4,12 @@
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/InputQueue.h"
 #include "engine/events/Touch.h"
+#include "engine/scene/LayerColor.h"
 #include "tests/engine/EventLoopFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <variant>
 #include <vector>
 
 using namespace engine;
@@ -241,3 +243,34 @@ TEST_F(TouchRoutingTest, InputPushedWhileDeliveringWaitsForTheNextFrame) {
     frame();
     EXPECT_EQ(log, (Log{"node:began", "node:ended", "node:began"}));
 }
+
+namespace {
+
+// The overlay above the scene: served before every listener, drawn last, kept across scene
+// changes, gone after a reset.
+TEST_F(TouchRoutingTest, TheOverlayIsServedFirstDrawnLastAndOutlivesTheScene) {
+    Node* overlay = director().getOverlay();
+    RefPtr<LayerColor> strip = LayerColor::create(Color4B(1, 2, 3, 255), 10.0f, 10.0f);
+    overlay->addChild(strip.get());
+    bind(strip.get(), "overlay", true, true);
+    fixed(-1, "before", true);
+    bind(addNode(), "scene", true);
+
+    tap();
+    EXPECT_EQ(log, (Log{"overlay:began", "overlay:moved", "overlay:ended"}));
+    ASSERT_FALSE(director().getLastDrawList().empty());
+    EXPECT_TRUE(std::holds_alternative<DrawRect>(director().getLastDrawList().items().back()));
+
+    // A new scene: the overlay stays on top and keeps its listener.
+    director().replaceScene(Scene::create());
+    frame();
+    log.clear();
+    tap();
+    EXPECT_EQ(log.front(), "overlay:began");
+    EXPECT_EQ(director().getLastDrawList().size(), 1u);
+
+    director().reset();
+    EXPECT_EQ(strip->getParent(), nullptr) << "a reset clears the overlay";
+}
+
+} // namespace
