@@ -4,48 +4,14 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/PropertyList.h"
+#include "engine/files/SetAside.h"
 #include "engine/files/XmlText.h"
 #include "engine/platform/ClockSource.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformRevision.h"
 
-#include <ctime>
-
 namespace engine {
-
-namespace {
-
-// "20261222T212500Z" for the wall clock's current second.
-std::string utcTimestamp() {
-    const std::time_t seconds =
-        static_cast<std::time_t>(Platform::clock().wallMilliseconds() / 1000);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
-
-// Keeps an entry that cannot be used (a broken file, a folder) under a name no later
-// corruption overwrites, out of the way of the next flush. Returns the new name, or empty
-// when it could not be kept.
-std::string moveAside(const std::string& filePath, const std::vector<uint8_t>& bytes) {
-    FileSystem& files = Platform::files();
-    const std::string base = filePath + ".corrupt-" + utcTimestamp();
-    std::string aside = base;
-    for (int n = 2; files.exists(aside); ++n)
-        aside = base + "-" + std::to_string(n);
-    if (files.renameFile(filePath, aside))
-        return aside;
-    // Renaming can fail where writing works (some packaged or sandboxed folders).
-    std::string ignored; // the caller's one line says the file could not be kept
-    if (!bytes.empty() && files.writeBytesAtomically(aside, bytes, ignored))
-        return aside;
-    return std::string();
-}
-
-} // namespace
 
 SettingsStore& SettingsStore::getInstance() {
     static SettingsStore instance;
@@ -75,7 +41,7 @@ void SettingsStore::open(const std::string& folder) {
         error = "it is not a file"; // a folder would make every flush fail
     else if (readValues(files, bytes, error))
         return;
-    const std::string aside = moveAside(_filePath, bytes);
+    const std::string aside = setAsideCorruptFile(_filePath, bytes);
     const std::string kept = aside.empty() ? "it could not be moved aside" : "moved to " + aside;
     logError("settings", "settings file %s is corrupt (%s); %s; using defaults", _filePath.c_str(),
              error.c_str(), kept.c_str());

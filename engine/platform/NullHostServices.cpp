@@ -5,8 +5,8 @@
 
 namespace engine {
 
-bool NullHostServices::openUrl(const std::string& url) {
-    logInfo("host", "no host to open %s", url.c_str());
+bool NullHostServices::openUrl(const std::string&) {
+    logInfo("host", "no host to open an address");
     return false;
 }
 

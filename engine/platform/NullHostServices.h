@@ -9,7 +9,10 @@ namespace engine {
 class NullHostServices : public HostServices {
 public:
     bool openUrl(const std::string& url) override;
-    void setClipboardText(const std::string& text) override { _clipboard = text; }
+    bool setClipboardText(const std::string& text) override {
+        _clipboard = text;
+        return true;
+    }
     std::string getClipboardText() const override { return _clipboard; }
 
 private:

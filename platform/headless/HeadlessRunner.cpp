@@ -76,7 +76,7 @@ HeadlessRunner::HeadlessRunner(const HeadlessOptions& options)
     services.audio = &_audio;
     services.renderer = options.captureDrawList ? &_capture : nullptr;
     services.fonts = &_fonts;
-    // Host services: the platform's default (none).
+    services.host = &_host;
     engine::Platform::install(services);
 
     if (!options.resourceRoot.empty()) {

@@ -1,6 +1,6 @@
 // Runs the engine (and the game on it) without a window: a manual clock that moves exactly
-// 1/60 s per frame, recorded audio, estimated font metrics, a fresh temporary writable
-// folder, input injected at design points, and a text dump of the visible scene. Tests,
+// 1/60 s per frame, recorded audio and opened addresses, estimated font metrics, a fresh temporary
+// writable folder, input injected at design points, and a text dump of the visible scene. Tests,
 // benchmarks, tools and the bot drive everything through one of these.
 //
 // Only one runner may exist at a time: it installs itself into the process-wide Platform and
@@ -19,6 +19,7 @@
 #include "platform/headless/AudioRecorder.h"
 #include "platform/headless/DrawListCapture.h"
 #include "platform/headless/ManualClock.h"
+#include "platform/headless/RecordingHostServices.h"
 
 #include <cstdint>
 #include <memory>
@@ -58,6 +59,8 @@ public:
 
     ManualClock& clock() { return _clock; }
     AudioRecorder& audio() { return _audio; }
+    // Opened addresses and the clipboard.
+    RecordingHostServices& host() { return _host; }
     engine::LocalFileSystem& files() { return *_files; }
     // The temporary writable folder, ending in '/'.
     std::string writableFolder() const;
@@ -115,6 +118,7 @@ public:
 private:
     ManualClock _clock;
     AudioRecorder _audio;
+    RecordingHostServices _host;
     DrawListCapture _capture;
     engine::EstimatedFontMetrics _fonts;
     std::unique_ptr<engine::LocalFileSystem> _files;

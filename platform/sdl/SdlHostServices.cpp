@@ -17,16 +17,18 @@ bool SdlHostServices::openUrl(const std::string& url) {
         return false;
     }
     if (SDL_OpenURL(url.c_str()) != 0) {
-        engine::logError(kTag, "cannot open %s: %s", url.c_str(), SDL_GetError());
+        engine::logError(kTag, "cannot open the address: %s", SDL_GetError());
         return false;
     }
     return true;
 }
 
-void SdlHostServices::setClipboardText(const std::string& text) {
+bool SdlHostServices::setClipboardText(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0) {
         engine::logError(kTag, "cannot set the clipboard: %s", SDL_GetError());
+        return false;
     }
+    return true;
 }
 
 std::string SdlHostServices::getClipboardText() const {

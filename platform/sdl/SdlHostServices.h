@@ -10,7 +10,7 @@ class SdlHostServices : public engine::HostServices {
 public:
     // Hands the address to the desktop's browser (SDL_OpenURL); false when it refuses.
     bool openUrl(const std::string& url) override;
-    void setClipboardText(const std::string& text) override;
+    bool setClipboardText(const std::string& text) override;
     // Empty when the clipboard holds no text.
     std::string getClipboardText() const override;
 };

@@ -25,6 +25,9 @@ struct PluginSet {
     std::shared_ptr<Share> share;
     std::shared_ptr<Review> review;
     std::shared_ptr<AnalyticsPlugin> analytics;
+    // What serves the host application's static methods (the desktop's simulation of them),
+    // kept registered while the set is installed; null on a phone, whose host has its own.
+    std::shared_ptr<void> hostMethods;
 };
 
 } // namespace plugins

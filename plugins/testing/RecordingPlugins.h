@@ -30,7 +30,8 @@ struct RecordingPlugins {
           analytics(std::make_shared<RecordingAnalytics>(log)), hostAds(log) {}
 
     PluginSet set() const {
-        return {layer, placementAds, videoAds, games, social, share, review, analytics};
+        // The host methods are registered by hostAds below for as long as this lives.
+        return {layer, placementAds, videoAds, games, social, share, review, analytics, nullptr};
     }
 
     std::shared_ptr<CallLog> log;

@@ -1,0 +1,180 @@
+#include "plugins/local/LeaderboardStore.h"
+
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/SetAside.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Platform.h"
+
+#include <algorithm>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+#include <utility>
+
+namespace plugins {
+
+namespace {
+
+constexpr const char* kTag = "games";
+
+} // namespace
+
+LeaderboardStore::LeaderboardStore(std::string path) : _path(std::move(path)) {}
+
+void LeaderboardStore::load() {
+    if (_path.empty()) {
+        _path = engine::FileUtils::getInstance().getWritablePath() + kFileName;
+    }
+    _signedIn = false;
+    _boards.clear();
+    _achievements.clear();
+    engine::FileSystem& files = engine::Platform::files();
+    std::vector<uint8_t> bytes;
+    if (!files.exists(_path)) {
+        return;
+    }
+    rapidjson::Document document;
+    if (files.readBytes(_path, bytes)) {
+        document.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+    if (bytes.empty() || document.HasParseError() || !document.IsObject()) {
+        const std::string aside = engine::setAsideCorruptFile(_path, bytes);
+        engine::logError(kTag, "%s cannot be read; %s; the boards start empty", _path.c_str(),
+                         aside.empty() ? "it could not be moved aside"
+                                       : ("moved to " + aside).c_str());
+        return;
+    }
+    int skipped = 0;
+    if (document.HasMember("signedIn")) {
+        if (document["signedIn"].IsBool()) {
+            _signedIn = document["signedIn"].GetBool();
+        } else {
+            ++skipped;
+        }
+    }
+    if (document.HasMember("boards") && document["boards"].IsObject()) {
+        for (const auto& board : document["boards"].GetObject()) {
+            if (!board.value.IsArray()) {
+                ++skipped;
+                continue;
+            }
+            for (const auto& item : board.value.GetArray()) {
+                if (!item.IsObject() || !item.HasMember("player") || !item["player"].IsString() ||
+                    !item.HasMember("score") || !item["score"].IsInt() || !item.HasMember("time") ||
+                    !item["time"].IsInt64()) {
+                    ++skipped;
+                    continue;
+                }
+                _boards[board.name.GetString()].push_back(
+                    {item["player"].GetString(), item["score"].GetInt(), item["time"].GetInt64()});
+            }
+        }
+    }
+    if (document.HasMember("achievements") && document["achievements"].IsObject()) {
+        for (const auto& item : document["achievements"].GetObject()) {
+            if (!item.value.IsObject() || !item.value.HasMember("steps") ||
+                !item.value["steps"].IsInt() || !item.value.HasMember("unlocked") ||
+                !item.value["unlocked"].IsBool()) {
+                ++skipped;
+                continue;
+            }
+            _achievements[item.name.GetString()] = {item.value["steps"].GetInt(),
+                                                    item.value["unlocked"].GetBool()};
+        }
+    }
+    if (skipped > 0) {
+        engine::logWarning(kTag, "%s: %d bad entries skipped", _path.c_str(), skipped);
+    }
+}
+
+void LeaderboardStore::setSignedIn(bool signedIn) {
+    _signedIn = signedIn;
+    save();
+}
+
+bool LeaderboardStore::submit(const std::string& board, const std::string& player, int32_t score,
+                              int64_t time) {
+    std::vector<Entry>& entries = _boards[board];
+    auto mine = std::find_if(entries.begin(), entries.end(),
+                             [&](const Entry& entry) { return entry.player == player; });
+    if (mine != entries.end() && mine->score >= score) {
+        return false;
+    }
+    if (mine != entries.end()) {
+        *mine = {player, score, time};
+    } else {
+        entries.push_back({player, score, time});
+    }
+    save();
+    return true;
+}
+
+std::vector<LeaderboardStore::Entry> LeaderboardStore::entries(const std::string& board) const {
+    const auto found = _boards.find(board);
+    if (found == _boards.end()) {
+        return {};
+    }
+    std::vector<Entry> sorted = found->second;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) {
+        return a.score != b.score ? a.score > b.score : a.time < b.time;
+    });
+    return sorted;
+}
+
+void LeaderboardStore::unlock(const std::string& name) {
+    _achievements[name].unlocked = true;
+    save();
+}
+
+void LeaderboardStore::increment(const std::string& name, int steps) {
+    _achievements[name].steps += steps;
+    save();
+}
+
+void LeaderboardStore::save() const {
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    writer.StartObject();
+    writer.Key("signedIn");
+    writer.Bool(_signedIn);
+    writer.Key("boards");
+    writer.StartObject();
+    for (const auto& [board, entries] : _boards) {
+        writer.Key(board.c_str(), static_cast<rapidjson::SizeType>(board.size()));
+        writer.StartArray();
+        for (const Entry& entry : entries) {
+            writer.StartObject();
+            writer.Key("player");
+            writer.String(entry.player.c_str(),
+                          static_cast<rapidjson::SizeType>(entry.player.size()));
+            writer.Key("score");
+            writer.Int(entry.score);
+            writer.Key("time");
+            writer.Int64(entry.time);
+            writer.EndObject();
+        }
+        writer.EndArray();
+    }
+    writer.EndObject();
+    writer.Key("achievements");
+    writer.StartObject();
+    for (const auto& [name, achievement] : _achievements) {
+        writer.Key(name.c_str(), static_cast<rapidjson::SizeType>(name.size()));
+        writer.StartObject();
+        writer.Key("steps");
+        writer.Int(achievement.steps);
+        writer.Key("unlocked");
+        writer.Bool(achievement.unlocked);
+        writer.EndObject();
+    }
+    writer.EndObject();
+    writer.EndObject();
+    if (!engine::FileUtils::getInstance().writeStringToFile(
+            std::string(text.GetString(), text.GetSize()), _path)) {
+        engine::logError(kTag, "cannot write %s; the change stays for this run only",
+                         _path.c_str());
+    }
+}
+
+} // namespace plugins

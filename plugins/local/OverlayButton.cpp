@@ -1,0 +1,62 @@
+#include "plugins/local/OverlayButton.h"
+
+#include "engine/base/Autoreleased.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/Label.h"
+#include "plugins/local/OverlayStyle.h"
+
+#include <utility>
+
+namespace plugins {
+
+namespace style = overlay_style;
+
+OverlayButton* OverlayButton::create(const std::string& title, float width,
+                                     const engine::Color4B& color, std::function<void()> action) {
+    return engine::autoreleased(new OverlayButton(), [&](OverlayButton& button) {
+        button.setUp(title, width, color, std::move(action));
+    });
+}
+
+void OverlayButton::setUp(const std::string& title, float width, const engine::Color4B& color,
+                          std::function<void()> action) {
+    initWithColor(color, engine::Size(width, style::kButtonHeight));
+    setName(title);
+    _title = title;
+    _action = std::move(action);
+
+    engine::Label* label = engine::Label::create(
+        title, style::kFont, style::kButtonTextSize, engine::Size(width, style::kButtonHeight),
+        engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
+    label->setTextColor(style::kText);
+    label->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+    label->setPosition(0.0f, 0.0f);
+    addChild(label);
+
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+        return isVisible() && contains(touch->getLocation());
+    };
+    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
+        if (contains(touch->getLocation()) && _action) {
+            // Kept: the action may take the button off the screen.
+            engine::RefPtr<OverlayButton> keep(this);
+            const std::function<void()> action = _action;
+            action();
+        }
+    };
+    engine::Director::getInstance().getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener, this);
+}
+
+bool OverlayButton::contains(const engine::Vec2& worldPoint) const {
+    const engine::Vec2 local = convertToNodeSpace(worldPoint);
+    const engine::Size& size = getContentSize();
+    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+}
+
+} // namespace plugins
