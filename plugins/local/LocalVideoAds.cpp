@@ -48,7 +48,7 @@ void LocalVideoAds::show(const std::string& zone) {
     _watchedSeconds = 0.0;
     _screen =
         OverlayModal::create(OverlayModal::Kind::FullScreenAd, "Rewarded video", countdownText(),
-                             {{"Close", [this] { finish(); }}}, [this] { finish(); });
+                             {{"Close", [this] { finish(false); }}}, [this] { finish(false); });
     _screen->schedule([this](float dt) { tick(dt); }, 0.0f, "countdown");
     _screen->open();
     _notifications.post([this, zone] {
@@ -60,7 +60,7 @@ void LocalVideoAds::show(const std::string& zone) {
 
 void LocalVideoAds::cancel() {
     if (isPlaying()) {
-        finish();
+        finish(true);
     }
 }
 
@@ -77,11 +77,11 @@ std::string LocalVideoAds::countdownText() const {
     return "Reward in " + std::to_string(static_cast<int>(std::ceil(left - kTolerance))) + " s";
 }
 
-void LocalVideoAds::finish() {
+void LocalVideoAds::finish(bool cancelled) {
     if (!_screen) {
         return;
     }
-    const bool watched = _watchedSeconds >= _config.videoSeconds - kTolerance;
+    const bool watched = !cancelled && _watchedSeconds >= _config.videoSeconds - kTolerance;
     engine::RefPtr<OverlayModal> screen = std::move(_screen);
     _screen = nullptr;
     screen->close();

@@ -27,8 +27,9 @@ public:
 
 private:
     void tick(float dt);
-    // Takes the screen off and reports its one reward.
-    void finish();
+    // Takes the screen off and reports its one reward: success when the countdown ran out and
+    // the player closed it (not a cancel).
+    void finish(bool cancelled);
     void reward(const std::string& zone, bool success);
     std::string countdownText() const;
 
