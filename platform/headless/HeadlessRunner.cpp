@@ -1,17 +1,15 @@
 #include "platform/headless/HeadlessRunner.h"
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
+#include "engine/director/EngineState.h"
 #include "engine/events/InputQueue.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/SettingsStore.h"
-#include "engine/files/TextureKey.h"
 #include "engine/platform/LocalFileSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SpriteFrameCache.h"
 
 #include <cmath>
 #include <cstdio>
@@ -51,23 +49,11 @@ void dumpNode(const engine::Node& node, int depth, std::ostringstream& out) {
     }
 }
 
-// The engine's process-wide objects as a fresh process has them: no scenes, actions, scheduled
-// callbacks or listeners, no sprite frames, no open settings, audio state, search paths and the
-// texture key cleared. Scenes go first, while whatever they call into is still installed.
-void resetEngineState() {
-    Director::getInstance().reset();
-    engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-    engine::SettingsStore::getInstance().close();
-    engine::AudioEngine::getInstance().reset();
-    engine::FileUtils::getInstance().reset();
-    engine::TextureKey::reset();
-}
-
 } // namespace
 
 HeadlessRunner::HeadlessRunner(const HeadlessOptions& options)
     : _files(engine::LocalFileSystem::withTemporaryFolder()) {
-    resetEngineState();
+    engine::resetEngineState();
     _clock.setWallMilliseconds(options.wallStartMilliseconds);
 
     engine::PlatformServices services;
@@ -94,7 +80,7 @@ HeadlessRunner::HeadlessRunner(const HeadlessOptions& options)
 }
 
 HeadlessRunner::~HeadlessRunner() {
-    resetEngineState();
+    engine::resetEngineState();
     engine::Platform::reset();
 }
 

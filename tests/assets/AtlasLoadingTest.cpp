@@ -6,6 +6,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "platform/headless/HeadlessRunner.h"
 #include "tests/assets/FrameList.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +18,8 @@ using namespace assets_test;
 
 class AtlasLoading : public ::testing::Test {
 protected:
-    void TearDown() override {
-        engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-        engine::AutoreleasePool::current().drain();
-        engine::FileUtils::getInstance().reset();
-        engine::Director::getInstance().setContentScaleFactor(1.0f);
-    }
+    // Ends with no frames, search paths or content scale left over.
+    platform_headless::HeadlessRunner runner;
 
     // Start-up for one screen size: the size folder, its scale, then the atlases.
     void loadEdition(const Scale& scale, const Edition& edition) {

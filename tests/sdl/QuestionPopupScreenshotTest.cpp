@@ -5,12 +5,10 @@
 #include "Classes/screens/QuestionPopup.h"
 #include "Classes/services/AnalyticHandler.h"
 #include "Classes/shell/Context.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
-#include "engine/files/FileUtils.h"
+#include "engine/director/EngineState.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "platform/sdl/SdlApplication.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlScreenshot.h"
@@ -46,9 +44,8 @@ class QuestionPopupScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
         sdl_test::useDummyDrivers();
-        engine::Director::getInstance().reset();
+        engine::resetEngineState();
         pellora::testing::resetGameProcessState();
-        engine::FileUtils::getInstance().reset();
         platform_sdl::SdlApplicationOptions options = sdl_test::offscreenOptions(
             folder, {kFrameWidth, kFrameHeight, screenshot, kScreenshotSeconds});
         options.resourceRoot = PELLORA_RESOURCE_ROOT;
@@ -61,13 +58,10 @@ protected:
         pellora::AnalyticHandler::setPlugin(std::make_shared<plugins::LocalAnalytics>());
     }
     void TearDown() override {
-        engine::Director::getInstance().reset();
+        engine::resetEngineState();
         pellora::testing::resetGameProcessState();
         context = nullptr;
         app.reset();
-        engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-        engine::FileUtils::getInstance().reset();
-        engine::AutoreleasePool::current().drain();
     }
 
     void frames(int count) {

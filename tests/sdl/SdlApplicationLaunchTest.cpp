@@ -1,9 +1,8 @@
 // The SDL application runs an engine application: its launch before the first frame (a failed
 // launch ends the run without one), minimise and restore through its hooks.
-#include "engine/base/AutoreleasePool.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
-#include "engine/files/FileUtils.h"
+#include "engine/director/EngineState.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "platform/sdl/SdlApplication.h"
@@ -47,13 +46,11 @@ class SdlApplicationLaunchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         sdl_test::useDummyDrivers();
-        engine::Director::getInstance().reset();
+        engine::resetEngineState();
     }
     void TearDown() override {
-        engine::Director::getInstance().reset();
+        engine::resetEngineState();
         app.reset();
-        engine::FileUtils::getInstance().reset();
-        engine::AutoreleasePool::current().drain();
     }
     void start(engine::Application& application) {
         platform_sdl::SdlApplicationOptions options = sdl_test::offscreenOptions(folder);

@@ -2,13 +2,12 @@
 // of a size other than the default reach nodes at the right design points, a tap counts once,
 // the back and menu keys, minimise and restore, closing the window; a window runs on the
 // system clock.
-#include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
+#include "engine/director/EngineState.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
-#include "engine/files/FileUtils.h"
 #include "engine/platform/ClockSource.h"
 #include "engine/platform/FrozenClock.h"
 #include "engine/platform/Platform.h"
@@ -37,7 +36,7 @@ class SdlInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
         sdl_test::useDummyDrivers();
-        engine::Director::getInstance().reset();
+        engine::resetEngineState();
         platform_sdl::SdlApplicationOptions options;
         options.silent = true;
         options.frameWidth = kWidth;
@@ -72,10 +71,8 @@ protected:
         frame();
     }
     void TearDown() override {
-        engine::Director::getInstance().reset();
+        engine::resetEngineState();
         app.reset();
-        engine::FileUtils::getInstance().reset();
-        engine::AutoreleasePool::current().drain();
     }
 
     static engine::EventDispatcher& dispatcher() {

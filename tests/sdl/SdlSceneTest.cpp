@@ -1,8 +1,8 @@
 // A fixed scene of the game's own art drawn by the SDL application offscreen, checked at
 // chosen pixels: where things are, which way a turn goes, tint and opacity, a colour layer,
 // a label and a button. The frame is also written as a PNG beside the build's resources.
-#include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
+#include "engine/director/EngineState.h"
 #include "engine/files/FileUtils.h"
 #include "engine/platform/ClockSource.h"
 #include "engine/platform/Platform.h"
@@ -41,14 +41,12 @@ protected:
     void SetUp() override {
         const std::string atlas = resourceRoot() + "/resources-medium/bubble.plist";
         ASSERT_TRUE(std::filesystem::exists(atlas)) << "the game's art is not built: " << atlas;
-        engine::Director::getInstance().reset();
+        engine::resetEngineState();
         engine::FileUtils& files = engine::FileUtils::getInstance();
-        files.reset();
         files.setResourceRoot(resourceRoot());
         files.addSearchPath("resources-medium");
         files.addSearchPath("fonts");
         engine::Director::getInstance().setContentScaleFactor(2.0f);
-        engine::SpriteFrameCache::getInstance().removeSpriteFrames();
         engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("bubble.plist");
         engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("control.plist");
     }
@@ -61,11 +59,8 @@ protected:
         ASSERT_TRUE(app->isReady());
     }
     void TearDown() override {
-        engine::Director::getInstance().reset();
+        engine::resetEngineState();
         app.reset();
-        engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-        engine::FileUtils::getInstance().reset();
-        engine::AutoreleasePool::current().drain();
     }
 
     // The pixel shown at a design point.
