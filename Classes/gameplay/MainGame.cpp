@@ -13,6 +13,8 @@
 #include "Classes/services/AdsUtils.h"
 #include "Classes/services/AnalyticHandler.h"
 #include "Classes/services/Audio.h"
+#include "Classes/services/PlayServiceHandler.h"
+#include "Classes/shell/LayoutHelper.h"
 #include "Classes/shell/TimeUtils.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
@@ -31,6 +33,7 @@
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
@@ -324,6 +327,40 @@ void MainGame::fixWallPositions() {
         if (right) {
             right->setPositionX(boardRect.origin.x + boardRect.size.width);
         }
+    }
+}
+
+// --- Opening a mode and its services ----------------------------------------------------
+
+engine::Scene* MainGame::openGameScene(const std::string& layout, int modeType) {
+    engine::Node* root = nullptr;
+    auto players = LayoutHelper::getInstance()->openNodeReturnAnimationManager(layout, root);
+    auto* game = dynamic_cast<MainGame*>(root);
+    if (!game || game->getModeType() != modeType) {
+        engine::logError("layout", "%s.ccbi gives no %s scene (root %s)", layout.c_str(),
+                         modeType == 0 ? "Level" : "Endless",
+                         root ? root->getClassName() : "missing");
+        return nullptr;
+    }
+    game->setAnimationManagers(std::move(players));
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(game);
+    return scene;
+}
+
+void MainGame::submitScore(const char* leaderboard, int value) {
+    PlayServiceHandler* games = PlayServiceHandler::getInstance();
+    if (games->isLogin()) {
+        games->signin();
+        games->submitScore(leaderboard, value);
+    }
+}
+
+void MainGame::showInterstitial() {
+    AdsUtils* ads = AdsUtils::getInstance();
+    if (ads->isAvaliableInterstitial()) {
+        ads->hideBanner();
+        ads->showInterstitial();
     }
 }
 
@@ -624,11 +661,26 @@ void MainGame::refillThrower() {
         return;
     }
     const int kind = matrixManager->nextEggIndex();
-    if (kind < 0) {
+    throwerLeftEmpty = kind < 0;
+    if (throwerLeftEmpty) {
         dinosaur->clear(); // the board is empty: nothing left to throw
         return;
     }
     dinosaur->setItem(kind);
+}
+
+void MainGame::loadThrower() {
+    if (!dinosaur) {
+        return;
+    }
+    dinosaur->clear();
+    refillThrower();
+    currentItem = dinosaur->getItem();
+    dinosaur->setCallback([this](engine::Node*) {
+        redrawArrow();
+        refillThrower();
+    });
+    dinosaur->throwItem(itemContainer);
 }
 
 void MainGame::redrawArrow() {

@@ -200,11 +200,22 @@ protected:
     // row mod 2, Endless mode's (row + last row index) mod 2.
     engine::Vec2 getLayoutCellPosition(int column, int row, int parity) const;
 
+    // A new engine scene holding the game scene built from the layout, when its root is a game
+    // scene of the mode type; otherwise null (logged), and the caller keeps its own scene.
+    static engine::Scene* openGameScene(const std::string& layout, int modeType);
+    // Signs in again and submits the value, when the player is signed in.
+    static void submitScore(const char* leaderboard, int value);
+    // Hides the banner and shows an interstitial, when one is ready.
+    static void showInterstitial();
+
     // Registers a named-event listener that goes when the scene leaves.
     void keepListener(engine::EventListenerCustom* listener);
     // Gives an empty-handed thrower a new egg of the board model's choice; stays empty when the
-    // board has no egg left to choose from.
+    // board has no egg left to choose from, and remembers so in throwerLeftEmpty.
     void refillThrower();
+    // A new game's first eggs: the thrower gets one, which becomes the current egg at once and
+    // is thrown into the launcher; the thrower gets the next on landing.
+    void loadThrower();
     // The thrower's landing step: the aiming line takes the new egg's colour.
     void redrawArrow();
     // Plays the effect when the player has sound on.
@@ -242,6 +253,9 @@ protected:
     std::vector<engine::EventListenerCustom*> eventListeners;
     // The Endless row counter; stays 0 in Level mode.
     int32_t lastRowIndex = 0;
+    // The thrower was left empty-handed because the board had no egg left; Endless mode loads
+    // it again when a row brings eggs.
+    bool throwerLeftEmpty = false;
 
     // Layout members (nodes of the scene's own tree), none when the layout lacks them.
     engine::Sprite* background = nullptr;

@@ -11,9 +11,7 @@
 #include "Classes/screens/QuestionPopup.h"
 #include "Classes/services/AdsUtils.h"
 #include "Classes/services/AnalyticHandler.h"
-#include "Classes/services/PlayServiceHandler.h"
 #include "Classes/services/ReviewUtils.h"
-#include "Classes/shell/LayoutHelper.h"
 #include "Classes/shell/StoredData.h"
 #include "Classes/shell/TovPersistence.h"
 #include "engine/actions/ActionInstant.h"
@@ -27,7 +25,6 @@
 #include "engine/events/EventListenerCustom.h"
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
 #include <cstdio>
@@ -43,38 +40,10 @@ std::string levelText(int level) {
     return text;
 }
 
-void submitScore(const char* leaderboard, int value) {
-    PlayServiceHandler* games = PlayServiceHandler::getInstance();
-    if (games->isLogin()) {
-        games->signin();
-        games->submitScore(leaderboard, value);
-    }
-}
-
-void showInterstitial() {
-    AdsUtils* ads = AdsUtils::getInstance();
-    if (ads->isAvaliableInterstitial()) {
-        ads->hideBanner();
-        ads->showInterstitial();
-    }
-}
-
 } // namespace
 
 engine::Scene* MainGame::Level::scene() {
-    engine::Node* root = nullptr;
-    auto players =
-        LayoutHelper::getInstance()->openNodeReturnAnimationManager("MainGame-Level", root);
-    auto* level = dynamic_cast<Level*>(root);
-    if (!level) {
-        engine::logError("layout", "MainGame-Level.ccbi gives no Level scene (root %s)",
-                         root ? root->getClassName() : "missing");
-        return nullptr;
-    }
-    level->setAnimationManagers(std::move(players));
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(level);
-    return scene;
+    return openGameScene("MainGame-Level", 0);
 }
 
 MainGame::Level* MainGame::Level::create() {
@@ -138,17 +107,7 @@ void MainGame::Level::resetLevel(int level) {
     }
     currentItem = nullptr;
     hookEggMatrixtoLevel();
-
-    if (dinosaur) {
-        dinosaur->clear();
-        refillThrower();
-        currentItem = dinosaur->getItem();
-        dinosaur->setCallback([this](engine::Node*) {
-            redrawArrow();
-            refillThrower();
-        });
-        dinosaur->throwItem(itemContainer);
-    }
+    loadThrower();
     TovPersistence::getInstance()->setBeginLevel(levelManager->getLevelIndex());
 }
 

@@ -2,6 +2,7 @@
 
 #include "Classes/board/EggSprite.h"
 #include "Classes/gameplay/Dinosaur.h"
+#include "Classes/gameplay/MainGameEndless.h"
 #include "Classes/gameplay/MainGameLevel.h"
 #include "Classes/screens/EndPopup.h"
 #include "Classes/screens/QuestionPopup.h"
@@ -26,6 +27,8 @@ void registerLayoutLoaders() {
                                qv::QVLoader<SettingPopup, engine::NodeLoader>::loader());
     library.registerNodeLoader("MainGame-Level",
                                qv::QVLoader<MainGame::Level, engine::LayerLoader>::loader());
+    library.registerNodeLoader("MainGame-Endless",
+                               qv::QVLoader<MainGame::Endless, engine::LayerLoader>::loader());
 }
 
 } // namespace pellora
