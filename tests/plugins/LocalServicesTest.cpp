@@ -1,0 +1,201 @@
+// The desktop's games service, share and review prompt behind the game's facades: sign-in and
+// the boards in leaderboards.json, the clipboard and its toast, the review dialog's answers.
+#include "Classes/services/ListenerShare.h"
+#include "Classes/services/PlayServiceHandler.h"
+#include "Classes/services/ReviewUtils.h"
+#include "plugins/local/LeaderboardStore.h"
+#include "plugins/local/LocalGames.h"
+#include "plugins/local/OverlayModal.h"
+#include "qv/QVInfoHelper.h"
+#include "tests/plugins/LocalServicesFixture.h"
+#include "tests/services/LogCapture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+using pellora::PlayServiceHandler;
+using Session = pellora_test::LocalSession;
+using plugins::LeaderboardStore;
+
+std::string modalText(Session& s, const std::string& title) {
+    auto* modal = dynamic_cast<plugins::OverlayModal*>(s.onOverlay(title));
+    return modal ? modal->getText() : "(no " + title + ")";
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST(PlayServiceTest, BoardsKeepTheBestScoreOnlyWhileSignedIn) {
+    Session s;
+    s.start();
+    PlayServiceHandler* games = PlayServiceHandler::getInstance();
+    for (const char* board : {"Level", "HighLevel", "Endless"}) {
+        games->submitScore(board, 5); // signed out: not kept
+    }
+    EXPECT_FALSE(games->isLogin());
+
+    // Signing in asks once; the dialog stands the game still.
+    games->signin();
+    ASSERT_NE(s.onOverlay("Pellora Games"), nullptr);
+    const int frames = s.game.frames;
+    s.runner.step(5);
+    EXPECT_EQ(s.game.frames, frames);
+    s.runner.tapNode(*s.onOverlay("Sign in"));
+    EXPECT_EQ(s.onOverlay("Pellora Games"), nullptr);
+    EXPECT_TRUE(games->isLogin());
+    games->signin(); // signed in: no dialog
+    EXPECT_EQ(s.onOverlay("Pellora Games"), nullptr);
+
+    pellora_test::LogCapture log;
+    for (const int score : {12, 40, 30}) {
+        for (const char* board : {"Level", "HighLevel", "Endless"}) {
+            games->submitScore(board, score);
+        }
+    }
+    games->submitScore("Weekly", 99);
+    EXPECT_EQ(log.count("Weekly"), 1u) << log.text();
+
+    const std::string path = s.runner.writableFolder() + LeaderboardStore::kFileName;
+    LeaderboardStore stored(path);
+    stored.load();
+    EXPECT_TRUE(stored.isSignedIn());
+    for (const char* board : {"Level", "HighLevel", "Endless"}) {
+        const auto entries = stored.entries(board);
+        ASSERT_EQ(entries.size(), 1u) << board;
+        EXPECT_EQ(entries[0].score, 40) << board;
+        EXPECT_EQ(entries[0].player, plugins::LocalGames::kPlayer);
+    }
+    EXPECT_TRUE(stored.entries("Weekly").empty());
+
+    // The panel shows the board; the back key closes it.
+    games->showLeaderboard("Endless");
+    EXPECT_EQ(modalText(s, "Leaderboard: Endless"), std::string("1.  You   40\n"));
+    s.back();
+    EXPECT_EQ(s.onOverlay("Leaderboard: Endless"), nullptr);
+}
+
+TEST(PlayServiceTest, TheSettingsButtonSignsInFirstThenSubmitsAndShows) {
+    Session s;
+    s.start();
+    PlayServiceHandler* games = PlayServiceHandler::getInstance();
+    // The settings popup's leaderboard button, as the game runs it.
+    const auto leaderboardButton = [games] {
+        if (!games->isLogin()) {
+            games->signin();
+            return;
+        }
+        games->submitScore("Level", 7);
+        games->showLeaderboard("Level");
+    };
+    leaderboardButton();
+    EXPECT_NE(s.onOverlay("Pellora Games"), nullptr);
+    EXPECT_EQ(s.onOverlay("Leaderboard: Level"), nullptr);
+    s.runner.tapNode(*s.onOverlay("Sign in"));
+    leaderboardButton();
+    EXPECT_EQ(modalText(s, "Leaderboard: Level"), "1.  You   7\n");
+}
+
+TEST(PlayServiceTest, ACorruptFileIsSetAsideAndBadEntriesAreSkipped) {
+    struct Case {
+        const char* text;
+        bool setAside;
+        size_t levelEntries;
+    };
+    const Case cases[] = {
+        {"{\"boards\": [", true, 0},
+        {"[1, 2]", true, 0},
+        {R"({"signedIn": true, "boards": {"Level": [{"player": "You", "score": 3, "time": 1},)"
+         R"( {"player": 4}, "x"]}, "achievements": {"a": 1}})",
+         false, 1},
+    };
+    for (const Case& c : cases) {
+        platform_headless::HeadlessRunner runner;
+        const std::string path = runner.writableFolder() + LeaderboardStore::kFileName;
+        writeFile(path, c.text);
+        pellora_test::LogCapture log;
+        LeaderboardStore store(path);
+        store.load();
+        EXPECT_EQ(log.lines().size(), 1u) << c.text << "\n" << log.text();
+        EXPECT_EQ(store.entries("Level").size(), c.levelEntries) << c.text;
+        bool asideFound = false;
+        for (const auto& entry : std::filesystem::directory_iterator(runner.writableFolder())) {
+            asideFound = asideFound || entry.path().filename().string().rfind(
+                                           "leaderboards.json.corrupt-", 0) == 0;
+        }
+        EXPECT_EQ(asideFound, c.setAside) << c.text;
+        EXPECT_EQ(std::filesystem::exists(path), !c.setAside) << c.text;
+    }
+}
+
+TEST(ShareTest, TitleTextAndLinkGoToTheClipboardWithAToast) {
+    Session s;
+    s.start();
+    pellora::ListenerShare* share = pellora::ListenerShare::getInstance();
+    share->share("https://pellora.example/store/bubble", "#Pellora", "", "");
+    EXPECT_EQ(s.runner.host().getClipboardText(), "#Pellora https://pellora.example/store/bubble");
+    engine::Node* toast = s.onOverlay("toast");
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->describeContent(),
+              "Copied to the clipboard: #Pellora https://pellora.example/store/bubble");
+    const int frames = s.game.frames;
+    s.runner.advance(2.4);
+    EXPECT_NE(s.onOverlay("toast"), nullptr);
+    EXPECT_EQ(s.game.frames, frames + 144) << "a toast stops nothing";
+    s.runner.advance(0.2);
+    EXPECT_EQ(s.onOverlay("toast"), nullptr) << "gone after 2.5 s";
+
+    pellora_test::LogCapture log;
+    share->share("", "", "/tmp/picture.png", "");
+    EXPECT_EQ(s.onOverlay("toast")->describeContent(), "Nothing to share");
+    EXPECT_EQ(s.runner.host().getClipboardText(), "#Pellora https://pellora.example/store/bubble");
+    s.runner.host().setClipboardFails(true);
+    share->share("text", "", "", "https://l.example/");
+    EXPECT_EQ(s.onOverlay("toast")->describeContent(), "Could not copy to the clipboard");
+    EXPECT_EQ(log.lines().size(), 2u) << log.text();
+}
+
+TEST(ReviewTest, TheDialogComesOnceARunAndItsAnswersAreStored) {
+    struct Case {
+        const char* answer;
+        int stored;
+        bool pageOpened;
+    };
+    const Case cases[] = {{"Rate now", 1, true}, {"No thanks", 2, false}, {"Later", 3, false}};
+    for (const Case& c : cases) {
+        Session s;
+        s.start();
+        pellora::ReviewUtils* review = pellora::ReviewUtils::getInstance();
+        review->show();
+        ASSERT_NE(s.onOverlay("Enjoying Pellora?"), nullptr) << c.answer;
+        s.runner.tapNode(*s.onOverlay(c.answer));
+        s.runner.step();
+        EXPECT_EQ(s.onOverlay("Enjoying Pellora?"), nullptr);
+        EXPECT_EQ(qv::getInfoHelper("CurrentReviewState", 0), c.stored) << c.answer;
+        EXPECT_EQ(s.runner.host().openedUrls().size(), c.pageOpened ? 1u : 0u) << c.answer;
+        review->show(); // not again in this run
+        EXPECT_EQ(s.onOverlay("Enjoying Pellora?"), nullptr) << c.answer;
+    }
+}
+
+TEST(ReviewTest, RateOpensTheRatingPageEachTimeAndAnAnswerKeepsThePluginAsleepAtStart) {
+    Session s;
+    qv::setInfoHelper("CurrentReviewState", 2);
+    pellora_test::LogCapture log;
+    s.start();
+    pellora::ReviewUtils* review = pellora::ReviewUtils::getInstance();
+    review->show(); // the plug-in was not set up at this start: one line, nothing shown
+    EXPECT_EQ(s.onOverlay("Enjoying Pellora?"), nullptr);
+    EXPECT_EQ(log.count("before its set-up"), 1u) << log.text();
+    review->rate();
+    review->rate();
+    const std::string page = pellora::GameConfig::shared().ratingPage(1);
+    EXPECT_EQ(s.runner.host().openedUrls(), (std::vector<std::string>{page, page}));
+    EXPECT_EQ(qv::getInfoHelper("CurrentReviewState", 0), 1);
+    EXPECT_EQ(log.text().find(page), std::string::npos) << "the page is never logged";
+}
+
+} // namespace
