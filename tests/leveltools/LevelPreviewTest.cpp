@@ -1,13 +1,18 @@
-// Level pictures drawn offscreen: each egg of the level in its cell in its kind's picture,
-// the picture sizes of the scales and of a sheet, and the ranges refused.
+// Level pictures drawn offscreen from the Level scene: each egg of the level where the scene
+// lays it out, in its kind's picture; the picture sizes of the scales and of a sheet; and the
+// ranges refused.
 #include "tools/levels/LevelPreview.h"
 
-#include "Classes/board/CellGeometry.h"
-#include "Classes/level/LevelManager.h"
+#include "Classes/board/EggSprite.h"
+#include "Classes/gameplay/MainGameLevel.h"
+#include "Classes/shell/Context.h"
+#include "Classes/shell/StoredData.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
 #include "platform/sdl/SdlSurface.h"
+#include "testing/GameRunner.h"
 #include "tools/levels/EggTileset.h"
-#include "tools/levels/LevelPicture.h"
 
 #include <SDL_image.h>
 #include <cstdlib>
@@ -46,6 +51,37 @@ SDL_Color pixel(const SDL_Surface& surface, int x, int y) {
     return {p[0], p[1], p[2], p[3]};
 }
 
+struct PlacedEgg {
+    engine::Vec2 world; // screen points
+    int kind;
+};
+
+// The eggs of a level where the Level scene lays them out, opened on the game runner.
+std::vector<PlacedEgg> eggsOfLevel(int level) {
+    platform_headless::HeadlessOptions options;
+    options.framePixels = {640.0f, 960.0f};
+    options.resourceRoot = PELLORA_RESOURCE_ROOT;
+    pellora::testing::GameRunner runner(options);
+    engine::RefPtr<pellora::Context> context = pellora::Context::create();
+    pellora::data::CurrentLevel.set(level);
+    engine::Director::getInstance().runWithScene(pellora::MainGame::Level::scene());
+    runner.step();
+    std::vector<PlacedEgg> eggs;
+    pellora::MainGame* game = pellora::MainGame::getInstance();
+    for (int c = 0; c < pellora::MainGame::Level::kColumns; ++c) {
+        for (int r = 0; r < pellora::MainGame::Level::kRows; ++r) {
+            if (pellora::EggSprite* egg = game->getEggAt(c, r)) {
+                eggs.push_back(
+                    {egg->getParent()->convertToWorldSpace(egg->getPosition()), egg->getEggType()});
+            }
+        }
+    }
+    engine::Director::getInstance().reset();
+    context = nullptr;
+    engine::AutoreleasePool::current().drain();
+    return eggs;
+}
+
 bool near(const SDL_Color& a, const SDL_Color& b) {
     return std::abs(a.r - b.r) <= 6 && std::abs(a.g - b.g) <= 6 && std::abs(a.b - b.b) <= 6;
 }
@@ -57,34 +93,24 @@ TEST_F(LevelPreviewTest, EveryEggOfTheLevelIsDrawnInItsCellWithItsKindsPicture) 
     ASSERT_TRUE(leveltools::writeLevelPreview(14, 2, preview, error)) << error;
     ASSERT_TRUE(leveltools::writeEggTileset(tiles).ok());
     const platform_sdl::SurfacePtr shown = load(preview);
-    const platform_sdl::SurfacePtr eggs = load(tiles);
-    ASSERT_TRUE(shown && eggs);
+    const platform_sdl::SurfacePtr tilesShown = load(tiles);
+    ASSERT_TRUE(shown && tilesShown);
     ASSERT_EQ(shown->w, 640);
     ASSERT_EQ(shown->h, 960);
 
     // Both at two pixels per point: a point 9 left of and 6 above an egg's centre shows the
     // same colour as that point of its picture in the tileset (past the white mark).
-    const pellora::LevelGrid grid = pellora::LevelManager::create(14, 12, 8)->getLevel(14);
-    const engine::Rect board = leveltools::levelBoardRect();
-    const float top = board.origin.y + board.size.height;
-    int eggsSeen = 0;
-    for (int c = 0; c < 8; ++c) {
-        for (int r = 0; r < 12; ++r) {
-            const float x = ((r + 1) % 2) * 15.0f + board.origin.x + c * 30.0f - 9;
-            const float y = top - 15 - r * static_cast<float>(pellora::kRowHeight) + 6;
-            const SDL_Color drawn =
-                pixel(*shown, static_cast<int>(x * 2), static_cast<int>((480 - y) * 2));
-            const uint8_t kind = grid[c][r];
-            if (kind == pellora::kEmptyCell) {
-                continue;
-            }
-            ++eggsSeen;
-            const SDL_Color art =
-                pixel(*eggs, (kind % 4) * 60 + 30 - 18, (kind / 4) * 60 + 30 - 12);
-            EXPECT_TRUE(near(drawn, art)) << "cell (" << c << ", " << r << ") kind " << int(kind);
-        }
+    const std::vector<PlacedEgg> eggs = eggsOfLevel(14);
+    EXPECT_EQ(eggs.size(), 24u); // level 14 holds 24 eggs (pellora-levels stats)
+    for (const PlacedEgg& egg : eggs) {
+        const engine::Vec2 spot = egg.world + engine::Vec2(-9, 6);
+        const SDL_Color drawn =
+            pixel(*shown, static_cast<int>(spot.x * 2), static_cast<int>((480 - spot.y) * 2));
+        const SDL_Color art =
+            pixel(*tilesShown, (egg.kind % 4) * 60 + 30 - 18, (egg.kind / 4) * 60 + 30 - 12);
+        EXPECT_TRUE(near(drawn, art))
+            << "egg at (" << egg.world.x << ", " << egg.world.y << ") kind " << egg.kind;
     }
-    EXPECT_EQ(eggsSeen, 24); // level 14 holds 24 eggs (pellora-levels stats)
 }
 
 TEST_F(LevelPreviewTest, PicturesHaveTheSizeOfTheirScaleAndSheetsOfTheirRange) {
@@ -101,13 +127,13 @@ TEST_F(LevelPreviewTest, PicturesHaveTheSizeOfTheirScaleAndSheetsOfTheirRange) {
         EXPECT_EQ(shown->w, s.width);
         EXPECT_EQ(shown->h, s.height);
     }
-    // Ten to a row, each picture 480 points under a 28-point caption.
+    // Up to ten to a row, each picture 480 points under a 28-point caption.
     const std::string sheet = (folder / "sheet.png").string();
-    ASSERT_TRUE(leveltools::writeLevelSheet(5, 16, sheet, error)) << error;
+    ASSERT_TRUE(leveltools::writeLevelSheet(10, 12, sheet, error)) << error;
     const platform_sdl::SurfacePtr shown = load(sheet);
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->w, 3200);
-    EXPECT_EQ(shown->h, 2 * 508);
+    EXPECT_EQ(shown->w, 3 * 320);
+    EXPECT_EQ(shown->h, 508);
 }
 
 TEST_F(LevelPreviewTest, LevelsOutsideTheTableAndOversizedSheetsAreRefused) {

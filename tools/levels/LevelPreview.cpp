@@ -1,28 +1,36 @@
 #include "tools/levels/LevelPreview.h"
 
-#include "Classes/level/LevelManager.h"
+#include "Classes/gameplay/MainGameLevel.h"
 #include "Classes/level/Levels.h"
+#include "Classes/shell/Context.h"
+#include "Classes/shell/StoredData.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Random.h"
 #include "engine/director/Director.h"
+#include "engine/files/FileUtils.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "platform/sdl/SdlApplication.h"
+#include "testing/GameProcessState.h"
 #include "tools/levels/GameArt.h"
-#include "tools/levels/LevelPicture.h"
 
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <system_error>
 
 namespace leveltools {
 
 namespace {
 
-constexpr int kBoardRows = 12;
-constexpr int kBoardColumns = 8;
+namespace fs = std::filesystem;
+
 constexpr int kSheetColumns = 10;
 constexpr float kCaptionHeight = 28.0f; // points above each picture of a sheet
+constexpr double kFrameSeconds = 1.0 / 60.0;
 const engine::Color4B kSheetColour(246, 242, 234, 255);
 const engine::Color4B kCaptionColour(60, 40, 20, 255);
 
@@ -35,70 +43,103 @@ bool checkLevel(int level, std::string& error) {
     return true;
 }
 
-engine::Node* pictureOf(int level) {
-    return createLevelPicture(
-        pellora::LevelManager::create(level, kBoardRows, kBoardColumns)->getLevel(level));
-}
-
-// Draws the scene that build makes into a frame of design × scale pixels and writes it.
-bool render(float designWidth, float designHeight, int scale,
-            const std::function<engine::Scene*()>& build, const std::string& pngPath,
-            std::string& error) {
-    if (!loadGameArt(scale, error)) {
-        return false;
+// A folder of its own below the temporary folder, removed with the object: the game's
+// settings of a picture run go there, never into a player's folder.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::random_device seed;
+        _path = fs::temp_directory_path() / ("pellora-levels-" + std::to_string(seed()));
+        fs::create_directories(_path);
     }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(_path, ignored);
+    }
+    const fs::path& path() const { return _path; }
+
+private:
+    fs::path _path;
+};
+
+// Runs an offscreen application of the given frame until its screenshot at `seconds` of game
+// time is written; setUp prepares the game and returns the scene to show (null: nothing).
+// Every process-wide object of the game is fresh before and put back after.
+bool renderOffscreen(int frameWidth, int frameHeight, double seconds,
+                     const std::function<engine::Scene*()>& setUp, const std::string& pngPath,
+                     std::string& error) {
     std::error_code ignored;
-    std::filesystem::remove(pngPath, ignored); // a picture left from before must not pass
-    const std::filesystem::path scratch =
-        std::filesystem::temp_directory_path() /
-        ("pellora-levels-" + std::to_string(std::hash<std::string>()(pngPath)));
-    std::filesystem::create_directories(scratch, ignored);
+    fs::remove(pngPath, ignored); // a picture left from before must not pass for this one
+    ScratchFolder scratch;
+    engine::Director::getInstance().reset();
+    pellora::testing::resetGameProcessState();
+    engine::FileUtils::getInstance().reset();
     bool written = false;
     {
         platform_sdl::SdlApplicationOptions options;
         options.offscreen = true;
         options.silent = true;
-        options.frameWidth = static_cast<int>(designWidth) * scale;
-        options.frameHeight = static_cast<int>(designHeight) * scale;
+        options.frameWidth = frameWidth;
+        options.frameHeight = frameHeight;
         options.screenshotPath = pngPath;
-        options.writableFolder = scratch.string();
+        options.screenshotTime = seconds;
+        options.resourceRoot = gameResourceRoot();
+        options.writableFolder = scratch.path().string();
         platform_sdl::SdlApplication app(options);
-        if (app.isReady()) {
-            app.view()->setDesignResolutionSize(designWidth, designHeight,
-                                                engine::ResolutionPolicy::EXACT_FIT);
-            engine::Director::getInstance().runWithScene(build());
-            // The scene is shown from the first frame; one more covers a scene change that
-            // waits for the next frame.
-            for (int frame = 0; frame < 2 && !app.screenshotTaken(); ++frame) {
-                app.runFrame(1.0 / 60.0);
+        engine::Scene* scene = app.isReady() ? setUp() : nullptr;
+        if (scene != nullptr) {
+            engine::Director::getInstance().runWithScene(scene);
+            const int frames = static_cast<int>(seconds / kFrameSeconds) + 3;
+            for (int frame = 0; frame < frames && !app.screenshotTaken(); ++frame) {
+                app.runFrame(kFrameSeconds);
             }
-            written = app.screenshotTaken() && std::filesystem::exists(pngPath);
+            written = app.screenshotTaken() && fs::exists(pngPath);
         }
         engine::Director::getInstance().reset();
+        pellora::testing::resetGameProcessState();
+        engine::AutoreleasePool::current().drain();
     }
+    engine::SpriteFrameCache::getInstance().removeSpriteFrames();
+    engine::FileUtils::getInstance().reset();
     engine::AutoreleasePool::current().drain();
-    unloadGameArt();
-    std::filesystem::remove_all(scratch, ignored);
-    if (!written) {
+    if (!written && error.empty()) {
         error = "cannot draw or write " + pngPath;
     }
+    return written;
+}
+
+// The Level scene started on the level, as the game opens it: the launch's context (search
+// paths and art for the frame, audio, layout loaders), the level stored as the current one.
+bool renderLevel(int level, int scale, const std::string& pngPath, std::string& error) {
+    engine::RefPtr<pellora::Context> context;
+    const bool written = renderOffscreen(
+        static_cast<int>(kScreenWidth) * scale, static_cast<int>(kScreenHeight) * scale,
+        kPreviewSeconds,
+        [&]() -> engine::Scene* {
+            engine::Random::seed(kPreviewSeed);
+            context = pellora::Context::create();
+            if (engine::SpriteFrameCache::getInstance().getSpriteFrameByName("item_1.png") ==
+                nullptr) {
+                error = "the game's art is not below " + gameResourceRoot() +
+                        " (build the target pellora_assets)";
+                return nullptr;
+            }
+            pellora::data::CurrentLevel.set(level);
+            engine::Scene* scene = pellora::MainGame::Level::scene();
+            if (scene == nullptr) {
+                error = "the Level scene cannot be made (see the log)";
+            }
+            return scene;
+        },
+        pngPath, error);
+    context = nullptr;
     return written;
 }
 
 } // namespace
 
 bool writeLevelPreview(int level, int scale, const std::string& pngPath, std::string& error) {
-    if (!checkLevel(level, error)) {
-        return false;
-    }
-    return render(
-        kScreenWidth, kScreenHeight, scale,
-        [level] {
-            engine::Scene* scene = engine::Scene::create();
-            scene->addChild(pictureOf(level));
-            return scene;
-        },
-        pngPath, error);
+    return checkLevel(level, error) && renderLevel(level, scale, pngPath, error);
 }
 
 bool writeLevelSheet(int first, int last, const std::string& pngPath, std::string& error) {
@@ -110,43 +151,45 @@ bool writeLevelSheet(int first, int last, const std::string& pngPath, std::strin
         error = "a sheet shows 1 to " + std::to_string(kMaxSheetLevels) + " levels, A <= B";
         return false;
     }
+    ScratchFolder pictures;
+    std::vector<std::string> files;
+    for (int level = first; level <= last; ++level) {
+        files.push_back((pictures.path() / ("level-" + std::to_string(level) + ".png")).string());
+        if (!renderLevel(level, 1, files.back(), error)) {
+            return false;
+        }
+    }
     const int columns = std::min(count, kSheetColumns);
     const int rows = (count + kSheetColumns - 1) / kSheetColumns;
     const float cellHeight = kScreenHeight + kCaptionHeight;
     const float width = columns * kScreenWidth;
     const float height = rows * cellHeight;
-    // Cell i's lower-left corner; row 0 at the top, y counting up from the sheet's bottom.
-    const auto cellLeft = [](int i) {
-        return static_cast<float>(i % kSheetColumns) * kScreenWidth;
-    };
-    const auto cellBottom = [=](int i) {
-        return height - static_cast<float>(i / kSheetColumns + 1) * cellHeight;
-    };
-    return render(
-        width, height, 1,
-        [=] {
+    return renderOffscreen(
+        static_cast<int>(width), static_cast<int>(height), 0.0,
+        [&]() -> engine::Scene* {
+            // One pixel per point: each picture is drawn pixel for pixel.
+            if (!loadGameArt(1, error)) {
+                return nullptr;
+            }
+            engine::Director::getInstance().getView()->setDesignResolutionSize(
+                width, height, engine::ResolutionPolicy::EXACT_FIT);
             engine::Scene* scene = engine::Scene::create();
             scene->addChild(engine::LayerColor::create(kSheetColour, width, height));
-            // The block wall above each board reaches past the top of its screen; pictures
-            // go on from the bottom row up so that each covers what the one below sticks
-            // out, and the caption strips over all of them.
-            for (int i = count - 1; i >= 0; --i) {
-                engine::Node* picture = pictureOf(first + i);
-                picture->setPosition(cellLeft(i), cellBottom(i));
-                scene->addChild(picture);
-            }
             for (int i = 0; i < count; ++i) {
-                const float captionBottom = cellBottom(i) + kScreenHeight;
-                engine::LayerColor* strip =
-                    engine::LayerColor::create(kSheetColour, kScreenWidth, kCaptionHeight);
-                strip->setPosition(cellLeft(i), captionBottom);
-                scene->addChild(strip);
+                // Row 0 at the top; y counts up from the sheet's bottom.
+                const float left = static_cast<float>(i % kSheetColumns) * kScreenWidth;
+                const float bottom =
+                    height - static_cast<float>(i / kSheetColumns + 1) * cellHeight;
+                engine::Sprite* picture = engine::Sprite::create(files[static_cast<size_t>(i)]);
+                picture->setAnchorPoint(engine::Vec2(0, 0));
+                picture->setPosition(left, bottom);
+                scene->addChild(picture);
                 engine::Label* caption = engine::Label::create("Level " + std::to_string(first + i),
                                                                "Comfortaa-Bold.ttf", 18);
                 caption->setTextColor(kCaptionColour);
                 caption->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-                caption->setPosition(cellLeft(i) + kScreenWidth / 2,
-                                     captionBottom + kCaptionHeight / 2);
+                caption->setPosition(left + kScreenWidth / 2,
+                                     bottom + kScreenHeight + kCaptionHeight / 2);
                 scene->addChild(caption);
             }
             return scene;
