@@ -11,7 +11,6 @@
 #include "Classes/shell/GameConfig.h"
 #include "Classes/shell/PluginUtils.h"
 #include "Classes/shell/TimeUtils.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "qv/QVDialogManager.h"
 
 namespace pellora::testing {
@@ -30,7 +29,6 @@ void resetGameProcessState() {
     TimeUtils::resetProcessState();
     EggMatrixManager::resetProcessState();
     FailureCounts::resetProcessState();
-    engine::NodeLoaderLibrary::getInstance().removeCustomLoaders();
 }
 
 } // namespace pellora::testing

@@ -1,8 +1,9 @@
 // The game on the headless runner: everything HeadlessRunner offers (manual clock, frames,
 // input at design points, recorded audio, scene dump), and on top every process-wide object of
-// the game (audio service, stopwatches, dialog manager, analytics plug-in, layout loaders, the
-// current game scene, the board's shared tables) fresh when it starts and reset again when it
-// ends, so that runs in one process never see each other's state.
+// the game (testing/GameProcessState.cpp lists them: the current game scene, the dialog manager,
+// the audio service, the service facades and plug-ins, the configuration, the stopwatches, the
+// board's shared tables) fresh when it starts and reset again when it ends, so that runs in one
+// process never see each other's state.
 //
 //     pellora::testing::GameRunner runner;         // or runner(options)
 //     engine::Director::getInstance().runWithScene(scene);

@@ -5,6 +5,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/files/SettingsStore.h"
 #include "engine/files/TextureKey.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/SpriteFrameCache.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ void resetEngineState() {
     AudioEngine::getInstance().reset();
     FileUtils::getInstance().reset();
     TextureKey::reset();
+    NodeLoaderLibrary::getInstance().removeCustomLoaders();
 }
 
 } // namespace engine

@@ -8,7 +8,8 @@ namespace engine {
 
 // Drops the scenes first (so that what they call into is still installed), then the actions,
 // scheduled callbacks and listeners with them, the sprite frames, the open settings (without a
-// flush), the audio state, the search paths and the texture key. The installed platform
+// flush), the audio state, the search paths, the texture key and the layout loaders registered
+// beyond the engine's own. The installed platform
 // services stay; Platform::reset() drops those.
 void resetEngineState();
 
