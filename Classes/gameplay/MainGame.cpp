@@ -10,6 +10,7 @@
 #include "Classes/gameplay/GameEvents.h"
 #include "Classes/level/LevelManager.h"
 #include "Classes/screens/QuestionPopup.h"
+#include "Classes/screens/SettingPopup.h"
 #include "Classes/services/AdsUtils.h"
 #include "Classes/services/AnalyticHandler.h"
 #include "Classes/services/Audio.h"
@@ -757,6 +758,10 @@ void MainGame::compressorMoveDown(int) {
 
 void MainGame::onPauseClicked(engine::Ref*, engine::Control::EventType) {
     playSound(SoundId::Click);
+    if (SettingPopup* popup = SettingPopup::node()) {
+        popup->setModeType(static_cast<ModeType>(getModeType()));
+        popup->show(0);
+    }
 }
 
 void MainGame::onMenuClicked(engine::Ref*, engine::Control::EventType) {

@@ -1,16 +1,16 @@
 #include "Classes/screens/EndPopup.h"
 
 #include "Classes/gameplay/GameEvents.h"
+#include "Classes/screens/EditionShare.h"
 #include "Classes/services/AnalyticHandler.h"
 #include "Classes/services/Audio.h"
-#include "Classes/services/ListenerShare.h"
 #include "Classes/services/ReviewUtils.h"
 #include "Classes/shell/Edition.h"
-#include "Classes/shell/GameConfig.h"
 #include "Classes/shell/LayoutHelper.h"
 #include "Classes/shell/StoredData.h"
 #include "engine/base/Autoreleased.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/Label.h"
 
@@ -105,12 +105,8 @@ void EndPopup::onRateClicked(engine::Ref*, engine::Control::EventType) {
 
 void EndPopup::onShareClicked(engine::Ref*, engine::Control::EventType) {
     getAudio()->playSound(SoundId::Click);
-    const char* hashtag = CURRENT_ITEM_TYPE == 0   ? "#Varnik"
-                          : CURRENT_ITEM_TYPE == 1 ? "#Pellora"
-                                                   : "";
-    const std::string address = GameConfig::shared().storePage(CURRENT_ITEM_TYPE);
     report("Share");
-    ListenerShare::getInstance()->share(address, hashtag, "", "");
+    shareEdition(CURRENT_ITEM_TYPE);
 }
 
 bool EndPopup::onAssignMember(engine::Ref* target, const std::string& memberName,
@@ -201,6 +197,15 @@ void EndPopup::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
                 this, *handler, engine::Control::EventType::TOUCH_UP_INSIDE);
         }
     }
+}
+
+void EndPopup::internalShow(int zOrder) {
+    const float width = getContentSize().width;
+    const float visible = engine::Director::getInstance().getVisibleSize().width;
+    if (width > 0.0f && visible - 10.0f < width) {
+        setScale((visible - 10.0f) / width);
+    }
+    CustomDialog::internalShow(zOrder);
 }
 
 void EndPopup::onEnter() {

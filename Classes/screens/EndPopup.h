@@ -25,6 +25,7 @@ public:
     // The popup built from "EndPopup.ccbi"; null when the file does not give one (logged).
     static EndPopup* node();
 
+    const char* getClassName() const override { return "EndPopup"; }
     std::string getLayoutFileName() override { return "EndPopup.ccbi"; }
     bool isHideTouchOut() override { return false; }
 
@@ -49,6 +50,8 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     // Shows the stored Endless scores, in every state.
     void onEnter() override;
+    // Narrower screens than the panel get it scaled down to fit, 5 points from each edge.
+    void internalShow(int zOrder) override;
 
     engine::Node* getSuccessNode() const { return successNode; }
     engine::Node* getFailNode() const { return failNode; }

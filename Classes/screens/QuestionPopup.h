@@ -27,6 +27,7 @@ public:
     // The popup built from its layout file; null when the file does not give one.
     static QuestionPopup* node();
 
+    const char* getClassName() const override { return "QuestionPopup"; }
     std::string getLayoutFileName() override { return "QuestionPopup.ccbi"; }
     bool isHideTouchOut() override { return false; }
 

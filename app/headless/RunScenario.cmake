@@ -1,0 +1,10 @@
+# Runs pellora-headless on one script and fails when its answers differ from the expected text.
+execute_process(COMMAND ${PLAYER} --script ${INPUT} OUTPUT_VARIABLE actual RESULT_VARIABLE status
+                ERROR_VARIABLE log)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "pellora-headless exited with ${status} on ${INPUT}:\n${log}")
+endif()
+file(READ ${EXPECTED} expected)
+if(NOT actual STREQUAL expected)
+    message(FATAL_ERROR "answers to ${INPUT} differ from ${EXPECTED}:\n${actual}")
+endif()

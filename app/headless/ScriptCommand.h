@@ -1,0 +1,59 @@
+// One line of a pellora-headless script, read into a command with checked arguments. The
+// reader only reads: running the command is the player's (ScriptPlayer).
+//
+//   frames N | wait T | touch began|moved|ended|cancelled X Y | tap X Y | tapnode NAME
+//   key back|menu | aim THETA | release | shoot THETA | state | board | arrow
+//   events | sounds | services | stored KEY | dump
+//
+// N is a whole number from 0 to 1 000 000, T seconds from 0 to 3600, X and Y design points and
+// THETA radians, all finite. Blank lines and lines starting with '#' hold no command.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace pellora::headless {
+
+struct ScriptCommand {
+    enum class Kind {
+        Frames,
+        Wait,
+        Touch,
+        Tap,
+        TapNode,
+        Key,
+        Aim,
+        Release,
+        Shoot,
+        State,
+        Board,
+        Arrow,
+        Events,
+        Sounds,
+        Services,
+        Stored,
+        Dump,
+    };
+    enum class Phase { Began, Moved, Ended, Cancelled };
+
+    Kind kind = Kind::State;
+    Phase phase = Phase::Began; // Touch
+    long frames = 0;            // Frames
+    double seconds = 0.0;       // Wait
+    float x = 0.0f, y = 0.0f;   // Touch, Tap
+    float theta = 0.0f;         // Aim, Shoot
+    bool backKey = true;        // Key: back, else menu
+    std::string name;           // TapNode, Stored
+};
+
+struct ReadResult {
+    // Nothing to run: a blank line or a comment.
+    bool empty = false;
+    std::optional<ScriptCommand> command;
+    // Why the line is no command (set when neither empty nor a command).
+    std::string error;
+};
+
+ReadResult readCommand(const std::string& line);
+
+} // namespace pellora::headless

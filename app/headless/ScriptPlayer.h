@@ -1,0 +1,100 @@
+// pellora-headless's player: the real game on the game runner (manual clock, frames of exactly
+// 1/60 s, recording audio and service fakes), driven by script commands (ScriptCommand.h),
+// one answer per command that answers. Testers and level designers reproduce what a player
+// saw with it; other tools parse its answers, so their form stays as it is.
+#pragma once
+
+#include "app/headless/ScriptCommand.h"
+#include "engine/base/RefPtr.h"
+#include "engine/math/Size.h"
+#include "engine/math/Vec2.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class EventListenerCustom;
+class Node;
+} // namespace engine
+
+namespace plugins {
+struct RecordingPlugins;
+}
+
+namespace pellora {
+class Context;
+class MainGame;
+namespace testing {
+class GameRunner;
+}
+} // namespace pellora
+
+namespace pellora::headless {
+
+struct PlayerOptions {
+    engine::Size framePixels{640.0f, 960.0f};
+    // Stop after this many frames, whatever the script still holds; negative for no limit.
+    long frameLimit = -1;
+    // "level" or "endless"; empty: the game as it starts.
+    std::string mode;
+    // Level mode's level; 0 for the stored current level.
+    int level = 0;
+    // The folder of the settings store; empty for a fresh temporary one.
+    std::string dataFolder;
+    uint32_t seed = 1;
+};
+
+class ScriptPlayer {
+public:
+    explicit ScriptPlayer(PlayerOptions options);
+    ~ScriptPlayer();
+    ScriptPlayer(const ScriptPlayer&) = delete;
+    ScriptPlayer& operator=(const ScriptPlayer&) = delete;
+
+    // Opens the scene the options ask for and runs its first frame; false (with an "error:"
+    // line) when it cannot.
+    bool start(std::ostream& out);
+    // Runs one script line and prints its answer; false once the player has stopped (the
+    // game ended itself, or the frame limit was reached).
+    bool runLine(const std::string& line, std::ostream& out);
+    // Without a script: the frames up to the frame limit.
+    void runOut(std::ostream& out);
+    bool stopped() const { return _stopped; }
+
+private:
+    // Runs frames; false when the frame limit stopped them.
+    bool step(long frames);
+    void run(const ScriptCommand& command, std::ostream& out);
+    bool aim(float theta, std::ostream& out);
+    void shoot(float theta, std::ostream& out);
+    void state(std::ostream& out) const;
+    void board(std::ostream& out) const;
+    void arrow(std::ostream& out) const;
+    void events(std::ostream& out);
+    void sounds(std::ostream& out);
+    void services(std::ostream& out);
+    void stored(const std::string& key, std::ostream& out) const;
+    engine::Node* findVisible(const std::string& name) const;
+    MainGame* game() const;
+    void listenToGameEvents();
+    // After every command: the game ended itself.
+    void checkEnded(std::ostream& out);
+
+    PlayerOptions _options;
+    std::unique_ptr<testing::GameRunner> _runner;
+    std::unique_ptr<plugins::RecordingPlugins> _fakes;
+    engine::RefPtr<Context> _context;
+    std::vector<engine::EventListenerCustom*> _listeners;
+    std::vector<std::string> _events;
+    size_t _soundsSeen = 0;
+    size_t _servicesSeen = 0;
+    long _framesRun = 0;
+    bool _stopped = false;
+    bool _aimed = false;
+    engine::Vec2 _aimPoint;
+};
+
+} // namespace pellora::headless

@@ -1,0 +1,118 @@
+// pellora-headless: plays the real game on the headless runner from a short script, so that
+// testers and level designers can reproduce what a player saw, and tools can read the answers.
+//
+//   pellora-headless [--mode level|endless] [--level N] [--frame WxH] [--frames N]
+//                    [--seed S] [--data DIR] [--script FILE|-]
+//
+// Design 320 × 480 at fixed height on a frame of 640 × 960 pixels unless --frame says
+// otherwise; frames of exactly 1/60 s on a manual clock; recording audio and service fakes.
+// --frames N stops after N frames whatever the script still holds (without a script: runs N
+// frames). --mode opens that game scene directly (--level N for Level mode, else the stored
+// current level); without it the game opens Level mode, as the launch does. A run starts with
+// an empty settings store in a fresh temporary folder unless --data names one. --seed (default
+// 1) seeds the shared random engine before the scene is made. The script (FILE, or - for
+// standard input) holds one command a line; the commands and their answers are listed in
+// ScriptCommand.h and the README. Exit status 0, or 2 when the arguments or the script cannot
+// be read.
+#include "app/headless/ScriptPlayer.h"
+#include "engine/base/Log.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+int usage(const std::string& why) {
+    std::cerr << "pellora-headless: " << why << "\n"
+              << "usage: pellora-headless [--mode level|endless] [--level N] [--frame WxH]\n"
+                 "                        [--frames N] [--seed S] [--data DIR] [--script FILE|-]\n";
+    return 2;
+}
+
+bool wholeNumber(const char* text, long low, long high, long& value) {
+    char* end = nullptr;
+    value = std::strtol(text, &end, 10);
+    return *text && *end == '\0' && value >= low && value <= high;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    pellora::headless::PlayerOptions options;
+    std::string scriptName;
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (i + 1 >= argc) {
+            return usage("missing value after " + flag);
+        }
+        const char* value = argv[++i];
+        long number = 0;
+        if (flag == "--mode" &&
+            (std::strcmp(value, "level") == 0 || std::strcmp(value, "endless") == 0)) {
+            options.mode = value;
+        } else if (flag == "--level" && wholeNumber(value, 1, 100000, number)) {
+            options.level = static_cast<int>(number);
+        } else if (flag == "--frames" && wholeNumber(value, 0, 100000000, number)) {
+            options.frameLimit = number;
+        } else if (flag == "--seed" && wholeNumber(value, 0, 4294967295L, number)) {
+            options.seed = static_cast<uint32_t>(number);
+        } else if (flag == "--data" && *value) {
+            options.dataFolder = value;
+        } else if (flag == "--script" && *value) {
+            scriptName = value;
+        } else if (flag == "--frame") {
+            long width = 0, height = 0;
+            const char* x = std::strchr(value, 'x');
+            if (!x || !wholeNumber(std::string(value, x).c_str(), 1, 16384, width) ||
+                !wholeNumber(x + 1, 1, 16384, height)) {
+                return usage("--frame takes WxH in pixels");
+            }
+            options.framePixels = {static_cast<float>(width), static_cast<float>(height)};
+        } else {
+            return usage("bad argument " + flag + " " + value);
+        }
+    }
+
+    std::string script;
+    if (scriptName == "-") {
+        std::ostringstream text;
+        text << std::cin.rdbuf();
+        script = text.str();
+    } else if (!scriptName.empty()) {
+        std::ifstream file(scriptName, std::ios::binary);
+        if (!file) {
+            std::cerr << "pellora-headless: cannot read the script " << scriptName << "\n";
+            return 2;
+        }
+        std::ostringstream text;
+        text << file.rdbuf();
+        script = text.str();
+    }
+
+    // The game's own log goes to standard error, so that standard output holds the answers.
+    engine::setLogSink([](engine::LogLevel level, const std::string& tag, const std::string& m) {
+        std::cerr << "[" << static_cast<int>(level) << "] " << tag << ": " << m << "\n";
+    });
+    pellora::headless::ScriptPlayer player(options);
+    if (!player.start(std::cout)) {
+        return 0;
+    }
+    if (scriptName.empty()) {
+        player.runOut(std::cout);
+        return 0;
+    }
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (!player.runLine(line, std::cout)) {
+            break;
+        }
+    }
+    return 0;
+}
