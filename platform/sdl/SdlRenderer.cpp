@@ -5,6 +5,7 @@
 #include "platform/sdl/SdlFontMetrics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <variant>
 
 namespace platform_sdl {
@@ -29,6 +30,23 @@ bool isUprightWithTurnedPicture(const SDL_FPoint xy[4], const SDL_FPoint uv[4]) 
     }
     const bool pictureAlongU = uv[0].y == uv[1].y;
     return firstEdgeHorizontal != pictureAlongU;
+}
+
+// The same renderer's triangle filler loses precision in the texture coordinates of a large
+// texture (a picture far right in a 2048-pixel atlas comes out shifted by hundreds of pixels),
+// and it is also what SDL uses for a pair that forms a rectangle. On a texture beyond this
+// size a quad that is upright on the target with its picture upright too is therefore copied
+// as a scaled blit instead, which takes its source rectangle in whole pixels.
+constexpr int kLargestExactTriangleTexture = 1024; // pixels along either side
+
+bool isUprightWithUprightPicture(const SDL_FPoint xy[4], const SDL_FPoint uv[4]) {
+    const bool firstEdgeHorizontal = xy[0].y == xy[1].y && xy[1].x == xy[2].x;
+    const bool firstEdgeVertical = xy[0].x == xy[1].x && xy[1].y == xy[2].y;
+    if (!firstEdgeHorizontal && !firstEdgeVertical) {
+        return false;
+    }
+    const bool pictureAlongU = uv[0].y == uv[1].y;
+    return firstEdgeHorizontal == pictureAlongU;
 }
 
 } // namespace
@@ -194,6 +212,15 @@ void SdlRenderer::addQuad(SDL_Texture* texture, const engine::Vec2 corners[4],
             _stats.geometryCalls += 2;
             return;
         }
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        if (std::max(width, height) > kLargestExactTriangleTexture &&
+            isUprightWithUprightPicture(xy, uv)) {
+            flush();
+            copyUpright(texture, width, height, xy, uv, color);
+            return;
+        }
     }
     if (texture != _batchTexture) {
         flush();
@@ -204,6 +231,32 @@ void SdlRenderer::addQuad(SDL_Texture* texture, const engine::Vec2 corners[4],
     for (int index : kQuadIndices) {
         _indices.push_back(first + index);
     }
+}
+
+void SdlRenderer::copyUpright(SDL_Texture* texture, int width, int height, const SDL_FPoint xy[4],
+                              const SDL_FPoint uv[4], SDL_Color color) {
+    // Corners 0 and 2 are opposite: their x and y span the target rectangle, their u and v the
+    // picture; a span that runs the other way round is a mirror.
+    const SDL_FRect target{std::min(xy[0].x, xy[2].x), std::min(xy[0].y, xy[2].y),
+                           std::abs(xy[2].x - xy[0].x), std::abs(xy[2].y - xy[0].y)};
+    const SDL_Rect source{static_cast<int>(std::lround(std::min(uv[0].x, uv[2].x) * width)),
+                          static_cast<int>(std::lround(std::min(uv[0].y, uv[2].y) * height)),
+                          static_cast<int>(std::lround(std::abs(uv[2].x - uv[0].x) * width)),
+                          static_cast<int>(std::lround(std::abs(uv[2].y - uv[0].y) * height))};
+    int flip = SDL_FLIP_NONE;
+    if ((xy[2].x - xy[0].x) * (uv[2].x - uv[0].x) < 0) {
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if ((xy[2].y - xy[0].y) * (uv[2].y - uv[0].y) < 0) {
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyExF(_renderer, texture, &source, &target, 0.0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    ++_stats.geometryCalls;
 }
 
 void SdlRenderer::flush() {

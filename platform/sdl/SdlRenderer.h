@@ -61,6 +61,10 @@ private:
     void addQuad(SDL_Texture* texture, const engine::Vec2 corners[4], const SDL_FPoint uv[4],
                  SDL_Color color);
     void flush();
+    // One upright quad of a width × height pixel texture as a scaled blit (the software
+    // renderer).
+    void copyUpright(SDL_Texture* texture, int width, int height, const SDL_FPoint xy[4],
+                     const SDL_FPoint uv[4], SDL_Color color);
     SDL_FPoint toPixels(const engine::Vec2& design) const;
 
     SDL_Renderer* _renderer;

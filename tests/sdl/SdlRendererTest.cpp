@@ -224,6 +224,27 @@ TEST_F(SdlRendererTest, MissingPicturesAreSkippedAndLoggedOnce) {
     EXPECT_EQ(log.count("missing.png"), 1u);
 }
 
+TEST_F(SdlRendererTest, AScreenSizedPictureFarIntoALargeAtlasShowsItsOwnPixels) {
+    // Laid out like the 2x edition artwork: 2048 x 1024 pixels, the third 640 x 960 picture
+    // green on its left half and blue on its right half, red everywhere else.
+    const std::string wide = folder.file("wide.png");
+    sdl_test::writePicture(wide, 2048, 1024,
+                           {{0, 0, 2048, 1024, 255, 0, 0, 255},
+                            {1285, 1, 320, 960, 0, 255, 0, 255},
+                            {1605, 1, 320, 960, 0, 0, 255, 255}});
+    for (const float x : {0.0f, -20.0f}) { // filling the target, and reaching past its edge
+        engine::DrawList list;
+        engine::DrawQuad picture = quad(translation(x, 0), Rect(1285, 1, 640, 960), false);
+        picture.localRect = Rect(0, 0, 320, 480);
+        picture.textureFile = wide;
+        list.add(picture);
+        renderer->render(list);
+        frame.reset();
+        EXPECT_THAT(at(x + 80, 240), IsRgb(0, 255, 0)) << x;
+        EXPECT_THAT(at(x + 240, 240), IsRgb(0, 0, 255)) << x;
+    }
+}
+
 TEST_F(SdlRendererTest, PreparedPicturesAreLoadedOnceBeforeTheyAreDrawn) {
     const std::string second = folder.file("second.png");
     sdl_test::writePicture(second, 8, 8, {{0, 0, 8, 8, 255, 0, 0, 255}});
