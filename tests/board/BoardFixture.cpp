@@ -5,13 +5,9 @@
 #include "Classes/gameplay/GameEvents.h"
 #include "Classes/services/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerCustom.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
-#include <sstream>
 
 namespace boardtest {
 
@@ -40,31 +36,18 @@ void BoardTest::start(Mode mode) {
     _scene->addChild(_game.get());
 
     using namespace pellora::event;
-    auto record = [this](const qv::detail::QVEventBase& event) {
-        return [this, name = event.getKey()] { _events.push_back(name); };
-    };
-    auto recordInt = [this](const qv::detail::QVEventBase& event) {
-        return [this, name = event.getKey()](int value) {
-            _events.push_back(name + "=" + std::to_string(value));
-        };
-    };
-    _listeners = {
-        SHOOT_ITEM_TIME_EVENT.addListener(recordInt(SHOOT_ITEM_TIME_EVENT)),
-        COMPRESSOR_DOWN_EVENT.addListener(recordInt(COMPRESSOR_DOWN_EVENT)),
-        FINISH_SHOOTING_EVENT.addListener(record(FINISH_SHOOTING_EVENT)),
-        LEVEL_CLEAR_EVENT.addListener(record(LEVEL_CLEAR_EVENT)),
-        LEVEL_FAIL_EVENT.addListener(record(LEVEL_FAIL_EVENT)),
-        SHOW_LEVEL_FAIL_SPR.addListener(record(SHOW_LEVEL_FAIL_SPR)),
-        AddScore.addListener(recordInt(AddScore)),
-    };
+    _events = std::make_unique<pellora::testing::GameEventLog>();
+    _events->listen(SHOOT_ITEM_TIME_EVENT);
+    _events->listen(COMPRESSOR_DOWN_EVENT);
+    _events->listen(FINISH_SHOOTING_EVENT);
+    _events->listen(LEVEL_CLEAR_EVENT);
+    _events->listen(LEVEL_FAIL_EVENT);
+    _events->listen(SHOW_LEVEL_FAIL_SPR);
+    _events->listen(AddScore);
 }
 
 void BoardTest::TearDown() {
-    for (engine::EventListenerCustom* listener : _listeners) {
-        engine::Director::getInstance().getEventDispatcher()->removeEventListener(listener);
-    }
-    _listeners.clear();
-    _events.clear();
+    _events.reset();
     _game = nullptr;
     _scene = nullptr;
     _runner.reset();
@@ -119,12 +102,7 @@ void BoardTest::tick(int64_t ms) {
 }
 
 std::string BoardTest::takeEvents() {
-    std::ostringstream text;
-    for (size_t i = 0; i < _events.size(); ++i) {
-        text << (i ? " " : "") << _events[i];
-    }
-    _events.clear();
-    return text.str();
+    return _events->take();
 }
 
 } // namespace boardtest

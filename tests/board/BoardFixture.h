@@ -9,16 +9,12 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
 #include "testing/BoardScene.h"
+#include "testing/GameEventLog.h"
 #include "testing/GameRunner.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <vector>
-
-namespace engine {
-class EventListenerCustom;
-} // namespace engine
 
 namespace boardtest {
 
@@ -59,8 +55,7 @@ private:
     Mode _mode = Mode::Level;
     engine::RefPtr<engine::Scene> _scene;
     engine::RefPtr<pellora::testing::BoardScene> _game;
-    std::vector<engine::EventListenerCustom*> _listeners;
-    std::vector<std::string> _events;
+    std::unique_ptr<pellora::testing::GameEventLog> _events;
 };
 
 } // namespace boardtest

@@ -8,9 +8,6 @@
 #include "Classes/level/LevelManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Random.h"
-#include "engine/director/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerCustom.h"
 #include "engine/scene/Scene.h"
 
 #include <cerrno>
@@ -61,32 +58,20 @@ BoardLab::BoardLab() {
 }
 
 BoardLab::~BoardLab() {
-    for (engine::EventListenerCustom* listener : _listeners) {
-        engine::Director::getInstance().getEventDispatcher()->removeEventListener(listener);
-    }
     dropBoard();
 }
 
 void BoardLab::listenToEvents() {
     using namespace pellora::event;
-    auto plain = [this](const qv::QVEvent<>& event) {
-        _listeners.push_back(event.addListener([this, name = event.getKey()] { record(name); }));
-    };
-    auto withValue = [this](const qv::QVEvent<int>& event) {
-        _listeners.push_back(event.addListener([this, name = event.getKey()](int value) {
-            record(name + "=" + std::to_string(value));
-        }));
-    };
-    withValue(SHOOT_ITEM_TIME_EVENT);
-    withValue(COMPRESSOR_DOWN_EVENT);
-    plain(FINISH_SHOOTING_EVENT);
-    plain(LEVEL_CLEAR_EVENT);
-    plain(LEVEL_FAIL_EVENT);
-    plain(SHOW_LEVEL_FAIL_SPR);
-    withValue(NewLevel);
-    withValue(AddScore);
-    plain(PushUp);
-    plain(SkipLevel);
+    for (const qv::QVEvent<int>* event :
+         {&SHOOT_ITEM_TIME_EVENT, &COMPRESSOR_DOWN_EVENT, &NewLevel, &AddScore}) {
+        _events.listen(*event);
+    }
+    for (const qv::QVEvent<>* event :
+         {&FINISH_SHOOTING_EVENT, &LEVEL_CLEAR_EVENT, &LEVEL_FAIL_EVENT, &SHOW_LEVEL_FAIL_SPR,
+          &PushUp, &SkipLevel}) {
+        _events.listen(*event);
+    }
 }
 
 void BoardLab::run(const std::string& line, std::ostream& out) {
@@ -283,7 +268,7 @@ void BoardLab::state(std::ostream& out) {
 
 void BoardLab::printEvents(std::ostream& out) {
     out << "events:";
-    for (const std::string& event : _events) {
+    for (const std::string& event : _events.events()) {
         out << ' ' << event;
     }
     out << "\n";

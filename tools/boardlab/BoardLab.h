@@ -4,6 +4,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "testing/BoardScene.h"
+#include "testing/GameEventLog.h"
 #include "testing/GameRunner.h"
 
 #include <ostream>
@@ -11,7 +12,6 @@
 #include <vector>
 
 namespace engine {
-class EventListenerCustom;
 class Scene;
 } // namespace engine
 
@@ -42,7 +42,6 @@ private:
     void state(std::ostream& out);
 
     void listenToEvents();
-    void record(std::string event) { _events.push_back(std::move(event)); }
     // "events:" and every event recorded since the last such line.
     void printEvents(std::ostream& out);
     void dropBoard();
@@ -50,8 +49,7 @@ private:
     pellora::testing::GameRunner _runner;
     engine::RefPtr<engine::Scene> _scene;
     engine::RefPtr<pellora::testing::BoardScene> _game;
-    std::vector<engine::EventListenerCustom*> _listeners;
-    std::vector<std::string> _events;
+    pellora::testing::GameEventLog _events;
 };
 
 } // namespace boardlab
