@@ -4,6 +4,7 @@
 #include "Classes/level/Levels.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/readers/TmxReader.h"
+#include "tools/levels/DifficultyCurve.h"
 #include "tools/levels/LevelImport.h"
 #include "tools/levels/LevelMapText.h"
 #include "tools/levels/LevelPreview.h"
@@ -41,6 +42,8 @@ int usage() {
                "       pellora-levels preview N out.png [--scale 1|2|4]\n"
                "                                     level N as the game draws it\n"
                "       pellora-levels sheet A B out.png  levels A-B (at most 100) with numbers\n"
+               "       pellora-levels curve CSV out.png  the difficulty curve of a validation\n"
+               "                                     table (validate --csv)\n"
                "codes: kind 0-7, '.' for an empty cell\n",
                stderr);
     return 2;
@@ -308,6 +311,9 @@ int run(int argc, char** argv) {
     }
     if (command == "sheet") {
         return sheet(argc, argv);
+    }
+    if (command == "curve") {
+        return argc == 4 ? leveltools::drawDifficultyCurve(argv[2], argv[3]) : usage();
     }
     const bool numbered = command == "tmx" || command == "grid" || command == "endless";
     if (numbered ? argc != 3 || !parseNumber(argv[2], number) : argc != 2) {
