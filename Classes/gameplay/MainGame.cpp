@@ -9,6 +9,7 @@
 #include "Classes/gameplay/Dinosaur.h"
 #include "Classes/gameplay/GameEvents.h"
 #include "Classes/level/LevelManager.h"
+#include "Classes/screens/MainMenu.h"
 #include "Classes/screens/QuestionPopup.h"
 #include "Classes/screens/SettingPopup.h"
 #include "Classes/services/AdsUtils.h"
@@ -766,6 +767,9 @@ void MainGame::onPauseClicked(engine::Ref*, engine::Control::EventType) {
 
 void MainGame::onMenuClicked(engine::Ref*, engine::Control::EventType) {
     playSound(SoundId::Click);
+    if (engine::Scene* menu = MainMenu::scene(true)) {
+        engine::Director::getInstance().replaceScene(menu);
+    }
 }
 
 void MainGame::onExitClicked(engine::Ref*, engine::Control::EventType) {

@@ -5,8 +5,10 @@
 #include "Classes/gameplay/MainGameEndless.h"
 #include "Classes/gameplay/MainGameLevel.h"
 #include "Classes/screens/EndPopup.h"
+#include "Classes/screens/MainMenu.h"
 #include "Classes/screens/QuestionPopup.h"
 #include "Classes/screens/SettingPopup.h"
+#include "Classes/screens/SplashLayer.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -29,6 +31,9 @@ void registerLayoutLoaders() {
                                qv::QVLoader<MainGame::Level, engine::LayerLoader>::loader());
     library.registerNodeLoader("MainGame-Endless",
                                qv::QVLoader<MainGame::Endless, engine::LayerLoader>::loader());
+    library.registerNodeLoader("MainMenu", qv::QVLoader<MainMenu, engine::LayerLoader>::loader());
+    library.registerNodeLoader("SplashScreen",
+                               qv::QVLoader<SplashLayer, engine::LayerLoader>::loader());
 }
 
 } // namespace pellora

@@ -1,0 +1,53 @@
+// Parsing the desktop game's command line.
+#include "app/desktop/DesktopOptions.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+bool parseSeed(const std::string& text, uint32_t& seed) {
+    if (text.empty() || text[0] < '0' || text[0] > '9') {
+        return false;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value > std::numeric_limits<uint32_t>::max()) {
+        return false;
+    }
+    seed = static_cast<uint32_t>(value);
+    return true;
+}
+
+} // namespace
+
+bool parseDesktopOptions(const std::vector<std::string>& arguments, DesktopOptions& options,
+                         std::string& error) {
+    std::vector<std::string> backend;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--seed") {
+            uint32_t seed = 0;
+            if (i + 1 >= arguments.size() || !parseSeed(arguments[i + 1], seed)) {
+                error = "--seed wants a whole number from 0 to 4294967295";
+                return false;
+            }
+            options.seed = seed;
+            ++i;
+        } else {
+            backend.push_back(argument);
+        }
+    }
+    return platform_sdl::parseSdlApplicationOptions(backend, options.sdl, error);
+}
+
+std::string desktopUsage() {
+    return std::string("usage: pellora [options]\n") + platform_sdl::sdlApplicationUsage() +
+           "  --seed N               seed of the game's random numbers (default: a fresh one, "
+           "logged)\n"
+           "  --help                 this text\n";
+}
