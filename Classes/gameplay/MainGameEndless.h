@@ -78,6 +78,8 @@ public:
     int getScore() const { return score; }
     int getPushUpsLeft() const { return pushUpsLeft; }
     const EndlessDrift& getDrift() const { return drift; }
+    // Puts the field in another drift state, as after minutes of play (benchmarks, tools).
+    void setDrift(const EndlessDrift& state) { drift = state; }
     engine::ControlButton* getUpButton() const { return btnUp; }
     // World y of the bottom of the lowest row, as the last frame's game-over test saw it.
     float getEggBottom() const { return eggBottom; }
