@@ -1,5 +1,5 @@
 # Runs pellora-headless on one script and fails when its answers differ from the expected text.
-execute_process(COMMAND ${PLAYER} --script ${INPUT} OUTPUT_VARIABLE actual RESULT_VARIABLE status
+execute_process(COMMAND ${PLAYER} --mode ${MODE} --script ${INPUT} OUTPUT_VARIABLE actual RESULT_VARIABLE status
                 ERROR_VARIABLE log)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "pellora-headless exited with ${status} on ${INPUT}:\n${log}")

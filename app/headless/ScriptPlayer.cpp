@@ -5,6 +5,7 @@
 #include "Classes/board/EggSprite.h"
 #include "Classes/gameplay/Dinosaur.h"
 #include "Classes/gameplay/GameEvents.h"
+#include "Classes/gameplay/MainGameEndless.h"
 #include "Classes/gameplay/MainGameLevel.h"
 #include "Classes/level/LevelManager.h"
 #include "Classes/services/Audio.h"
@@ -100,19 +101,16 @@ bool ScriptPlayer::start(std::ostream& out) {
     PluginUtils::install(_fakes->set());
     _context = Context::create();
     PluginUtils::initialize();
-    if (_options.mode == "endless") {
-        out << "error: endless mode is not part of this build\n";
-        return false;
-    }
-    // Level mode; the launch sequence opens it too (the egg edition goes there from the
-    // splash screen), so without --mode the game starts here.
-    if (_options.level > 0) {
+    // Level mode unless Endless is asked for; the launch sequence opens Level mode too (the
+    // egg edition goes there from the splash screen), so without --mode the game starts there.
+    const bool endless = _options.mode == "endless";
+    if (!endless && _options.level > 0) {
         data::CurrentLevel.set(_options.level);
     }
     listenToGameEvents();
-    engine::Scene* scene = MainGame::Level::scene();
+    engine::Scene* scene = endless ? MainGame::Endless::scene() : MainGame::Level::scene();
     if (!scene) {
-        out << "error: the Level scene could not be made\n";
+        out << "error: the " << (endless ? "Endless" : "Level") << " scene could not be made\n";
         return false;
     }
     engine::Director::getInstance().runWithScene(scene);
@@ -363,7 +361,8 @@ void ScriptPlayer::state(std::ostream& out) const {
         for (int kind = 0; kind < kEggKindCount; ++kind) {
             out << (kind ? "," : "") << rules->getEggCount(kind);
         }
-        out << " score=0";
+        const auto* endless = dynamic_cast<const MainGame::Endless*>(g);
+        out << " score=" << (endless ? endless->getScore() : 0);
     }
     out << " dialog=" << (dialog ? dialog->getClassName() : "none") << "\n";
 }
