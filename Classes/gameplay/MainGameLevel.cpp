@@ -254,9 +254,11 @@ void MainGame::Level::onLevelFailShown() {
     popup->setState(EndPopup::State::Fail);
     popup->addShowEndedCallback([shown](engine::Node*, qv::QVDialog*) { shown(); }, 0);
     if (AdsUtils::getInstance()->isAvaliableVideo() && losses > 0 && losses % 3 == 0) {
-        engine::RefPtr<EndPopup> failure(popup);
-        popup->addShowEndedCallback(
-            [failure](engine::Node*, qv::QVDialog*) { offerSkip(failure.get()); }, 0);
+        // The popup runs its own callbacks, so it is alive when this one runs; holding it here
+        // would keep it (and its callbacks) alive for ever.
+        EndPopup* failure = popup;
+        popup->addShowEndedCallback([failure](engine::Node*, qv::QVDialog*) { offerSkip(failure); },
+                                    0);
     }
     popup->show(0);
 }

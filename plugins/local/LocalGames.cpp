@@ -94,8 +94,8 @@ void LocalGames::showLeaderboard(const std::string& leaderboard) {
     std::string text;
     int rank = 0;
     for (const LeaderboardStore::Entry& entry : _store.entries(leaderboard)) {
-        text += std::to_string(++rank) + ".  " + entry.player + "   " +
-                std::to_string(entry.score) + "\n";
+        text += (text.empty() ? "" : "\n") + std::to_string(++rank) + ".  " + entry.player + "   " +
+                std::to_string(entry.score);
     }
     openServiceDialog("Leaderboard: " + leaderboard, text.empty() ? "No scores yet" : text,
                       {{"Close", nullptr}});
@@ -131,10 +131,9 @@ void LocalGames::showAchievements() {
     }
     std::string text;
     for (const auto& [name, achievement] : _store.achievements()) {
-        text += name +
+        text += (text.empty() ? "" : "\n") + name +
                 (achievement.unlocked ? "  unlocked"
-                                      : "  " + std::to_string(achievement.steps) + " steps") +
-                "\n";
+                                      : "  " + std::to_string(achievement.steps) + " steps");
     }
     openServiceDialog("Achievements", text.empty() ? "None yet" : text, {{"Close", nullptr}});
 }

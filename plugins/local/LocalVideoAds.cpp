@@ -72,7 +72,7 @@ void LocalVideoAds::tick(float dt) {
 std::string LocalVideoAds::countdownText() const {
     const double left = _config.videoSeconds - _watchedSeconds;
     if (left <= kTolerance) {
-        return "Reward earned: close the video to collect it";
+        return "Reward earned: close to collect it";
     }
     return "Reward in " + std::to_string(static_cast<int>(std::ceil(left - kTolerance))) + " s";
 }

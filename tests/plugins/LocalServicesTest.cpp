@@ -73,7 +73,7 @@ TEST(PlayServiceTest, BoardsKeepTheBestScoreOnlyWhileSignedIn) {
 
     // The panel shows the board; the back key closes it.
     games->showLeaderboard("Endless");
-    EXPECT_EQ(modalText(s, "Leaderboard: Endless"), std::string("1.  You   40\n"));
+    EXPECT_EQ(modalText(s, "Leaderboard: Endless"), std::string("1.  You   40"));
     s.back();
     EXPECT_EQ(s.onOverlay("Leaderboard: Endless"), nullptr);
 }
@@ -96,7 +96,7 @@ TEST(PlayServiceTest, TheSettingsButtonSignsInFirstThenSubmitsAndShows) {
     EXPECT_EQ(s.onOverlay("Leaderboard: Level"), nullptr);
     s.runner.tapNode(*s.onOverlay("Sign in"));
     leaderboardButton();
-    EXPECT_EQ(modalText(s, "Leaderboard: Level"), "1.  You   7\n");
+    EXPECT_EQ(modalText(s, "Leaderboard: Level"), "1.  You   7");
 }
 
 TEST(PlayServiceTest, ACorruptFileIsSetAsideAndBadEntriesAreSkipped) {

@@ -1,0 +1,315 @@
+// The desktop's service simulations as a player meets them, in the SDL backend's offscreen
+// mode with the real layouts and art: the banner in a Level game, the interstitial after a
+// win, the rewarded video from the skip offer (watched to the end and closed early), and over
+// a plain game screen the games sign-in and leaderboard panel, the share toast and the review
+// dialog. Each is checked at chosen pixels and answered by clicks; with PELLORA_SCREENSHOT_DIR
+// naming a folder, every picture is also written there for a look.
+#include "Classes/board/EggMatrixManager.h"
+#include "Classes/board/EggSprite.h"
+#include "Classes/gameplay/FailureCounts.h"
+#include "Classes/gameplay/GameEvents.h"
+#include "Classes/gameplay/MainGame.h"
+#include "Classes/gameplay/MainGameLevel.h"
+#include "Classes/screens/QuestionPopup.h"
+#include "Classes/services/ListenerShare.h"
+#include "Classes/services/PlayServiceHandler.h"
+#include "Classes/services/ReviewUtils.h"
+#include "Classes/shell/Context.h"
+#include "Classes/shell/Edition.h"
+#include "Classes/shell/GameConfig.h"
+#include "Classes/shell/PluginUtils.h"
+#include "Classes/shell/StoredData.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/director/Director.h"
+#include "engine/files/FileUtils.h"
+#include "engine/scene/ControlButton.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/sdl/SdlApplication.h"
+#include "platform/sdl/SdlDisplay.h"
+#include "platform/sdl/SdlScreenshot.h"
+#include "plugins/local/LocalPlugins.h"
+#include "plugins/local/OverlayModal.h"
+#include "testing/GameProcessState.h"
+#include "tests/sdl/SdlTestSupport.h"
+
+#include <SDL.h>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+namespace {
+
+using engine::Color4B;
+using engine::Vec2;
+using sdl_test::near;
+
+constexpr int kFrameWidth = 480, kFrameHeight = 720; // the 320 × 480 design at 1.5
+constexpr float kPixelsPerPoint = 1.5f;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// The simulations' colours (plugins/local/OverlayStyle.h).
+const Color4B kBanner(250, 206, 70, 255);
+const Color4B kAdBackground(24, 28, 40, 255);
+const Color4B kPanel(38, 50, 72, 255);
+const Color4B kButton(72, 156, 230, 255);
+
+// The question popup's Yes button, the first of its buttons.
+engine::Node* findYes(engine::Node* node) {
+    if (dynamic_cast<pellora::QuestionPopup*>(node)) {
+        engine::Node* found = nullptr;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* each) {
+            for (engine::Node* child : each->getChildren()) {
+                if (!found && dynamic_cast<engine::ControlButton*>(child)) {
+                    found = child;
+                }
+                walk(child);
+            }
+        };
+        walk(node);
+        return found;
+    }
+    for (engine::Node* child : node->getChildren()) {
+        if (engine::Node* found = findYes(child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+Vec2 questionYes() {
+    engine::Node* yes = findYes(engine::Director::getInstance().getRunningScene());
+    EXPECT_NE(yes, nullptr) << "the skip offer is up";
+    return yes ? yes->getParent()->convertToWorldSpace(yes->getPosition()) : Vec2();
+}
+
+class ServiceOverlayScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sdl_test::useDummyDrivers();
+        engine::Director::getInstance().reset();
+        pellora::testing::resetGameProcessState();
+        engine::FileUtils::getInstance().reset();
+        platform_sdl::SdlApplicationOptions options =
+            sdl_test::offscreenOptions(folder, {kFrameWidth, kFrameHeight, "", 0.0});
+        options.resourceRoot = PELLORA_RESOURCE_ROOT;
+        app = std::make_unique<platform_sdl::SdlApplication>(options);
+        ASSERT_TRUE(app->isReady());
+        context = pellora::Context::create();
+        ASSERT_TRUE(context);
+    }
+    void TearDown() override {
+        engine::Director::getInstance().reset();
+        pellora::testing::resetGameProcessState();
+        context = nullptr;
+        app.reset();
+        engine::SpriteFrameCache::getInstance().removeSpriteFrames();
+        engine::FileUtils::getInstance().reset();
+        engine::AutoreleasePool::current().drain();
+    }
+
+    // The desktop's services with the given switches over the configuration file's.
+    void startServices(const std::map<std::string, plugins::SimulationSwitch>& switches = {}) {
+        plugins::ServiceConfig config =
+            pellora::GameConfig::shared().serviceConfig(pellora::CURRENT_ITEM_TYPE);
+        for (const auto& [key, value] : switches) {
+            config.simulations[key] = value;
+        }
+        pellora::PluginUtils::install(plugins::makeLocalPlugins(config));
+        pellora::PluginUtils::initialize();
+    }
+    void startLevelGame() {
+        pellora::data::CurrentLevel.set(3);
+        engine::Director::getInstance().runWithScene(pellora::MainGame::Level::scene());
+        frames(1);
+        ASSERT_NE(pellora::MainGame::getInstance(), nullptr);
+    }
+    void startPlainScreen() {
+        engine::Scene* scene = engine::Scene::create();
+        engine::Sprite* background =
+            engine::Sprite::createWithSpriteFrameName("game_background.png");
+        ASSERT_NE(background, nullptr);
+        background->setAnchorPoint(Vec2(0, 0));
+        scene->addChild(background);
+        engine::Director::getInstance().runWithScene(scene);
+        frames(1);
+    }
+
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            app->runFrame(kFrameSeconds);
+        }
+    }
+    // Frames until the condition holds, at most limit.
+    template <typename Condition>
+    bool framesUntil(Condition condition, int limit = 600) {
+        for (int i = 0; i < limit && !condition(); ++i) {
+            frames(1);
+        }
+        return condition();
+    }
+    static int pixelX(const Vec2& point) { return static_cast<int>(point.x * kPixelsPerPoint); }
+    static int pixelY(const Vec2& point) {
+        return static_cast<int>(kFrameHeight - point.y * kPixelsPerPoint);
+    }
+    void click(const Vec2& point) {
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = pixelX(point);
+            event.button.y = pixelY(point);
+            app->handleEvent(event);
+            frames(1);
+        }
+    }
+    // The middle of a node of the overlay, found by name.
+    Vec2 centreOf(const std::string& name) {
+        engine::Node* node = platform_headless::HeadlessRunner::findNode(
+            *engine::Director::getInstance().getOverlay(), name);
+        EXPECT_NE(node, nullptr) << name;
+        if (!node) {
+            return {};
+        }
+        const engine::Size size = node->getContentSize();
+        return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+    }
+    bool onOverlay(const std::string& name) {
+        return platform_headless::HeadlessRunner::findNode(
+                   *engine::Director::getInstance().getOverlay(), name) != nullptr;
+    }
+    // Takes the frame shown now as a picture (kept under the name when asked) and returns it.
+    platform_sdl::SurfacePtr picture(const std::string& name) {
+        const std::string path = folder.file(name);
+        EXPECT_TRUE(platform_sdl::saveScreenshot(app->display().renderer(), path));
+        if (const char* dir = std::getenv("PELLORA_SCREENSHOT_DIR")) {
+            std::filesystem::copy_file(path, std::filesystem::path(dir) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        return platform_sdl::captureRenderer(app->display().renderer());
+    }
+    static Color4B at(const platform_sdl::SurfacePtr& shown, const Vec2& point) {
+        return platform_sdl::surfacePixel(*shown, pixelX(point), pixelY(point));
+    }
+    // Takes every egg off the board, as the last shot of a won level does.
+    static void clearBoard() {
+        pellora::MainGame* game = pellora::MainGame::getInstance();
+        for (int column = 0; column < 8; ++column) {
+            for (int row = 0; row < 14; ++row) {
+                if (pellora::EggSprite* egg = game->getEggAt(column, row)) {
+                    egg->removeFromParent();
+                    game->setEggAt(column, row, nullptr);
+                }
+            }
+        }
+        game->getMatrixManager()->resetLevel();
+    }
+
+    void skipOfferVideo(bool watched);
+
+    sdl_test::ScratchFolder folder;
+    std::unique_ptr<platform_sdl::SdlApplication> app;
+    engine::RefPtr<pellora::Context> context;
+};
+
+TEST_F(ServiceOverlayScreenshotTest, TheBannerComesInAGameAndTheInterstitialAfterAWin) {
+    startServices();
+    startLevelGame();
+    ASSERT_TRUE(framesUntil([&] { return onOverlay("banner"); }, 200))
+        << "the game shows its banner 2 s after it starts";
+    const platform_sdl::SurfacePtr banner = picture("service-banner.png");
+    EXPECT_TRUE(near(at(banner, {8, 4}), kBanner, 3)) << "the strip along the bottom";
+    EXPECT_TRUE(near(at(banner, {312, 36}), kBanner, 3));
+    EXPECT_FALSE(near(at(banner, {8, 44}), kBanner, 30)) << "and no higher than 40 points";
+
+    clearBoard();
+    pellora::event::LEVEL_CLEAR_EVENT.dispatch();
+    ASSERT_TRUE(framesUntil([&] { return onOverlay("Interstitial ad"); }, 300))
+        << "the win's popup, then the interstitial";
+    EXPECT_FALSE(onOverlay("banner")) << "the banner is hidden for it";
+    frames(2);
+    const platform_sdl::SurfacePtr interstitial = picture("service-interstitial.png");
+    EXPECT_TRUE(near(at(interstitial, {40, 100}), kAdBackground, 3)) << "the whole screen";
+    EXPECT_TRUE(near(at(interstitial, centreOf("Close") + Vec2(-30, -10)), kButton, 3));
+    click(centreOf("Close"));
+    EXPECT_FALSE(onOverlay("Interstitial ad"));
+    EXPECT_EQ(pellora::data::CurrentLevel.get(), 4);
+}
+
+// The third loss of a level offers to skip it for a video: yes, then the video is watched to
+// the end or closed early.
+void ServiceOverlayScreenshotTest::skipOfferVideo(bool watched) {
+    // No interstitial after the loss, so the skip offer is what comes up.
+    startServices({{"admob.interstitial", plugins::SimulationSwitch::Off},
+                   {"host.interstitial", plugins::SimulationSwitch::Off}});
+    startLevelGame();
+    pellora::FailureCounts::increase(3);
+    pellora::FailureCounts::increase(3);
+    pellora::event::SHOW_LEVEL_FAIL_SPR.dispatch();
+    frames(90); // the fail popup, then the question slide in
+    click(questionYes());
+    ASSERT_TRUE(framesUntil([&] { return onOverlay("Rewarded video"); }, 60));
+    frames(watched ? 150 : 30);
+    if (watched) {
+        const platform_sdl::SurfacePtr video = picture("service-video.png");
+        EXPECT_TRUE(near(at(video, {40, 100}), kAdBackground, 3)) << "the whole screen";
+        frames(160); // the countdown of 5 s runs out
+        picture("service-video-earned.png");
+    }
+    click(centreOf("Close"));
+    EXPECT_FALSE(onOverlay("Rewarded video"));
+    frames(60);
+    EXPECT_EQ(pellora::data::CurrentLevel.get(), watched ? 4 : 3)
+        << "the level is skipped only for a watched video";
+}
+
+TEST_F(ServiceOverlayScreenshotTest, TheSkipOfferVideoWatchedToTheEndSkipsTheLevel) {
+    skipOfferVideo(true);
+}
+
+TEST_F(ServiceOverlayScreenshotTest, TheSkipOfferVideoClosedEarlySkipsNothing) {
+    skipOfferVideo(false);
+}
+
+TEST_F(ServiceOverlayScreenshotTest, SignInLeaderboardShareAndReviewOverTheGame) {
+    startServices();
+    startPlainScreen();
+    pellora::PlayServiceHandler* games = pellora::PlayServiceHandler::getInstance();
+    games->signin();
+    frames(2);
+    const platform_sdl::SurfacePtr signIn = picture("service-sign-in.png");
+    EXPECT_TRUE(near(at(signIn, centreOf("Sign in") + Vec2(-100, 0)), kButton, 3));
+    click(centreOf("Sign in"));
+    EXPECT_TRUE(games->isLogin());
+
+    games->submitScore("Level", 42);
+    games->showLeaderboard("Level");
+    frames(2);
+    const platform_sdl::SurfacePtr board = picture("service-leaderboard.png");
+    EXPECT_TRUE(near(at(board, centreOf("Close") + Vec2(-110, 30)), kPanel, 3));
+    click(centreOf("Close"));
+    EXPECT_FALSE(onOverlay("Leaderboard: Level"));
+
+    pellora::ListenerShare::getInstance()->share(
+        pellora::GameConfig::shared().storePage(pellora::CURRENT_ITEM_TYPE), "#Pellora", "", "");
+    frames(2);
+    const platform_sdl::SurfacePtr toast = picture("service-share-toast.png");
+    const Color4B dark = at(toast, centreOf("toast") + Vec2(-140, 0));
+    EXPECT_LT(dark.r + dark.g + dark.b, 3 * 60) << "the toast's dark box";
+    frames(160);
+    EXPECT_FALSE(onOverlay("toast")) << "gone after 2.5 s";
+
+    pellora::ReviewUtils::getInstance()->show();
+    frames(2);
+    const platform_sdl::SurfacePtr review = picture("service-review.png");
+    EXPECT_TRUE(near(at(review, centreOf("Rate now") + Vec2(-100, 0)), kButton, 3));
+    click(centreOf("No thanks"));
+    EXPECT_FALSE(onOverlay("Enjoying Pellora?"));
+}
+
+} // namespace
