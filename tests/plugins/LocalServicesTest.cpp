@@ -1,8 +1,12 @@
 // The desktop's games service, share and review prompt behind the game's facades: sign-in and
 // the boards in leaderboards.json, the clipboard and its toast, the review dialog's answers.
+#include "Classes/services/AdsUtils.h"
+#include "Classes/services/AnalyticHandler.h"
+#include "Classes/services/FacebookHandler.h"
 #include "Classes/services/ListenerShare.h"
 #include "Classes/services/PlayServiceHandler.h"
 #include "Classes/services/ReviewUtils.h"
+#include "Classes/shell/Context.h"
 #include "plugins/local/LeaderboardStore.h"
 #include "plugins/local/LocalGames.h"
 #include "plugins/local/OverlayModal.h"
@@ -10,9 +14,11 @@
 #include "tests/plugins/LocalServicesFixture.h"
 #include "tests/services/LogCapture.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -196,6 +202,70 @@ TEST(ReviewTest, RateOpensTheRatingPageEachTimeAndAnAnswerKeepsThePluginAsleepAt
     EXPECT_EQ(s.runner.host().openedUrls(), (std::vector<std::string>{page, page}));
     EXPECT_EQ(qv::getInfoHelper("CurrentReviewState", 0), 1);
     EXPECT_EQ(log.text().find(page), std::string::npos) << "the page is never logged";
+}
+
+} // namespace
+
+namespace {
+
+TEST(ConfiguredValuesTest, StartUpAndEveryServiceLeaveNoneInTheLogOrTheAnalyticsFile) {
+    Session s;
+    pellora_test::LogCapture log;
+    engine::RefPtr<pellora::Context> context = pellora::Context::create();
+    ASSERT_TRUE(context);
+    s.start();
+    pellora::AdsUtils* ads = pellora::AdsUtils::getInstance();
+    ads->showBanner();
+    ads->hideBanner();
+    ads->showInterstitial();
+    s.back();
+    ads->showVideo([](bool) {});
+    s.back();
+    PlayServiceHandler* games = PlayServiceHandler::getInstance();
+    games->signin();
+    s.runner.tapNode(*s.onOverlay("Sign in"));
+    games->submitScore("Endless", 120);
+    games->showLeaderboard("Endless");
+    s.back();
+    pellora::FacebookHandler::getInstance()->login();
+    s.back();
+    const pellora::GameConfig& config = pellora::GameConfig::shared();
+    pellora::ListenerShare::getInstance()->share(config.storePage(1), "#Pellora", "", "");
+    pellora::ReviewUtils::getInstance()->rate();
+    pellora::AnalyticHandler::getInstance()->logEvent("Setting", "Rate", "", 1);
+    s.runner.step(200);
+
+    std::vector<std::string> secrets;
+    for (const int edition : {0, 1}) {
+        secrets.push_back(config.credentials(edition)->appToken);
+        secrets.push_back(config.credentials(edition)->appKey);
+        secrets.push_back(config.storePage(edition));
+        secrets.push_back(config.ratingPage(edition));
+    }
+    secrets.push_back(config.developerPage());
+    for (const uint32_t part : *config.textureKey()) {
+        char hex[9];
+        std::snprintf(hex, sizeof hex, "%08x", part);
+        secrets.push_back(hex);
+    }
+    const plugins::ServiceConfig services = config.serviceConfig(1);
+    for (const auto& ids : {services.adIds, services.leaderboardIds}) {
+        for (const auto& [name, id] : ids) {
+            secrets.push_back(id);
+        }
+    }
+    secrets.push_back(services.analyticsTrackingId);
+
+    std::ifstream file(s.runner.writableFolder() + "analytics.jsonl");
+    const std::string analytics((std::istreambuf_iterator<char>(file)),
+                                std::istreambuf_iterator<char>());
+    EXPECT_NE(analytics.find("\"Rate\""), std::string::npos) << "the file was written";
+    EXPECT_EQ(s.runner.host().openedUrls().size(), 1u) << "the rating page was opened";
+    for (const std::string& secret : secrets) {
+        ASSERT_FALSE(secret.empty());
+        EXPECT_EQ(log.text().find(secret), std::string::npos) << secret << "\n" << log.text();
+        EXPECT_EQ(analytics.find(secret), std::string::npos) << secret;
+    }
 }
 
 } // namespace
