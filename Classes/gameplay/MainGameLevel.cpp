@@ -263,6 +263,21 @@ void MainGame::Level::onLevelFailShown() {
     popup->show(0);
 }
 
+AdsBase::VideoCallback MainGame::Level::skipVideoResult(CustomDialog* question) {
+    engine::RefPtr<CustomDialog> asked(question);
+    auto answered = std::make_shared<bool>(false);
+    return [asked, answered](bool watched) {
+        if (*answered) {
+            return;
+        }
+        *answered = true;
+        if (watched) {
+            asked->addHideEndedCallback([] { event::SkipLevel.dispatch(); }, 0);
+        }
+        asked->hide();
+    };
+}
+
 void MainGame::Level::offerSkip(EndPopup* failurePopup) {
     QuestionPopup* question = QuestionPopup::node();
     if (!question) {
@@ -271,26 +286,14 @@ void MainGame::Level::offerSkip(EndPopup* failurePopup) {
     }
     question->setMessage("watch a video to skip this level?");
     question->addAction(QuestionPopup::Result::Yes, [](CustomDialog* dialog) {
-        engine::RefPtr<CustomDialog> asked(dialog);
         AdsUtils* ads = AdsUtils::getInstance();
         if (!ads->isAvaliableVideo()) {
             // No video to watch: the question closes rather than waiting for a result that
             // never comes.
-            asked->hide();
+            dialog->hide();
             return;
         }
-        // The result holds the question and is taken once, however often it arrives.
-        auto answered = std::make_shared<bool>(false);
-        ads->showVideo([asked, answered](bool watched) {
-            if (*answered) {
-                return;
-            }
-            *answered = true;
-            if (watched) {
-                asked->addHideEndedCallback([] { event::SkipLevel.dispatch(); }, 0);
-            }
-            asked->hide();
-        });
+        ads->showVideo(skipVideoResult(dialog));
     });
     question->addAction(QuestionPopup::Result::No, [](CustomDialog* dialog) { dialog->hide(); });
     question->show(0);

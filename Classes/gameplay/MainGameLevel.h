@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Classes/gameplay/MainGame.h"
+#include "Classes/services/AdsBase.h"
 
 namespace engine {
 class Scene;
@@ -13,6 +14,7 @@ class Scene;
 
 namespace pellora {
 
+class CustomDialog;
 class EndPopup;
 
 class MainGame::Level : public MainGame {
@@ -38,6 +40,11 @@ public:
     // The scene's listeners, then the Level listeners; the pause button takes the menu
     // button's place.
     void onEnter() override;
+
+    // What the result of the skip offer's video does: a watched video closes the question
+    // and, once it has closed, fires SkipLevel; any other result only closes it. The callback
+    // holds the question and acts on the first result only, however often one comes.
+    static AdsBase::VideoCallback skipVideoResult(CustomDialog* question);
 
 protected:
     Level() = default;

@@ -799,8 +799,8 @@ def palm(x, y, s, mirror=False):
 def board_frame():
     """The light pane behind the board: the layouts lay it on the board's rectangle (240 x
     315.78 points) with a 2-point rim, so it sits on the board at every screen width."""
-    return svg(244, 320, '<rect x="1" y="1" width="242" height="318" rx="10" fill="#ffffff" '
-               'fill-opacity="0.28" stroke="#ffffff" stroke-opacity="0.6" stroke-width="1.5"/>')
+    return svg(244, 320, '<rect x="1.5" y="1.5" width="241" height="317" rx="10" fill="#ffffff" '
+               'fill-opacity="0.34" stroke="#ffffff" stroke-opacity="0.85" stroke-width="2"/>')
 
 
 def logo(title, subtitle, y, size, colour):
