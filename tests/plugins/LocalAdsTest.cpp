@@ -2,8 +2,10 @@
 // rewarded video on the overlay, the game standing still beneath them, the back key, and the
 // "off" and "fail" switches.
 #include "Classes/services/AdsUtils.h"
+#include "engine/base/HostBridge.h"
 #include "engine/scene/Label.h"
 #include "engine/scheduler/Scheduler.h"
+#include "plugins/interfaces/HostAds.h"
 #include "plugins/local/OverlayModal.h"
 #include "tests/plugins/LocalServicesFixture.h"
 #include "tests/services/LogCapture.h"
@@ -137,6 +139,30 @@ TEST(LocalAdsTest, OffIsNeverReadyAndFailShowsNothingAndAsksNoOtherNetwork) {
         << platform_headless::HeadlessRunner::dumpTree(*s.overlay());
     EXPECT_EQ(outcomes, std::vector<bool>{false}) << "a failed video reports false once";
     EXPECT_EQ(log.count("could not"), 2u) << log.text();
+}
+
+} // namespace
+
+namespace {
+
+TEST(LocalAdsTest, TheHostServesWhenThePlacementNetworkIsOffAndLacksWhatIsSwitchedOff) {
+    namespace host = plugins::host_ads;
+    Session s;
+    s.start({{"admob.banner", SimulationSwitch::Off},
+             {"admob.interstitial", SimulationSwitch::Off},
+             {"host.interstitial", SimulationSwitch::Off}});
+    EXPECT_TRUE(engine::HostBridge::hasStaticMethod(host::kClassPath, host::kShowBanner,
+                                                    host::kVoidSignature));
+    EXPECT_FALSE(engine::HostBridge::hasStaticMethod(host::kClassPath, host::kShowInterstitial,
+                                                     host::kVoidSignature));
+    AdsUtils* ads = AdsUtils::getInstance();
+    EXPECT_FALSE(ads->isAvaliableInterstitial());
+    ads->showBanner();
+    engine::Node* strip = s.onOverlay("banner");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->describeContent(), "Ad · host banner");
+    ads->hideBanner();
+    EXPECT_EQ(s.onOverlay("banner"), nullptr);
 }
 
 } // namespace
