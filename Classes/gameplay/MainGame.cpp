@@ -339,9 +339,11 @@ engine::Scene* MainGame::openGameScene(const std::string& layout, int modeType) 
     auto players = LayoutHelper::getInstance()->openNodeReturnAnimationManager(layout, root);
     auto* game = dynamic_cast<MainGame*>(root);
     if (!game || game->getModeType() != modeType) {
-        engine::logError("layout", "%s.ccbi gives no %s scene (root %s)", layout.c_str(),
-                         modeType == 0 ? "Level" : "Endless",
-                         root ? root->getClassName() : "missing");
+        // A file that gave no root at all has been reported by the reader already.
+        if (root) {
+            engine::logError("layout", "%s.ccbi gives no %s scene (root %s)", layout.c_str(),
+                             modeType == 0 ? "Level" : "Endless", root->getClassName());
+        }
         return nullptr;
     }
     game->setAnimationManagers(std::move(players));

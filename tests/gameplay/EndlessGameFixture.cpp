@@ -22,6 +22,11 @@ using engine::Vec2;
 using pellora::EggSprite;
 
 void EndlessGameFixture::startGame(engine::Size framePixels) {
+    prepareGame(framePixels);
+    ASSERT_TRUE(openScene());
+}
+
+void EndlessGameFixture::prepareGame(engine::Size framePixels) {
     platform_headless::HeadlessOptions options;
     options.framePixels = framePixels;
     options.resourceRoot = PELLORA_RESOURCE_ROOT;
@@ -48,13 +53,18 @@ void EndlessGameFixture::startGame(engine::Size framePixels) {
         AddScore.addListener(recordInt(AddScore)),
         PushUp.addListener(record(PushUp)),
     };
+}
 
+bool EndlessGameFixture::openScene() {
     engine::Scene* scene = pellora::MainGame::Endless::scene();
-    ASSERT_NE(scene, nullptr);
+    if (!scene) {
+        return false;
+    }
     engine::Director::getInstance().runWithScene(scene);
     step();
     // That frame brought the scene on; its own frame steps start with the next one.
     _frames = 0;
+    return true;
 }
 
 EndlessGameFixture::~EndlessGameFixture() {

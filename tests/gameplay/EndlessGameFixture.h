@@ -38,6 +38,10 @@ protected:
     // Opens the Endless scene and runs its first frame. Frame 640 × 960 (320 × 480 design)
     // unless another is given.
     void startGame(engine::Size framePixels = {640.0f, 960.0f});
+    // The two halves of startGame: the runner, the fakes, the launch's context and the event
+    // record; then the scene, run for its first frame (false when no scene could be made).
+    void prepareGame(engine::Size framePixels = {640.0f, 960.0f});
+    bool openScene();
     pellora::MainGame::Endless* game() const;
     pellora::testing::GameRunner& runner() const { return *_runner; }
     // Ends the game and its runner, so that another can start.
