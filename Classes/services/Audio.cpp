@@ -83,6 +83,9 @@ const std::string& Audio::getFilePathForMusicId(MusicId id) {
 }
 
 void Audio::playSound(SoundId id) {
+    if (_muted) {
+        return;
+    }
     if (std::find(_pendingSounds.begin(), _pendingSounds.end(), id) == _pendingSounds.end()) {
         _pendingSounds.push_back(id);
     }

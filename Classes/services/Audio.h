@@ -22,8 +22,13 @@ public:
     // a fresh scheduler); the next getInstance() builds a new one.
     static void destroyInstance();
 
-    // Queues the effect unless it is already queued; it plays on a later frame.
+    // Queues the effect unless it is already queued or the service is muted; it plays on a
+    // later frame.
     void playSound(SoundId id);
+    // While muted no effect is queued (the bot's trial shots on a stand-in board must not be
+    // heard). Not stored: the player's sound switch is a separate matter.
+    void setMuted(bool muted) { _muted = muted; }
+    bool isMuted() const { return _muted; }
 
     // Plays the track looped when music is on; remembers it as the current track either way,
     // so that switching music on later starts it.
@@ -64,6 +69,7 @@ private:
     std::vector<SoundId> _pendingSounds; // oldest first, each id at most once
     bool _soundEnabled = true;
     bool _musicEnabled = true;
+    bool _muted = false;
     MusicId _currentMusic = MusicId::None;
 };
 

@@ -1,0 +1,173 @@
+#include "bot/Bot.h"
+
+#include "Classes/board/EggMatrixManager.h"
+#include "Classes/board/EggSprite.h"
+#include "Classes/gameplay/Dinosaur.h"
+#include "Classes/gameplay/MainGameLevel.h"
+#include "bot/SimulationScope.h"
+#include "bot/TrialBoard.h"
+#include "engine/base/Random.h"
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace pellora::bot {
+
+namespace {
+
+constexpr double kRadiansPerDegree = M_PI / 180.0;
+constexpr int kShotsPerCeilingDrop = 8; // the ceiling comes down every eighth shot
+constexpr double kLoss = -1e9;
+constexpr double kWin = 1e9;
+constexpr double kTie = 1e-6;
+
+struct Aim {
+    float theta;        // as the game computes it from the touch
+    engine::Vec2 touch; // design points
+};
+
+// The touch that aims at `wanted` from the current egg, and the angle the game's
+// updateArrow computes from it (so the flight tried is the flight the game flies).
+Aim aimAt(const EggSprite& current, float wanted) {
+    engine::Node* parent = current.getParent();
+    const engine::Vec2 egg = current.getPosition();
+    const engine::Vec2 world = parent->convertToWorldSpace(egg);
+    const engine::Vec2 touch =
+        world + engine::Vec2(-std::cos(wanted), std::sin(wanted)) * Bot::kTouchDistance;
+    const engine::Vec2 point = parent->convertToNodeSpace(touch);
+    return {-std::atan2(egg.y - point.y, egg.x - point.x), touch};
+}
+
+struct Candidate {
+    Aim aim;
+    Flight flight;
+};
+
+// How good an outcome is for a board that had `shots` shots since the ceiling last came
+// down and `drops` rows of ceiling.
+double scoreOf(const Outcome& outcome, int shots, int drops, int rows) {
+    if (outcome.noFreeCell) {
+        return kLoss;
+    }
+    if (outcome.eggsLeft == 0) {
+        return kWin;
+    }
+    const int shotsAfter = shots + 1;
+    const int dropsAfter = drops + (shotsAfter == kShotsPerCeilingDrop ? 1 : 0);
+    const int reach = outcome.lowestRow + dropsAfter; // 0 … rows − 1 while the game goes on
+    if (reach >= rows) {
+        return kLoss + reach;
+    }
+    const int shotsLeft = kShotsPerCeilingDrop - shotsAfter % kShotsPerCeilingDrop;
+    double score = 10.0 * outcome.cleared + 14.0 * outcome.dropped;
+    score += 2.5 * outcome.sameKindNeighbours;
+    // A low board is a danger, the more so the nearer the ceiling's next step.
+    const int margin = rows - 1 - reach; // rows left before the board overflows
+    score -= 1.5 * reach;
+    if (margin <= 2) {
+        score -= (3 - margin) * (12.0 + 2.0 * (kShotsPerCeilingDrop - shotsLeft));
+    }
+    return score;
+}
+
+} // namespace
+
+Decision Bot::decide(MainGame& live) const {
+    Decision decision;
+    EggSprite* current = live.getCurrentEgg();
+    EggSprite* held = live.getThrower() ? live.getThrower()->getItem() : nullptr;
+    EggMatrixManager* liveRules = live.getMatrixManager();
+    if (!current || !current->getParent() || !liveRules || liveRules->countEggs() == 0) {
+        return decision;
+    }
+    const int kinds[2] = {current->getEggType(), held ? held->getEggType() : -1};
+    const engine::Vec2 start = live.getBoardItems()->convertToNodeSpace(
+        current->getParent()->convertToWorldSpace(current->getPosition()));
+    const engine::Rect area = live.getBoardRect();
+    const int shots = liveRules->getShots();
+    const int drops = liveRules->getCeilingDrops();
+    const int rows = liveRules->getMaxRowDefault();
+
+    struct Scored {
+        double score;
+        bool swap;
+        Aim aim;
+    };
+    std::vector<Scored> best;
+    double bestScore = -1e300;
+    int landingCells = 0;
+    {
+        SimulationScope scope;
+        TrialBoard board;
+        board.copyFrom(live);
+
+        // Every aim across the usable range, grouped by the cell it lands in; each cell is
+        // tried once, with the aim in the middle of the longest run of aims landing there.
+        std::map<Cell, std::vector<Candidate>> byCell;
+        const auto tryAim = [&](float degrees) {
+            const Aim aim = aimAt(*current, static_cast<float>(degrees * kRadiansPerDegree));
+            if (!MainGame::isUsableAngle(aim.theta)) {
+                return;
+            }
+            const Flight flight = board.fly(start, aim.theta, area);
+            if (flight.reached) {
+                byCell[flight.placed].push_back({aim, flight});
+            }
+        };
+        const auto evaluate = [&](const Candidate& candidate) {
+            for (int k = 0; k < 2; ++k) {
+                if (kinds[k] < 0 || (k == 1 && kinds[1] == kinds[0])) {
+                    continue; // no thrower's egg, or a swap that changes nothing
+                }
+                const double score =
+                    scoreOf(board.attach(candidate.flight, kinds[k]), shots, drops, rows);
+                if (score > bestScore + kTie) {
+                    bestScore = score;
+                    best.clear();
+                }
+                if (score > bestScore - kTie) {
+                    best.push_back({score, k == 1, candidate.aim});
+                }
+            }
+        };
+        for (float degrees = 12.0f; degrees <= 168.0f; degrees += kAngleStep) {
+            tryAim(degrees);
+        }
+        const auto middleOf = [](const std::vector<Candidate>& run) { return run[run.size() / 2]; };
+        for (const auto& [cell, candidates] : byCell) {
+            evaluate(middleOf(candidates));
+        }
+        landingCells = static_cast<int>(byCell.size());
+        // Around the best aim: cells only a finer step reaches.
+        if (!best.empty()) {
+            const float centre = static_cast<float>(best.front().aim.theta / kRadiansPerDegree);
+            std::map<Cell, std::vector<Candidate>> known;
+            known.swap(byCell);
+            for (float d = -kAngleStep + kRefineStep; d < kAngleStep; d += kRefineStep) {
+                tryAim(centre + d);
+            }
+            for (const auto& [cell, candidates] : byCell) {
+                if (known.count(cell) == 0) {
+                    evaluate(middleOf(candidates));
+                    ++landingCells;
+                }
+            }
+        }
+    }
+    if (best.empty()) {
+        return decision;
+    }
+    const Scored& chosen = best[best.size() == 1 ? 0
+                                                 : static_cast<size_t>(engine::Random::randomInt(
+                                                       0, static_cast<int>(best.size()) - 1))];
+    decision.valid = true;
+    decision.swap = chosen.swap;
+    decision.theta = chosen.aim.theta;
+    decision.touch = chosen.aim.touch;
+    decision.score = chosen.score;
+    decision.landingCells = landingCells;
+    return decision;
+}
+
+} // namespace pellora::bot

@@ -1,0 +1,41 @@
+// The bot's choice of a shot in Level mode. It reads the live board through the scene's cell
+// store, flies candidate aims on a copy of it (TrialBoard) for the current egg and for the
+// thrower's egg it could swap in, and scores each distinct landing cell by the eggs it clears
+// and drops, how low the board then reaches and how many shots are left before the ceiling
+// comes down. Ties are broken with the shared random engine, so a seed gives one game.
+#pragma once
+
+#include "engine/math/Vec2.h"
+
+namespace pellora {
+class MainGame;
+}
+
+namespace pellora::bot {
+
+struct Decision {
+    bool valid = false; // false: nothing to shoot (no current egg, an empty board)
+    bool swap = false;  // tap the current egg first, to shoot the thrower's egg
+    float theta = 0.0f; // the angle the game computes from the touch (radians)
+    // Where to touch (design points): the game aims from the current egg at this point.
+    engine::Vec2 touch;
+    double score = 0.0;
+    int landingCells = 0; // distinct landing cells tried for this decision
+};
+
+class Bot {
+public:
+    // Candidate aims are this far apart across the usable range (degrees), then refined in
+    // steps of kRefineStep around the best one.
+    static constexpr float kAngleStep = 1.0f;
+    static constexpr float kRefineStep = 0.25f;
+    // The touch is placed this far from the current egg along the aim (points).
+    static constexpr float kTouchDistance = 100.0f;
+
+    // The shot for the live Level scene, which must be ready to shoot (an egg resting in the
+    // launcher, one in the thrower's hand). Draws from the shared random engine only to
+    // break ties.
+    Decision decide(MainGame& live) const;
+};
+
+} // namespace pellora::bot

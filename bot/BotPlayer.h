@@ -1,0 +1,43 @@
+// Plays the Level scene on the headless runner through real touches, as a player does: when
+// an egg rests in the launcher it asks the bot for a shot, taps the current egg to swap when
+// the bot says so, then touches, moves and lifts at the aim point, one frame apart. Touches
+// are spaced by the game's own least interval between two touch begins.
+#pragma once
+
+#include "bot/Bot.h"
+
+#include <cstdint>
+
+namespace platform_headless {
+class HeadlessRunner;
+}
+
+namespace pellora::bot {
+
+class BotPlayer {
+public:
+    explicit BotPlayer(platform_headless::HeadlessRunner& runner) : _runner(runner) {}
+
+    // True when the current game scene can take a shot now.
+    static bool readyToShoot();
+
+    // One frame of play: a step of the shot under way, or a new decision. Returns false when
+    // the game is over (won, lost, or no game scene) and nothing was done.
+    bool step();
+
+    int shots() const { return _shots; }
+    const Decision& lastDecision() const { return _decision; }
+
+private:
+    enum class Phase { Waiting, Swapping, Aiming, Releasing };
+
+    platform_headless::HeadlessRunner& _runner;
+    Bot _bot;
+    Decision _decision;
+    Phase _phase = Phase::Waiting;
+    uint64_t _lastTouchFrame = 0;
+    bool _touchedOnce = false;
+    int _shots = 0;
+};
+
+} // namespace pellora::bot

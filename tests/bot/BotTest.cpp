@@ -1,0 +1,114 @@
+// The bot on the real Level scene: it wins the first levels within the ceiling rules through
+// real touches, and a trial shot leaves nothing of the live game changed.
+#include "bot/Bot.h"
+
+#include "Classes/board/EggMatrixManager.h"
+#include "Classes/board/EggSprite.h"
+#include "Classes/gameplay/GameEvents.h"
+#include "Classes/gameplay/MainGameLevel.h"
+#include "Classes/services/Audio.h"
+#include "Classes/shell/Context.h"
+#include "Classes/shell/StoredData.h"
+#include "bot/BotPlayer.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/scene/Scene.h"
+#include "testing/GameRunner.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using pellora::MainGame;
+
+class BotTest : public ::testing::Test {
+protected:
+    void start(int level, uint32_t seed) {
+        platform_headless::HeadlessOptions options;
+        options.resourceRoot = PELLORA_RESOURCE_ROOT;
+        options.randomSeed = seed;
+        runner = std::make_unique<pellora::testing::GameRunner>(options);
+        context = pellora::Context::create();
+        pellora::data::CurrentLevel.set(level);
+        engine::Director::getInstance().runWithScene(MainGame::Level::scene());
+        runner->step();
+    }
+    void TearDown() override {
+        engine::Director::getInstance().reset();
+        context = nullptr;
+        engine::AutoreleasePool::current().drain();
+        runner.reset();
+    }
+    // Frames until the bot is ready to decide (at most 600).
+    bool untilReady() {
+        for (int i = 0; i < 600 && !pellora::bot::BotPlayer::readyToShoot(); ++i) {
+            runner->step();
+        }
+        return pellora::bot::BotPlayer::readyToShoot();
+    }
+
+    std::unique_ptr<pellora::testing::GameRunner> runner;
+    engine::RefPtr<pellora::Context> context;
+};
+
+TEST_F(BotTest, WinsTheFirstLevelsThroughTouchesWithinTheCeilingRules) {
+    for (int level : {1, 2, 14}) {
+        start(level, 7);
+        int cleared = 0;
+        engine::EventListenerCustom* listener =
+            pellora::event::LEVEL_CLEAR_EVENT.addListener([&cleared] { ++cleared; });
+        pellora::bot::BotPlayer player(*runner);
+        int frames = 0;
+        while (player.step() && frames < 20000) {
+            ++frames;
+        }
+        pellora::EggMatrixManager* rules = MainGame::getInstance()->getMatrixManager();
+        EXPECT_EQ(rules->countEggs(), 0)
+            << "level " << level << " after " << player.shots() << " shots";
+        EXPECT_EQ(cleared, 1) << "level " << level;
+        EXPECT_FALSE(rules->isFrozen()) << "level " << level << ": the board was lost";
+        engine::Director::getInstance().getEventDispatcher()->removeEventListener(listener);
+        TearDown();
+    }
+}
+
+TEST_F(BotTest, ADecisionLeavesTheLiveGameAsItWas) {
+    start(14, 3);
+    ASSERT_TRUE(untilReady());
+    MainGame* live = MainGame::getInstance();
+    int events = 0;
+    engine::EventListenerCustom* listener =
+        pellora::event::FINISH_SHOOTING_EVENT.addListener([&events] { ++events; });
+    const std::mt19937 randomBefore = engine::Random::engine();
+    const size_t soundsBefore = pellora::Audio::getInstance()->getPendingSounds().size();
+    const int eggsBefore = live->getMatrixManager()->countEggs();
+    const size_t childrenBefore = live->getBoardItems()->getChildrenCount();
+
+    std::mt19937 expected = randomBefore;
+    const pellora::bot::Decision decision = pellora::bot::Bot().decide(*live);
+    ASSERT_TRUE(decision.valid);
+    EXPECT_GT(decision.landingCells, 5);
+    EXPECT_TRUE(MainGame::isUsableAngle(decision.theta));
+
+    EXPECT_EQ(MainGame::getInstance(), live);
+    EXPECT_EQ(events, 0) << "no simulated shot is heard";
+    EXPECT_EQ(pellora::Audio::getInstance()->getPendingSounds().size(), soundsBefore);
+    EXPECT_FALSE(pellora::Audio::getInstance()->isMuted());
+    EXPECT_TRUE(engine::Director::getInstance().getEventDispatcher()->isEnabled());
+    EXPECT_EQ(live->getMatrixManager()->countEggs(), eggsBefore);
+    EXPECT_EQ(live->getBoardItems()->getChildrenCount(), childrenBefore);
+    // The random engine moved on by the tie-break draws alone, if any.
+    bool sameStream = engine::Random::engine() == expected;
+    for (int draws = 0; draws < 4 && !sameStream; ++draws) {
+        expected();
+        sameStream = engine::Random::engine() == expected;
+    }
+    EXPECT_TRUE(sameStream);
+    engine::Director::getInstance().getEventDispatcher()->removeEventListener(listener);
+}
+
+} // namespace
