@@ -11,6 +11,7 @@
 #include "engine/scene/Label.h"
 #include "tests/gameplay/EndlessGameFixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gameplay_test {
@@ -48,6 +49,8 @@ protected:
 
 TEST_F(EndlessGame, UnplayedGameRunsOut) {
     setVideoReady(true);
+    fakes.games->setSignedIn(true);
+    fakes.placementAds->setAvailable("interstitial", true);
     startGame();
     MainGame::Endless* g = game();
     // A new game: 13 source rows, the first taken lowest; L = 13 is odd, so row 0 is short.
@@ -108,6 +111,15 @@ TEST_F(EndlessGame, UnplayedGameRunsOut) {
     EXPECT_EQ(popup->getBestLabel()->getString(), "0");
 
     step(60); // slid in
+    // The best score goes to the leaderboard at every game over, beaten or not; once the popup
+    // has shown, the score is reported and an interstitial shown.
+    const auto& calls = fakes.log->lines();
+    const auto called = [&calls](const std::string& call) {
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    };
+    EXPECT_TRUE(called(R"(Games.submitScore("Endless", 0))"));
+    EXPECT_TRUE(called(R"(AnalyticsPlugin.logEvent("Playing", "Endless", "Score", 0))"));
+    EXPECT_TRUE(called(R"(PlacementAds.show("interstitial"))"));
     runner().tapNode(*runner().findNode("btnRetryEndless"));
     ASSERT_TRUE(stepUntil([this] { return !game()->getInputLocked(); }, 180));
     EXPECT_EQ(takeEvents(), "NewLevel=-1");
