@@ -1,6 +1,11 @@
-# Runs pellora-headless on one script and fails when its answers differ from the expected text.
-execute_process(COMMAND ${PLAYER} --mode ${MODE} --script ${INPUT} OUTPUT_VARIABLE actual RESULT_VARIABLE status
-                ERROR_VARIABLE log)
+# Runs pellora-headless on one script (in MODE, when one is given) and fails when its answers
+# differ from the expected text.
+set(mode_arguments "")
+if(MODE)
+    set(mode_arguments --mode ${MODE})
+endif()
+execute_process(COMMAND ${PLAYER} ${mode_arguments} --script ${INPUT} OUTPUT_VARIABLE actual
+                RESULT_VARIABLE status ERROR_VARIABLE log)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "pellora-headless exited with ${status} on ${INPUT}:\n${log}")
 endif()

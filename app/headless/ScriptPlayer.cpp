@@ -9,6 +9,7 @@
 #include "Classes/gameplay/MainGameLevel.h"
 #include "Classes/level/LevelManager.h"
 #include "Classes/services/Audio.h"
+#include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/Context.h"
 #include "Classes/shell/PluginUtils.h"
 #include "Classes/shell/StoredData.h"
@@ -83,6 +84,7 @@ ScriptPlayer::~ScriptPlayer() {
     }
     engine::Director::getInstance().reset();
     _context = nullptr;
+    _delegate.reset();
     engine::AutoreleasePool::current().drain();
     _runner.reset();
 }
@@ -99,14 +101,24 @@ bool ScriptPlayer::start(std::ostream& out) {
     }
     _fakes = std::make_unique<plugins::RecordingPlugins>();
     PluginUtils::install(_fakes->set());
-    _context = Context::create();
-    PluginUtils::initialize();
-    // Level mode unless Endless is asked for; the launch sequence opens Level mode too (the
-    // egg edition goes there from the splash screen), so without --mode the game starts there.
+    // Level mode's level; Endless mode and the launch leave the stored one.
     const bool endless = _options.mode == "endless";
     if (!endless && _options.level > 0) {
         data::CurrentLevel.set(_options.level);
     }
+    if (_options.mode.empty()) {
+        _delegate = std::make_unique<AppDelegate>();
+        if (!_runner->launch(*_delegate)) {
+            out << "error: the game could not be launched\n";
+            return false;
+        }
+        listenToGameEvents();
+        _servicesSeen = _fakes->log->lines().size();
+        step(1);
+        return true;
+    }
+    _context = Context::create();
+    PluginUtils::initialize();
     listenToGameEvents();
     engine::Scene* scene = endless ? MainGame::Endless::scene() : MainGame::Level::scene();
     if (!scene) {

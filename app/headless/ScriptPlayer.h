@@ -25,6 +25,7 @@ struct RecordingPlugins;
 }
 
 namespace pellora {
+class AppDelegate;
 class Context;
 class MainGame;
 namespace testing {
@@ -38,7 +39,8 @@ struct PlayerOptions {
     engine::Size framePixels{640.0f, 960.0f};
     // Stop after this many frames, whatever the script still holds; negative for no limit.
     long frameLimit = -1;
-    // "level" or "endless"; empty: the game as it starts.
+    // "level" or "endless"; empty: the game as it starts (the launch: the splash screen, then
+    // the main menu or, in the egg edition, the Level game).
     std::string mode;
     // Level mode's level; 0 for the stored current level.
     int level = 0;
@@ -87,6 +89,8 @@ private:
     std::unique_ptr<testing::GameRunner> _runner;
     std::unique_ptr<plugins::RecordingPlugins> _fakes;
     engine::RefPtr<Context> _context;
+    // Without a mode the game starts as the desktop starts it, through the delegate's launch.
+    std::unique_ptr<AppDelegate> _delegate;
     std::vector<engine::EventListenerCustom*> _listeners;
     std::vector<std::string> _events;
     size_t _soundsSeen = 0;

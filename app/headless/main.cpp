@@ -8,7 +8,8 @@
 // otherwise; frames of exactly 1/60 s on a manual clock; recording audio and service fakes.
 // --frames N stops after N frames whatever the script still holds (without a script: runs N
 // frames). --mode opens that game scene directly (--level N for Level mode, else the stored
-// current level); without it the game opens Level mode, as the launch does. A run starts with
+// current level); without it the game starts as the desktop does: the launch, the splash
+// screen for 2.5 s, then the main menu (in the egg edition the Level game). A run starts with
 // an empty settings store in a fresh temporary folder unless --data names one. --seed (default
 // 1) seeds the shared random engine before the scene is made. The script (FILE, or - for
 // standard input) holds one command a line; the commands and their answers are listed in
