@@ -7,8 +7,6 @@
 #include "Classes/screens/QuestionPopup.h"
 #include "Classes/shell/PluginUtils.h"
 #include "engine/director/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerCustom.h"
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/Scene.h"
 #include "qv/QVDialogManager.h"
@@ -35,24 +33,14 @@ void EndlessGameFixture::prepareGame(engine::Size framePixels) {
     pellora::PluginUtils::install(fakes.set());
     _context = pellora::Context::create();
 
+    _events = std::make_unique<pellora::testing::GameEventLog>();
     using namespace pellora::event;
-    auto record = [this](const qv::detail::QVEventBase& event) {
-        return [this, name = event.getKey()] { _events.push_back(name); };
-    };
-    auto recordInt = [this](const qv::detail::QVEventBase& event) {
-        return [this, name = event.getKey()](int value) {
-            _events.push_back(name + "=" + std::to_string(value));
-        };
-    };
-    _listeners = {
-        FINISH_SHOOTING_EVENT.addListener(record(FINISH_SHOOTING_EVENT)),
-        LEVEL_CLEAR_EVENT.addListener(record(LEVEL_CLEAR_EVENT)),
-        LEVEL_FAIL_EVENT.addListener(record(LEVEL_FAIL_EVENT)),
-        SHOW_LEVEL_FAIL_SPR.addListener(record(SHOW_LEVEL_FAIL_SPR)),
-        NewLevel.addListener(recordInt(NewLevel)),
-        AddScore.addListener(recordInt(AddScore)),
-        PushUp.addListener(record(PushUp)),
-    };
+    for (const qv::QVEvent<>* event : {&FINISH_SHOOTING_EVENT, &LEVEL_CLEAR_EVENT,
+                                       &LEVEL_FAIL_EVENT, &SHOW_LEVEL_FAIL_SPR, &PushUp}) {
+        _events->listen(*event);
+    }
+    _events->listen(NewLevel);
+    _events->listen(AddScore);
 }
 
 bool EndlessGameFixture::openScene() {
@@ -75,11 +63,7 @@ void EndlessGameFixture::endGame() {
     if (!_runner) {
         return;
     }
-    for (engine::EventListenerCustom* listener : _listeners) {
-        engine::Director::getInstance().getEventDispatcher()->removeEventListener(listener);
-    }
-    _listeners.clear();
-    _events.clear();
+    _events.reset();
     _frames = 0;
     _context = nullptr;
     _runner.reset();
@@ -205,12 +189,7 @@ void EndlessGameFixture::answer(bool yes) {
 }
 
 std::string EndlessGameFixture::takeEvents() {
-    std::ostringstream text;
-    for (size_t i = 0; i < _events.size(); ++i) {
-        text << (i ? " " : "") << _events[i];
-    }
-    _events.clear();
-    return text.str();
+    return _events->take();
 }
 
 int EndlessGameFixture::played(const std::string& file) const {

@@ -8,6 +8,7 @@
 #include "Classes/shell/Context.h"
 #include "engine/base/RefPtr.h"
 #include "plugins/testing/RecordingPlugins.h"
+#include "testing/GameEventLog.h"
 #include "testing/GameRunner.h"
 
 #include <array>
@@ -15,10 +16,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace engine {
-class EventListenerCustom;
-}
 
 namespace qv {
 class QVDialog;
@@ -93,8 +90,7 @@ protected:
 private:
     std::unique_ptr<pellora::testing::GameRunner> _runner;
     engine::RefPtr<pellora::Context> _context;
-    std::vector<engine::EventListenerCustom*> _listeners;
-    std::vector<std::string> _events;
+    std::unique_ptr<pellora::testing::GameEventLog> _events;
     int _frames = 0;
 };
 
