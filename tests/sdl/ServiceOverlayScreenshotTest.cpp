@@ -1,9 +1,10 @@
 // The desktop's service simulations as a player meets them, in the SDL backend's offscreen
-// mode with the real layouts and art: the banner in a Level game, the interstitial after a
-// win, the rewarded video from the skip offer (watched to the end and closed early), and over
-// a plain game screen the games sign-in and leaderboard panel, the share toast and the review
-// dialog. Each is checked at chosen pixels and answered by clicks; with PELLORA_SCREENSHOT_DIR
-// naming a folder, every picture is also written there for a look.
+// mode with the real layouts and art, each reached from the game: the banner in a Level game,
+// the interstitial after a win, the rewarded video from the skip offer (watched to the end and
+// closed early), the games sign-in, the leaderboard panel and the share toast from the pause
+// popup's buttons, and the review dialog after the tenth win. Each is checked at chosen pixels and
+// answered by clicks; with PELLORA_SCREENSHOT_DIR naming a folder, every picture is also written
+// there for a look.
 #include "Classes/board/EggMatrixManager.h"
 #include "Classes/board/EggSprite.h"
 #include "Classes/gameplay/FailureCounts.h"
@@ -11,7 +12,7 @@
 #include "Classes/gameplay/MainGame.h"
 #include "Classes/gameplay/MainGameLevel.h"
 #include "Classes/screens/QuestionPopup.h"
-#include "Classes/services/ListenerShare.h"
+#include "Classes/screens/SettingPopup.h"
 #include "Classes/services/PlayServiceHandler.h"
 #include "Classes/services/ReviewUtils.h"
 #include "Classes/shell/Context.h"
@@ -24,7 +25,6 @@
 #include "engine/files/FileUtils.h"
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sdl/SdlApplication.h"
@@ -58,6 +58,25 @@ const Color4B kBanner(250, 206, 70, 255);
 const Color4B kAdBackground(24, 28, 40, 255);
 const Color4B kPanel(38, 50, 72, 255);
 const Color4B kButton(72, 156, 230, 255);
+
+// The first node of that class in the tree, depth first.
+template <typename T>
+engine::Node* findOfClass(engine::Node* node) {
+    if (!node || dynamic_cast<T*>(node)) {
+        return node;
+    }
+    for (engine::Node* child : node->getChildren()) {
+        if (engine::Node* found = findOfClass<T>(child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The settings popup's share button (top row, right) and leaderboard button (the right well),
+// where SettingPopup.ccbi puts them.
+const Vec2 kShareButton(214, 264);
+const Vec2 kLeaderboardButton(214, 186);
 
 // The question popup's Yes button, the first of its buttons.
 engine::Node* findYes(engine::Node* node) {
@@ -129,16 +148,6 @@ protected:
         frames(1);
         ASSERT_NE(pellora::MainGame::getInstance(), nullptr);
     }
-    void startPlainScreen() {
-        engine::Scene* scene = engine::Scene::create();
-        engine::Sprite* background =
-            engine::Sprite::createWithSpriteFrameName("game_background.png");
-        ASSERT_NE(background, nullptr);
-        background->setAnchorPoint(Vec2(0, 0));
-        scene->addChild(background);
-        engine::Director::getInstance().runWithScene(scene);
-        frames(1);
-    }
 
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -178,6 +187,20 @@ protected:
         }
         const engine::Size size = node->getContentSize();
         return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+    }
+    // A button of the settings popup on screen, by its place in the popup's layout.
+    static Vec2 settingButton(const Vec2& inLayout) {
+        engine::Node* popup =
+            findOfClass<pellora::SettingPopup>(engine::Director::getInstance().getRunningScene());
+        EXPECT_NE(popup, nullptr) << "the settings popup is up";
+        return popup ? popup->convertToWorldSpace(inLayout) : Vec2();
+    }
+    // The middle of a button of the running scene (its popups included), found by name.
+    Vec2 buttonCentre(const std::string& name) {
+        engine::Node* button = platform_headless::HeadlessRunner::findNode(
+            *engine::Director::getInstance().getRunningScene(), name);
+        EXPECT_NE(button, nullptr) << name;
+        return button ? button->getParent()->convertToWorldSpace(button->getPosition()) : Vec2();
     }
     bool onOverlay(const std::string& name) {
         return platform_headless::HeadlessRunner::findNode(
@@ -276,40 +299,56 @@ TEST_F(ServiceOverlayScreenshotTest, TheSkipOfferVideoClosedEarlySkipsNothing) {
     skipOfferVideo(false);
 }
 
-TEST_F(ServiceOverlayScreenshotTest, SignInLeaderboardShareAndReviewOverTheGame) {
+TEST_F(ServiceOverlayScreenshotTest, ThePausePopupSignsInShowsTheBoardAndShares) {
     startServices();
-    startPlainScreen();
-    pellora::PlayServiceHandler* games = pellora::PlayServiceHandler::getInstance();
-    games->signin();
+    startLevelGame();
+    click(buttonCentre("btnPause"));
+    frames(40); // the settings popup slides in
+
+    // Signed out, the leaderboard button starts the sign-in only.
+    click(settingButton(kLeaderboardButton));
+    ASSERT_TRUE(onOverlay("Pellora Games"));
     frames(2);
     const platform_sdl::SurfacePtr signIn = picture("service-sign-in.png");
     EXPECT_TRUE(near(at(signIn, centreOf("Sign in") + Vec2(-100, 0)), kButton, 3));
     click(centreOf("Sign in"));
-    EXPECT_TRUE(games->isLogin());
+    EXPECT_TRUE(pellora::PlayServiceHandler::getInstance()->isLogin());
 
-    games->submitScore("Level", 42);
-    games->showLeaderboard("Level");
+    // Signed in, it submits the level and shows the board.
+    click(settingButton(kLeaderboardButton));
+    ASSERT_TRUE(onOverlay("Leaderboard: Level"));
     frames(2);
     const platform_sdl::SurfacePtr board = picture("service-leaderboard.png");
     EXPECT_TRUE(near(at(board, centreOf("Close") + Vec2(-110, 30)), kPanel, 3));
     click(centreOf("Close"));
     EXPECT_FALSE(onOverlay("Leaderboard: Level"));
 
-    pellora::ListenerShare::getInstance()->share(
-        pellora::GameConfig::shared().storePage(pellora::CURRENT_ITEM_TYPE), "#Pellora", "", "");
+    click(settingButton(kShareButton));
+    ASSERT_TRUE(onOverlay("toast"));
     frames(2);
     const platform_sdl::SurfacePtr toast = picture("service-share-toast.png");
     const Color4B dark = at(toast, centreOf("toast") + Vec2(-140, 0));
     EXPECT_LT(dark.r + dark.g + dark.b, 3 * 60) << "the toast's dark box";
     frames(160);
     EXPECT_FALSE(onOverlay("toast")) << "gone after 2.5 s";
+}
 
-    pellora::ReviewUtils::getInstance()->show();
+TEST_F(ServiceOverlayScreenshotTest, TheTenthWinAsksForAReview) {
+    startServices();
+    pellora::data::CompleteCounter.set(10);
+    startLevelGame();
+    clearBoard();
+    pellora::event::LEVEL_CLEAR_EVENT.dispatch();
+    ASSERT_TRUE(framesUntil([&] { return onOverlay("Enjoying Pellora?"); }, 300))
+        << "the win's popup, then the review prompt in place of an interstitial";
+    EXPECT_FALSE(onOverlay("Interstitial ad"));
     frames(2);
     const platform_sdl::SurfacePtr review = picture("service-review.png");
     EXPECT_TRUE(near(at(review, centreOf("Rate now") + Vec2(-100, 0)), kButton, 3));
     click(centreOf("No thanks"));
     EXPECT_FALSE(onOverlay("Enjoying Pellora?"));
+    frames(2);
+    EXPECT_EQ(pellora::ReviewUtils::storedState(), pellora::ReviewUtils::ReviewState::Declined);
 }
 
 } // namespace
