@@ -9,6 +9,7 @@
 #include "Classes/shell/StoredData.h"
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "tests/gameplay/EndlessGameFixture.h"
 
 #include <algorithm>
@@ -227,11 +228,20 @@ TEST_F(EndlessGame, NoPushUpAfterTwoOrOnALostBoard) {
     }
 }
 
-TEST_F(EndlessGame, ButtonHidesWhenInputLocks) {
+// The offered button pulses (to full opacity in 0.2 s, to 100 in 2 s, over and over) until
+// the game is lost, and then goes.
+TEST_F(EndlessGame, ButtonPulsesAndHidesWhenInputLocks) {
     setVideoReady(true);
     startGame();
     MainGame::Endless* g = game();
     ASSERT_TRUE(stepUntil([g] { return g->getUpButton()->isVisible(); }, 120 * 60));
+    const engine::Sprite* background = g->getUpButton()->getBackgroundSprite();
+    const int pulse[] = {12, 120, 12, 120};
+    const int opacity[] = {255, 100, 255, 100};
+    for (int i = 0; i < 4; ++i) {
+        step(pulse[i]);
+        EXPECT_NEAR(background->getOpacity(), opacity[i], 2) << "step " << i;
+    }
     ASSERT_NE(runUntilLocked(120 * 60), 0);
     step();
     EXPECT_FALSE(g->getUpButton()->isVisible());
