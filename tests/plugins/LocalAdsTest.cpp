@@ -7,7 +7,7 @@
 #include "engine/scheduler/Scheduler.h"
 #include "plugins/interfaces/HostAds.h"
 #include "plugins/local/OverlayModal.h"
-#include "tests/plugins/LocalServicesFixture.h"
+#include "tests/plugins/LocalSession.h"
 #include "tests/services/LogCapture.h"
 
 #include <gtest/gtest.h>

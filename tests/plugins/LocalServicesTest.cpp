@@ -11,7 +11,7 @@
 #include "plugins/local/LocalGames.h"
 #include "plugins/local/OverlayModal.h"
 #include "qv/QVInfoHelper.h"
-#include "tests/plugins/LocalServicesFixture.h"
+#include "tests/plugins/LocalSession.h"
 #include "tests/services/LogCapture.h"
 
 #include <cstdio>
