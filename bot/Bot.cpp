@@ -93,6 +93,8 @@ Decision Bot::decide(MainGame& live) const {
         double score;
         bool swap;
         Aim aim;
+        Cell landing;
+        Cell guide;
     };
     std::vector<Scored> best;
     double bestScore = -1e300;
@@ -127,7 +129,7 @@ Decision Bot::decide(MainGame& live) const {
                     best.clear();
                 }
                 if (score > bestScore - kTie) {
-                    best.push_back({score, k == 1, candidate.aim});
+                    best.push_back({score, k == 1, candidate.aim, candidate.flight.placed, {}});
                 }
             }
         };
@@ -154,6 +156,9 @@ Decision Bot::decide(MainGame& live) const {
                 }
             }
         }
+        for (Scored& tied : best) {
+            tied.guide = board.fly(start, tied.aim.theta, area, MainGame::kProbeSpeedFactor).placed;
+        }
     }
     if (best.empty()) {
         return decision;
@@ -167,6 +172,10 @@ Decision Bot::decide(MainGame& live) const {
     decision.touch = chosen.aim.touch;
     decision.score = chosen.score;
     decision.landingCells = landingCells;
+    decision.landingColumn = chosen.landing.column;
+    decision.landingRow = chosen.landing.row;
+    decision.guideColumn = chosen.guide.column;
+    decision.guideRow = chosen.guide.row;
     return decision;
 }
 

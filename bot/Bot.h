@@ -21,6 +21,10 @@ struct Decision {
     engine::Vec2 touch;
     double score = 0.0;
     int landingCells = 0; // distinct landing cells tried for this decision
+    // Where the shot sticks, and where the aiming guide (its probe steps 9 points, the shot
+    // 15) shows it would: the two can differ.
+    int landingColumn = -1, landingRow = -1;
+    int guideColumn = -1, guideRow = -1;
 };
 
 class Bot {

@@ -67,6 +67,8 @@ bool BotPlayer::step() {
         _runner.touchEnded(_decision.touch);
         _phase = Phase::Waiting;
         ++_shots;
+        _guideMisses += _decision.guideColumn != _decision.landingColumn ||
+                        _decision.guideRow != _decision.landingRow;
         _runner.step();
         return true;
     }

@@ -26,6 +26,8 @@ public:
     bool step();
 
     int shots() const { return _shots; }
+    // Shots whose aiming-guide cell differed from the cell the shot sticks in.
+    int guideMisses() const { return _guideMisses; }
     const Decision& lastDecision() const { return _decision; }
 
 private:
@@ -38,6 +40,7 @@ private:
     uint64_t _lastTouchFrame = 0;
     bool _touchedOnce = false;
     int _shots = 0;
+    int _guideMisses = 0;
 };
 
 } // namespace pellora::bot

@@ -12,8 +12,8 @@ namespace {
 
 // Rows of the cell store the Level scene keeps (0–13: the board's 12 and two below).
 constexpr int kStoreRows = 14;
-// A flight longer than this never reaches anything (points: 15 a step, some 2000 points).
-constexpr int kMaxFlightSteps = 150;
+// A flight longer than this never reaches anything (points).
+constexpr float kMaxFlightLength = 2250.0f;
 
 Cell cellOf(const engine::Vec2& result) {
     return {EggMatrixManager::cellIndex(result.x), EggMatrixManager::cellIndex(result.y)};
@@ -46,15 +46,17 @@ void TrialBoard::copyFrom(MainGame& live) {
     }
 }
 
-Flight TrialBoard::fly(const engine::Vec2& start, float theta, const engine::Rect& area) {
+Flight TrialBoard::fly(const engine::Vec2& start, float theta, const engine::Rect& area,
+                       float speedFactor) {
     Flight flight;
     EggMatrixManager* rules = _scene->rules();
     _probe->setPosition(start);
-    _probe->calculateMoveParameters(theta, 1.0f);
+    _probe->calculateMoveParameters(theta, speedFactor);
     if (_probe->getParent() == nullptr) {
         _scene->board()->addChild(_probe.get());
     }
-    for (int step = 0; step < kMaxFlightSteps; ++step) {
+    const int steps = static_cast<int>(kMaxFlightLength / (EggSprite::kFlightSpeed * speedFactor));
+    for (int step = 0; step < steps; ++step) {
         _probe->move(area, false);
         const engine::Vec2 contact = rules->findCollisionEgg(_probe.get());
         if (contact.x != EggMatrixManager::kNoContact) {

@@ -62,8 +62,10 @@ public:
     int eggCount() const { return static_cast<int>(_eggs.size()); }
 
     // Flies an egg from start (board-node points) at theta through the area's side walls
-    // until the rules report a contact.
-    Flight fly(const engine::Vec2& start, float theta, const engine::Rect& area);
+    // until the rules report a contact: the shot at speed factor 1 (15 points a step), the
+    // aiming guide's probe at 0.6 (9 points).
+    Flight fly(const engine::Vec2& start, float theta, const engine::Rect& area,
+               float speedFactor = 1.0f);
     // Attaches an egg of the kind where the flight ended, measures the board, and puts the
     // board back as copied.
     Outcome attach(const Flight& flight, int kind);

@@ -8,6 +8,7 @@
 #include "tools/levels/LevelImport.h"
 #include "tools/levels/LevelMapText.h"
 #include "tools/levels/LevelPreview.h"
+#include "tools/levels/LevelValidation.h"
 #include "tools/levels/TiledLevelExport.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -44,6 +46,10 @@ int usage() {
                "       pellora-levels sheet A B out.png  levels A-B (at most 100) with numbers\n"
                "       pellora-levels curve CSV out.png  the difficulty curve of a validation\n"
                "                                     table (validate --csv)\n"
+               "       pellora-levels validate [--from A] [--to B] [--runs K] [--seed S]\n"
+               "                               [--jobs N] [--csv FILE]\n"
+               "                                     the bot plays each level K times; exit 1\n"
+               "                                     when a level is never won\n"
                "codes: kind 0-7, '.' for an empty cell\n",
                stderr);
     return 2;
@@ -311,6 +317,16 @@ int run(int argc, char** argv) {
     }
     if (command == "sheet") {
         return sheet(argc, argv);
+    }
+    if (command == "validate") {
+        leveltools::ValidationOptions options;
+        std::string error;
+        if (!leveltools::parseValidationOptions(std::vector<std::string>(argv + 2, argv + argc),
+                                                options, error)) {
+            std::fprintf(stderr, "pellora-levels validate: %s\n", error.c_str());
+            return usage();
+        }
+        return leveltools::runValidation(options);
     }
     if (command == "curve") {
         return argc == 4 ? leveltools::drawDifficultyCurve(argv[2], argv[3]) : usage();
