@@ -12,10 +12,13 @@
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
+#include "engine/files/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "qv/QVDialogManager.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace gameplay_test {
@@ -23,6 +26,19 @@ namespace gameplay_test {
 using engine::Vec2;
 
 void LevelGameFixture::startLevel(int level, engine::Size framePixels, uint32_t seed) {
+    startServices(framePixels, seed);
+    pellora::data::CurrentLevel.set(level);
+    engine::Scene* scene = pellora::MainGame::Level::scene();
+    ASSERT_NE(scene, nullptr);
+    engine::Director::getInstance().runWithScene(scene);
+    _runner->step();
+}
+
+void LevelGameFixture::overrideLayout(const std::string& name, const std::string& text) {
+    _layouts.emplace_back(name, text);
+}
+
+void LevelGameFixture::startServices(engine::Size framePixels, uint32_t seed) {
     platform_headless::HeadlessOptions options;
     options.framePixels = framePixels;
     options.resourceRoot = PELLORA_RESOURCE_ROOT;
@@ -32,7 +48,16 @@ void LevelGameFixture::startLevel(int level, engine::Size framePixels, uint32_t 
     pellora::PluginUtils::install(fakes->set());
     _context = pellora::Context::create();
     pellora::PluginUtils::initialize();
-    pellora::data::CurrentLevel.set(level);
+    if (!_layouts.empty()) {
+        const std::string folder = _runner->writableFolder() + "layouts/";
+        std::filesystem::create_directories(folder);
+        for (const auto& [name, text] : _layouts) {
+            std::ofstream(folder + name) << text;
+        }
+        std::vector<std::string> paths = engine::FileUtils::getInstance().getSearchPaths();
+        paths.insert(paths.begin(), folder);
+        engine::FileUtils::getInstance().setSearchPaths(paths);
+    }
 
     using namespace pellora::event;
     auto record = [this](const qv::detail::QVEventBase& event) {
@@ -53,11 +78,6 @@ void LevelGameFixture::startLevel(int level, engine::Size framePixels, uint32_t 
         NewLevel.addListener(recordInt(NewLevel)),
         SkipLevel.addListener(record(SkipLevel)),
     };
-
-    engine::Scene* scene = pellora::MainGame::Level::scene();
-    ASSERT_NE(scene, nullptr);
-    engine::Director::getInstance().runWithScene(scene);
-    _runner->step();
 }
 
 void LevelGameFixture::TearDown() {

@@ -34,6 +34,11 @@ protected:
     // Frame 640 × 960 (320 × 480 design) unless another is given. prepare runs with the fakes
     // installed, before the services start.
     void startLevel(int level, engine::Size framePixels = {640.0f, 960.0f}, uint32_t seed = 1);
+    // The runner, the fakes and the context without a scene (for a test that opens its own).
+    void startServices(engine::Size framePixels = {640.0f, 960.0f}, uint32_t seed = 1);
+    // Layout files searched before the game's own: written into a folder of the writable
+    // folder, which goes first on the search paths once the context has set them.
+    void overrideLayout(const std::string& name, const std::string& text);
     // The service calls logged since the last call, one per line.
     std::vector<std::string> takeServiceCalls(const std::string& prefix = "");
     pellora::MainGame* game() const;
@@ -85,6 +90,7 @@ private:
     std::vector<engine::EventListenerCustom*> _listeners;
     std::vector<std::string> _events;
     engine::Vec2 _lastAim;
+    std::vector<std::pair<std::string, std::string>> _layouts;
 };
 
 } // namespace gameplay_test

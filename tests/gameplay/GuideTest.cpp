@@ -1,0 +1,81 @@
+// The aiming guide: the arrow turns with the aim and the dots follow the probe 9 points a
+// step beyond the arrow's tip, through the wall bounces, up to where the egg would stick;
+// their pulses start 0.2 s apart.
+#include "Classes/board/EggMatrixManager.h"
+#include "Classes/board/EggSprite.h"
+#include "engine/scene/Sprite.h"
+#include "tests/gameplay/LevelGameFixture.h"
+
+#include <cmath>
+
+namespace gameplay_test {
+namespace {
+
+using engine::Vec2;
+
+class GuideTest : public LevelGameFixture {
+protected:
+    void SetUp() override {
+        startLevel(1);
+        ASSERT_TRUE(stepUntil([this] { return readyToShoot(); }));
+    }
+    std::vector<Vec2> dots() const {
+        std::vector<Vec2> out;
+        for (engine::Node* dot : game()->getArrowDots()->getChildren()) {
+            out.push_back(dot->getParent()->convertToWorldSpace(dot->getPosition()));
+        }
+        return out;
+    }
+};
+
+TEST_F(GuideTest, DotsFollowTheProbeThroughABounceToWhereTheEggWouldStick) {
+    const float theta = 0.45f; // up and to the left, into the left wall
+    aim(theta);
+    EXPECT_NEAR(game()->getArrow()->getRotation(), theta * 57.29578f - 90.0f, 0.05f);
+    const std::vector<Vec2> path = dots();
+    ASSERT_GT(path.size(), 10u);
+    const Vec2 egg = eggWorld();
+    const float arrow = game()->getArrow()->getBoundingBox().size.height;
+    EXPECT_GT((path.front() - egg).length(), arrow);
+    EXPECT_LE((path.front() - egg).length(), arrow + 9.0f);
+    bool bounced = false;
+    for (size_t i = 1; i < path.size(); ++i) {
+        EXPECT_NEAR((path[i] - path[i - 1]).length(), 9.0f, 1e-3) << i;
+        EXPECT_GT(path[i].y, path[i - 1].y);
+        bounced =
+            bounced || (i > 1 && (path[i].x - path[i - 1].x) * (path[i - 1].x - path[i - 2].x) < 0);
+    }
+    EXPECT_TRUE(bounced);
+    // One more step from the last dot touches the board: the line ends at the contact.
+    engine::RefPtr<pellora::EggSprite> probe = pellora::EggSprite::create(0);
+    game()->getBoardItems()->addChild(probe.get());
+    probe->setPosition(game()->getBoardItems()->convertToNodeSpace(path.back()));
+    const Vec2 step = path.back() - path[path.size() - 2];
+    probe->setSpeed(step);
+    probe->move(game()->getBoardRect(), false);
+    const Vec2 cell = game()->getMatrixManager()->findCollisionEgg(probe.get());
+    EXPECT_FALSE(cell.x == -1.0f && cell.y == -1.0f);
+    probe->removeFromParent();
+    EXPECT_EQ(game()->getBoardItems()->getChildren().size(),
+              static_cast<size_t>(game()->getMatrixManager()->countEggs()))
+        << "no probe left behind";
+}
+
+TEST_F(GuideTest, PulsesStartFromTheArrowOutwards0_2sApart) {
+    aim(1.3f);
+    const auto& dotNodes = game()->getArrowDots()->getChildren();
+    ASSERT_GT(dotNodes.size(), 3u);
+    EXPECT_FLOAT_EQ(dotNodes[0]->getScale(), 0.4f);
+    EXPECT_EQ(static_cast<engine::Sprite*>(dotNodes[0])->getOpacity(), 150);
+    // The aim's last frame already counted. 0.1 s wait, then 0.05 s up to 0.8: the first dot
+    // is at its largest, the second still waits.
+    runner().step(8);
+    EXPECT_NEAR(dotNodes[0]->getScale(), 0.8f, 1e-4);
+    EXPECT_FLOAT_EQ(dotNodes[1]->getScale(), 0.4f);
+    runner().step(12); // 0.35 s
+    EXPECT_NEAR(dotNodes[1]->getScale(), 0.8f, 1e-4);
+    EXPECT_FLOAT_EQ(dotNodes[2]->getScale(), 0.4f);
+}
+
+} // namespace
+} // namespace gameplay_test
