@@ -15,8 +15,9 @@ public:
     // The list is valid only during the call; copy what must outlive it.
     virtual void render(const DrawList& list) = 0;
     // The pictures (full paths) the game will draw from, named once at start-up before the
-    // first scene is built: a renderer may load them all now, so that no screen waits for a
-    // picture while it is shown. Returns when they are loaded (or failed, logged).
+    // first scene is built: a renderer may start loading them all now (in the background), so
+    // that no later screen waits for a picture while it is shown. A picture drawn before its
+    // load has finished waits for it.
     virtual void prepareTextures(const std::vector<std::string>& /*files*/) {}
 };
 

@@ -68,6 +68,7 @@ void SdlRenderer::prepareTextures(const std::vector<std::string>& files) {
 
 void SdlRenderer::render(const engine::DrawList& list) {
     _stats = FrameStats();
+    _textures.adoptDecoded();
     if (_view) {
         const engine::Rect& viewport = _view->getViewportInPixels();
         _scaleX = _view->getScaleX();

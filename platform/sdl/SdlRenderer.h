@@ -40,7 +40,8 @@ public:
 
     // Clears the target and draws the list; the caller presents it.
     void render(const engine::DrawList& list) override;
-    // Decodes the pictures in parallel and makes their textures before returning.
+    // Starts decoding the pictures in the background; each becomes a texture at the first
+    // frame after its decode, or when it is first drawn.
     void prepareTextures(const std::vector<std::string>& files) override;
     // Draws lines of text over the frame at its lower-left corner, on a dark plate: the
     // frame-rate readout while the director's display stats are on.

@@ -7,7 +7,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <algorithm>
 
 namespace platform_sdl {
 
@@ -48,52 +47,72 @@ SdlTextureCache::Picture SdlTextureCache::store(const std::string& fullPath, Sur
     return {stored.texture.get(), stored.width, stored.height};
 }
 
-SdlTextureCache::~SdlTextureCache() = default;
+SdlTextureCache::~SdlTextureCache() {
+    finishDecoding(); // the workers write into their jobs until they end
+}
 
 SdlTextureCache::Picture SdlTextureCache::picture(const std::string& fullPath) {
     const auto found = _textures.find(fullPath);
     if (found != _textures.end()) {
         return {found->second.texture.get(), found->second.width, found->second.height};
     }
+    const auto decoding = _decoding.find(fullPath);
+    if (decoding != _decoding.end()) {
+        const std::unique_ptr<Decode> decode = std::move(decoding->second);
+        _decoding.erase(decoding);
+        return adopt(*decode);
+    }
     std::string error;
     SurfacePtr decoded = decode(fullPath, error);
     return store(fullPath, std::move(decoded), error);
 }
 
-void SdlTextureCache::preload(const std::vector<std::string>& fullPaths) {
-    struct Job {
-        std::string path;
-        SurfacePtr surface;
-        std::string error;
-        SDL_Thread* thread = nullptr;
-    };
-    std::vector<Job> jobs;
-    jobs.reserve(fullPaths.size()); // the workers hold pointers to their jobs
-    for (const std::string& path : fullPaths) {
-        const bool queued = std::any_of(jobs.begin(), jobs.end(),
-                                        [&path](const Job& job) { return job.path == path; });
-        if (!queued && !_textures.count(path)) {
-            jobs.push_back({path, nullptr, {}, nullptr});
-        }
+SdlTextureCache::Picture SdlTextureCache::adopt(Decode& decode) {
+    if (decode.thread) {
+        SDL_WaitThread(decode.thread, nullptr);
+        decode.thread = nullptr;
     }
+    return store(decode.path, std::move(decode.surface), decode.error);
+}
+
+void SdlTextureCache::preload(const std::vector<std::string>& fullPaths) {
     // SDL's own threads, so that SDL frees what a worker's error message left behind.
     const auto work = [](void* data) {
-        auto* job = static_cast<Job*>(data);
+        auto* job = static_cast<Decode*>(data);
         job->surface = decode(job->path, job->error);
+        SDL_AtomicSet(&job->done, 1);
         return 0;
     };
-    for (Job& job : jobs) {
-        job.thread = SDL_CreateThread(work, "decode", &job);
-        if (!job.thread) {
-            work(&job); // no thread to spare: decode it here
+    for (const std::string& path : fullPaths) {
+        if (_textures.count(path) || _decoding.count(path)) {
+            continue;
         }
-    }
-    for (Job& job : jobs) {
-        if (job.thread) {
-            SDL_WaitThread(job.thread, nullptr);
+        auto job = std::make_unique<Decode>();
+        job->path = path;
+        job->thread = SDL_CreateThread(work, "decode", job.get());
+        if (!job->thread) {
+            work(job.get()); // no thread to spare: decode it here
         }
-        store(job.path, std::move(job.surface), job.error);
+        _decoding.emplace(path, std::move(job));
     }
+}
+
+void SdlTextureCache::adoptDecoded() {
+    for (auto it = _decoding.begin(); it != _decoding.end();) {
+        if (SDL_AtomicGet(&it->second->done) == 0) {
+            ++it;
+            continue;
+        }
+        adopt(*it->second);
+        it = _decoding.erase(it);
+    }
+}
+
+void SdlTextureCache::finishDecoding() {
+    for (auto& [path, job] : _decoding) {
+        adopt(*job);
+    }
+    _decoding.clear();
 }
 
 } // namespace platform_sdl

@@ -1,11 +1,14 @@
 // Picture files turned into renderer textures, each file loaded once (SDL_image) and kept
 // for the life of the renderer: atlases are loaded at start-up and used by every screen.
-// Start-up loads them together: the files are decoded on worker threads at once and the
-// textures made on the calling thread, the one that owns the renderer.
+// Start-up hands over the whole list: each file is decoded on a worker thread of its own while
+// the game goes on, and the textures are made on the renderer's thread, as decodes finish
+// (adoptDecoded, every frame) or when a picture is drawn before its decode is done (picture
+// waits for that one).
 #pragma once
 
 #include "platform/sdl/SdlSurface.h"
 
+#include <SDL_atomic.h>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -14,6 +17,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Thread;
 
 namespace platform_sdl {
 
@@ -32,9 +36,15 @@ public:
     // The texture of the picture at the full path; no texture when it cannot be loaded
     // (logged once, and not tried again).
     Picture picture(const std::string& fullPath);
-    // Loads every picture of the list not loaded yet (decoding in parallel) and returns when
-    // all are textures or have failed (each failure logged once, as in picture()).
+    // Starts decoding every picture of the list not loaded or being decoded yet, and returns
+    // at once.
     void preload(const std::vector<std::string>& fullPaths);
+    // Makes the textures of the decodes that have finished (each failure logged once, as in
+    // picture()); never waits.
+    void adoptDecoded();
+    // Waits for the decodes still running and makes their textures.
+    void finishDecoding();
+    // Pictures loaded or failed, not counting those still being decoded.
     size_t size() const { return _textures.size(); }
 
 private:
@@ -54,6 +64,18 @@ private:
         int height = 0;
     };
     std::unordered_map<std::string, Entry> _textures;
+
+    // A decode running on its worker thread; the worker writes surface and error, then done.
+    struct Decode {
+        std::string path;
+        SurfacePtr surface;
+        std::string error;
+        SDL_Thread* thread = nullptr;
+        SDL_atomic_t done{};
+    };
+    // Waits for the decode's worker and stores what it made.
+    Picture adopt(Decode& decode);
+    std::unordered_map<std::string, std::unique_ptr<Decode>> _decoding;
 };
 
 } // namespace platform_sdl

@@ -251,9 +251,10 @@ TEST_F(SdlRendererTest, PreparedPicturesAreLoadedOnceBeforeTheyAreDrawn) {
     const std::string missing = folder.file("missing.png");
     sdl_test::LogCapture log;
     renderer->prepareTextures({atlas, second, missing, atlas});
+    EXPECT_EQ(renderer->textures().picture(second).width, 8) << "drawn at once: waits for it";
+    renderer->textures().finishDecoding();
     EXPECT_EQ(renderer->textures().size(), 3u) << "each file once, the missing one remembered";
     EXPECT_EQ(log.count("missing.png"), 1u);
-    EXPECT_EQ(renderer->textures().picture(second).width, 8);
 
     engine::DrawList list;
     list.add(quad(translation(100, 100), kPicture, false));

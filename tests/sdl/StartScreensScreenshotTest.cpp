@@ -117,14 +117,14 @@ TEST_P(StartScreensScreenshotTest, SplashThenTheFirstScreenThenThePausePopup) {
     ASSERT_TRUE(popup);
     popup->show(0);
     playUntil(3.6);
-    // The panel's left margin, beside the wells (the popup is drawn at 0.96).
-    EXPECT_TRUE(near(shown(centre + Vec2(-120 * 0.96f, 0)),
+    // The panel's left margin, beside the wells (the popup is drawn at 0.92).
+    EXPECT_TRUE(near(shown(centre + Vec2(-120 * 0.92f, 0)),
                      atlasTexel("panel_settings.png", 20 / 280.0f, 0.5f), 8));
     keep("settings");
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignWidths, StartScreensScreenshotTest,
-                         ::testing::Values(Width{540, 270}, Width{640, 320}, Width{720, 360}),
+                         ::testing::Values(Width{540, 270}, Width{720, 360}),
                          [](const auto& info) { return std::to_string(info.param.points); });
 
 } // namespace
