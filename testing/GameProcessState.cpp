@@ -11,6 +11,7 @@
 #include "Classes/shell/GameConfig.h"
 #include "Classes/shell/PluginUtils.h"
 #include "Classes/shell/TimeUtils.h"
+#include "Classes/shell/TovPersistence.h"
 #include "qv/QVDialogManager.h"
 
 namespace pellora::testing {
@@ -27,6 +28,7 @@ void resetGameProcessState() {
     // Configuration, clocks and tables.
     GameConfig::resetProcessState();
     TimeUtils::resetProcessState();
+    TovPersistence::resetProcessState();
     EggMatrixManager::resetProcessState();
     FailureCounts::resetProcessState();
 }

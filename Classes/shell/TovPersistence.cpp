@@ -2,6 +2,7 @@
 #include "Classes/shell/TovPersistence.h"
 
 #include "engine/base/Autoreleased.h"
+#include "engine/base/RefPtr.h"
 #include "engine/files/SettingsStore.h"
 #include "engine/platform/ClockSource.h"
 #include "engine/platform/Platform.h"
@@ -34,14 +35,25 @@ std::tm localNow() {
 
 } // namespace
 
+namespace {
+
+// The process-wide instance; made under the lock, once per run of the game.
+std::mutex instanceLock;
+engine::RefPtr<TovPersistence> instance;
+
+} // namespace
+
 TovPersistence* TovPersistence::getInstance() {
-    static std::once_flag created;
-    static TovPersistence* instance = nullptr;
-    std::call_once(created, [] {
-        instance = new TovPersistence();
-        instance->init();
-    });
-    return instance;
+    std::lock_guard<std::mutex> guard(instanceLock);
+    if (!instance) {
+        instance = TovPersistence::create();
+    }
+    return instance.get();
+}
+
+void TovPersistence::resetProcessState() {
+    std::lock_guard<std::mutex> guard(instanceLock);
+    instance = nullptr;
 }
 
 TovPersistence* TovPersistence::create() {

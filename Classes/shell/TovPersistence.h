@@ -9,8 +9,12 @@
 
 class TovPersistence : public engine::Ref {
 public:
-    // The process-wide instance, created on first use and kept until the process ends.
+    // The process-wide instance, created on first use and kept until the process ends or
+    // resetProcessState().
     static TovPersistence* getInstance();
+    // Lets the process-wide instance go (a fresh run; see testing/GameProcessState.cpp). Its
+    // state is all in the settings store, so nothing is forgotten but the object.
+    static void resetProcessState();
     // A new instance, autoreleased; null when its init fails.
     static TovPersistence* create();
 

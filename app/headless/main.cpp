@@ -3,6 +3,7 @@
 //
 //   pellora-headless [--mode level|endless] [--level N] [--frame WxH] [--frames N]
 //                    [--seed S] [--data DIR] [--script FILE|-]
+//   pellora-headless --monkey SECONDS [--seed S] [--frame WxH]
 //
 // Design 320 × 480 at fixed height on a frame of 640 × 960 pixels unless --frame says
 // otherwise; frames of exactly 1/60 s on a manual clock; recording audio and service fakes.
@@ -15,6 +16,10 @@
 // standard input) holds one command a line; the commands and their answers are listed in
 // ScriptCommand.h and the README. Exit status 0, or 2 when the arguments or the script cannot
 // be read.
+//
+// --monkey plays SECONDS of game time from the launch sequence with seeded random input and
+// checks the game after every frame (MonkeyRun.h); exit status 1 when a check failed.
+#include "app/headless/MonkeyRun.h"
 #include "app/headless/ScriptPlayer.h"
 #include "engine/base/Log.h"
 
@@ -30,7 +35,8 @@ namespace {
 int usage(const std::string& why) {
     std::cerr << "pellora-headless: " << why << "\n"
               << "usage: pellora-headless [--mode level|endless] [--level N] [--frame WxH]\n"
-                 "                        [--frames N] [--seed S] [--data DIR] [--script FILE|-]\n";
+                 "                        [--frames N] [--seed S] [--data DIR] [--script FILE|-]\n"
+                 "       pellora-headless --monkey SECONDS [--seed S] [--frame WxH]\n";
     return 2;
 }
 
@@ -45,6 +51,8 @@ bool wholeNumber(const char* text, long low, long high, long& value) {
 int main(int argc, char** argv) {
     pellora::headless::PlayerOptions options;
     std::string scriptName;
+    long monkeySeconds = -1;
+    bool scriptOptions = false;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
         if (i + 1 >= argc) {
@@ -52,8 +60,12 @@ int main(int argc, char** argv) {
         }
         const char* value = argv[++i];
         long number = 0;
-        if (flag == "--mode" &&
-            (std::strcmp(value, "level") == 0 || std::strcmp(value, "endless") == 0)) {
+        scriptOptions =
+            scriptOptions || (flag != "--monkey" && flag != "--seed" && flag != "--frame");
+        if (flag == "--monkey" && wholeNumber(value, 1, 10000000, number)) {
+            monkeySeconds = number;
+        } else if (flag == "--mode" &&
+                   (std::strcmp(value, "level") == 0 || std::strcmp(value, "endless") == 0)) {
             options.mode = value;
         } else if (flag == "--level" && wholeNumber(value, 1, 100000, number)) {
             options.level = static_cast<int>(number);
@@ -76,6 +88,17 @@ int main(int argc, char** argv) {
         } else {
             return usage("bad argument " + flag + " " + value);
         }
+    }
+
+    if (monkeySeconds > 0) {
+        if (scriptOptions) {
+            return usage("--monkey plays from the launch; it takes only --seed and --frame");
+        }
+        pellora::headless::MonkeyOptions monkey;
+        monkey.seconds = static_cast<double>(monkeySeconds);
+        monkey.seed = options.seed;
+        monkey.framePixels = options.framePixels;
+        return pellora::headless::runMonkey(monkey, std::cout);
     }
 
     std::string script;

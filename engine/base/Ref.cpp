@@ -1,12 +1,19 @@
 #include "engine/base/Ref.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/LiveObjects.h"
 
 #include <cassert>
 
 namespace engine {
 
-Ref::~Ref() = default;
+Ref::Ref() {
+    LiveObjects::born(this);
+}
+
+Ref::~Ref() {
+    LiveObjects::died(this);
+}
 
 void Ref::retain() {
     assert(_referenceCount > 0 && "retain of a released object");

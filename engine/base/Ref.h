@@ -1,6 +1,7 @@
 // Intrusive reference counting for every engine object. A new object starts with one
 // reference owned by its creator; autorelease() hands that reference to the current
-// autorelease pool, which the director drains at the end of every frame.
+// autorelease pool, which the director drains at the end of every frame. Debug and sanitized
+// builds keep every object alive in engine::LiveObjects.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +22,7 @@ public:
     uint32_t getReferenceCount() const { return _referenceCount; }
 
 protected:
-    Ref() = default;
+    Ref();
 
 private:
     uint32_t _referenceCount = 1;

@@ -153,6 +153,9 @@ void Director::setNextScene() {
         }
     }
     _runningScene = coming;
+    if (_sceneChangeObserver) {
+        _sceneChangeObserver(leaving.get(), coming.get());
+    }
     // The incoming scene of a transition has entered already.
     const bool enteredByTransition =
         leavingTransition && leavingTransition->getInScene() == coming.get();
@@ -252,6 +255,8 @@ void Director::setContentScaleFactor(float scale) {
 }
 
 void Director::reset() {
+    // A checker does not see the scenes go: a reset ends the run, it is no scene change.
+    _sceneChangeObserver = nullptr;
     purgeScenes();
     purgeOverlay();
     _inputQueue->clear();

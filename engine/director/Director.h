@@ -27,6 +27,7 @@
 #include "engine/scene/DrawList.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -67,6 +68,15 @@ public:
     // The scene being drawn (nullptr before the first frame after runWithScene).
     Scene* getRunningScene() const { return _runningScene.get(); }
     size_t getSceneStackSize() const { return _sceneStack.size(); }
+    // A scene change has been asked for and takes effect in the next frame.
+    bool isSceneChangePending() const { return _nextScene != nullptr; }
+    // Called at every scene change of step 3 between the two halves: the leaving scene has had
+    // its exit moments (and cleanup), the coming one has not entered yet (either may be null).
+    // Checkers measure what a screen left behind here. One observer; reset() drops it.
+    using SceneChangeObserver = std::function<void(Scene* leaving, Scene* coming)>;
+    void setSceneChangeObserver(SceneChangeObserver observer) {
+        _sceneChangeObserver = std::move(observer);
+    }
     bool isSceneOnStack(const Scene* scene) const;
 
     // The overlay: a node drawn above the running scene and kept across scene changes, for
@@ -140,6 +150,7 @@ private:
     float _contentScaleFactor = 1.0f;
     uint64_t _totalFrames = 0;
     DrawList _drawList;
+    SceneChangeObserver _sceneChangeObserver;
 };
 
 } // namespace engine

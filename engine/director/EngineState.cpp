@@ -17,7 +17,7 @@ void resetEngineState() {
     AudioEngine::getInstance().reset();
     FileUtils::getInstance().reset();
     TextureKey::reset();
-    NodeLoaderLibrary::getInstance().removeCustomLoaders();
+    NodeLoaderLibrary::getInstance().reset();
 }
 
 } // namespace engine

@@ -222,6 +222,14 @@ size_t EventDispatcher::getListenerCount(const std::string& listenerID) const {
     return found == _listeners.end() ? 0 : found->second.size();
 }
 
+size_t EventDispatcher::getListenerCount() const {
+    size_t count = 0;
+    for (const auto& entry : _listeners) {
+        count += entry.second.size();
+    }
+    return count;
+}
+
 EventDispatcher::ListenerList
 EventDispatcher::orderedListeners(const std::string& listenerID) const {
     auto found = _listeners.find(listenerID);

@@ -77,6 +77,8 @@ public:
 
     // Listeners registered under an ID (see EventListener::getListenerID).
     size_t getListenerCount(const std::string& listenerID) const;
+    // Listeners registered under every ID together.
+    size_t getListenerCount() const;
 
 private:
     using ListenerList = std::vector<RefPtr<EventListener>>;

@@ -13,7 +13,9 @@ NodeLoaderLibrary& NodeLoaderLibrary::getInstance() {
     return library;
 }
 
-NodeLoaderLibrary::NodeLoaderLibrary() {
+NodeLoaderLibrary::NodeLoaderLibrary() = default;
+
+void NodeLoaderLibrary::makeKindLoaders() const {
     _kinds["Node"] = NodeLoader::create();
     _kinds["Layer"] = LayerLoader::create();
     _kinds["LayerColor"] = LayerColorLoader::create();
@@ -36,12 +38,20 @@ NodeLoader* NodeLoaderLibrary::getNodeLoader(const std::string& className) const
 }
 
 NodeLoader* NodeLoaderLibrary::getKindLoader(const std::string& kind) const {
+    if (_kinds.empty()) {
+        makeKindLoaders();
+    }
     auto it = _kinds.find(kind);
     return it == _kinds.end() ? nullptr : it->second.get();
 }
 
 void NodeLoaderLibrary::removeCustomLoaders() {
     _classes.clear();
+}
+
+void NodeLoaderLibrary::reset() {
+    _classes.clear();
+    _kinds.clear();
 }
 
 } // namespace engine

@@ -24,11 +24,16 @@ public:
     NodeLoader* getKindLoader(const std::string& kind) const;
     // Forgets every custom class (tests); the engine kinds stay.
     void removeCustomLoaders();
+    // As a fresh process has it: no custom class, and the engine kinds' loaders let go (they
+    // are made again on their first use).
+    void reset();
 
 private:
     NodeLoaderLibrary();
+    void makeKindLoaders() const;
 
-    std::unordered_map<std::string, RefPtr<NodeLoader>> _kinds;
+    // Made on first use; the kinds are fixed, so a const lookup may fill the table.
+    mutable std::unordered_map<std::string, RefPtr<NodeLoader>> _kinds;
     std::unordered_map<std::string, RefPtr<NodeLoader>> _classes;
 };
 

@@ -1,0 +1,42 @@
+#include "app/headless/InputRecord.h"
+
+#include "Classes/shell/Edition.h"
+#include "Classes/shell/GameConfig.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace pellora::headless {
+
+InputRecord::InputRecord(const std::string& mode, uint32_t seed, int level,
+                         engine::Size framePixels) {
+    char header[256];
+    std::snprintf(header, sizeof header,
+                  "pellora-record 1\nedition %s\nseed %u\nmode %s\nlevel %d\nframe %dx%d\n",
+                  GameConfig::editionName(CURRENT_ITEM_TYPE), seed, mode.c_str(), level,
+                  static_cast<int>(framePixels.width), static_cast<int>(framePixels.height));
+    _text = header;
+}
+
+void InputRecord::touch(uint64_t frame, const char* phase, int id, engine::Vec2 point) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%llu touch %s %d %.2f %.2f\n",
+                  static_cast<unsigned long long>(frame), phase, id, point.x, point.y);
+    _text += line;
+}
+
+void InputRecord::key(uint64_t frame, bool back) {
+    _text += std::to_string(frame) + (back ? " key back\n" : " key menu\n");
+}
+
+void InputRecord::background(uint64_t frame, bool hidden) {
+    _text += std::to_string(frame) + (hidden ? " background\n" : " foreground\n");
+}
+
+bool InputRecord::save(const std::string& path) const {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << _text;
+    return static_cast<bool>(file.flush());
+}
+
+} // namespace pellora::headless

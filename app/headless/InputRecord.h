@@ -1,0 +1,44 @@
+// A record of the input of one game run from the launch: the text format "pellora-record 1",
+// which a replay feeds back at the same frames. The header line, then one "key value" line each
+// for the edition, the seed of the game's random numbers, the mode ("launch": from the launch
+// sequence; "level", "endless": that scene opened directly), the level (0: the stored one) and
+// the frame size in pixels; then one line per input, led by the number of frames run before it
+// was given (it reaches the game in the frame after):
+//
+//     pellora-record 1
+//     edition bubble
+//     seed 7
+//     mode launch
+//     level 0
+//     frame 640x960
+//     152 touch began 0 161.25 88.50     (phase, touch id, design point x y)
+//     153 touch ended 0 161.25 88.50
+//     410 key back                       (or menu)
+//     900 background                     (or foreground)
+#pragma once
+
+#include "engine/math/Size.h"
+#include "engine/math/Vec2.h"
+
+#include <cstdint>
+#include <string>
+
+namespace pellora::headless {
+
+class InputRecord {
+public:
+    InputRecord(const std::string& mode, uint32_t seed, int level, engine::Size framePixels);
+
+    void touch(uint64_t frame, const char* phase, int id, engine::Vec2 point);
+    void key(uint64_t frame, bool back);
+    void background(uint64_t frame, bool hidden);
+
+    const std::string& text() const { return _text; }
+    // Writes the record to the file; false (nothing else) when it cannot be written.
+    bool save(const std::string& path) const;
+
+private:
+    std::string _text;
+};
+
+} // namespace pellora::headless

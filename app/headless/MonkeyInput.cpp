@@ -1,0 +1,197 @@
+#include "app/headless/MonkeyInput.h"
+
+#include "app/headless/InputRecord.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/scene/ControlButton.h"
+#include "engine/scene/Scene.h"
+#include "testing/GameRunner.h"
+
+#include <vector>
+
+namespace pellora::headless {
+namespace {
+
+using engine::Vec2;
+
+// A player's pause between two actions (frames of 1/60 s), and the pause inside a burst.
+constexpr int kPauseLeast = 6;
+constexpr int kPauseMost = 90;
+constexpr int kBurstPauseMost = 3;
+// A hidden app comes back within this many frames.
+constexpr int kHiddenMost = 240;
+
+// The buttons that a touch could press now: visible, with visible parents, enabled.
+void collectButtons(engine::Node& node, std::vector<engine::ControlButton*>& buttons) {
+    if (!node.isVisible()) {
+        return;
+    }
+    if (auto* button = dynamic_cast<engine::ControlButton*>(&node)) {
+        if (button->isEnabled()) {
+            buttons.push_back(button);
+        }
+    }
+    for (engine::Node* child : node.getChildren()) {
+        collectButtons(*child, buttons);
+    }
+}
+
+} // namespace
+
+MonkeyInput::MonkeyInput(uint32_t seed) : _random(seed) {}
+
+void MonkeyInput::restart() {
+    _planned.clear();
+    _nextPlan = 0;
+    _burstLeft = 0;
+    _hidden = false;
+}
+
+int MonkeyInput::between(int low, int high) {
+    return low + static_cast<int>(_random() % static_cast<uint32_t>(high - low + 1));
+}
+
+Vec2 MonkeyInput::anywhere() {
+    engine::Director& director = engine::Director::getInstance();
+    const Vec2 origin = director.getVisibleOrigin();
+    const engine::Size size = director.getVisibleSize();
+    // A few points past each edge: fingers slip off the screen too.
+    const float x =
+        origin.x - 8.0f + (size.width + 16.0f) * static_cast<float>(draw() % 10000) / 10000.0f;
+    const float y =
+        origin.y - 8.0f + (size.height + 16.0f) * static_cast<float>(draw() % 10000) / 10000.0f;
+    return {x, y};
+}
+
+Vec2 MonkeyInput::near(Vec2 point, float reach) {
+    const float dx = reach * (static_cast<float>(between(-1000, 1000)) / 1000.0f);
+    const float dy = reach * (static_cast<float>(between(-1000, 1000)) / 1000.0f);
+    return point + Vec2(dx, dy);
+}
+
+void MonkeyInput::beforeFrame(testing::GameRunner& runner, uint64_t frame, InputRecord& record) {
+    if (_planned.empty() && frame >= _nextPlan) {
+        plan(frame);
+    }
+    while (!_planned.empty() && _planned.front().frame <= frame) {
+        give(runner, _planned.front(), record);
+        _planned.pop_front();
+    }
+}
+
+void MonkeyInput::plan(uint64_t frame) {
+    const bool burst = _burstLeft > 0;
+    if (burst) {
+        --_burstLeft;
+    } else if (chance(8)) {
+        _burstLeft = between(5, 25);
+    }
+    const int roll = between(1, 100);
+    if (roll <= 55) {
+        planGesture(frame, anywhere(), chance(95) ? 0 : 1);
+    } else if (roll <= 75) {
+        if (!planButtonTap(frame)) {
+            planGesture(frame, anywhere(), 0);
+        }
+    } else if (roll <= 87) {
+        // A lone phase, in or out of order.
+        const Kind phases[] = {Kind::Began, Kind::Moved, Kind::Ended, Kind::Cancelled};
+        _planned.push_back({frame, phases[between(0, 3)], between(0, 1), anywhere()});
+    } else if (roll <= 91) {
+        _planned.push_back({frame, Kind::BackKey, 0, {}});
+    } else if (roll <= 95) {
+        _planned.push_back({frame, Kind::MenuKey, 0, {}});
+    } else {
+        _planned.push_back({frame, Kind::Hide, 0, {}});
+        _planned.push_back(
+            {frame + static_cast<uint64_t>(between(1, kHiddenMost)), Kind::Show, 0, {}});
+    }
+    const int pause = burst ? between(0, kBurstPauseMost) : between(kPauseLeast, kPauseMost);
+    _nextPlan = _planned.back().frame + 1 + static_cast<uint64_t>(pause);
+}
+
+void MonkeyInput::planGesture(uint64_t frame, Vec2 from, int touchId) {
+    _planned.push_back({frame, Kind::Began, touchId, from});
+    Vec2 at = from;
+    uint64_t when = frame;
+    const int moves = between(0, 30);
+    for (int move = 0; move < moves; ++move) {
+        when += static_cast<uint64_t>(between(1, 2));
+        at = near(at, 20.0f);
+        _planned.push_back({when, Kind::Moved, touchId, at});
+    }
+    when += static_cast<uint64_t>(between(1, 3));
+    _planned.push_back({when, chance(85) ? Kind::Ended : Kind::Cancelled, touchId, at});
+}
+
+bool MonkeyInput::planButtonTap(uint64_t frame) {
+    std::vector<engine::ControlButton*> buttons;
+    engine::Director& director = engine::Director::getInstance();
+    if (engine::Scene* running = director.getRunningScene()) {
+        collectButtons(*running, buttons);
+    }
+    collectButtons(*director.getOverlay(), buttons);
+    if (buttons.empty()) {
+        return false;
+    }
+    const engine::ControlButton* button =
+        buttons[static_cast<size_t>(between(0, static_cast<int>(buttons.size()) - 1))];
+    const engine::Size size = button->getContentSize();
+    const Vec2 centre = button->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+    // Mostly a clean tap; now and then a finger held a while, or slipping off before it lifts.
+    const uint64_t lift = frame + static_cast<uint64_t>(chance(80) ? 1 : between(2, 40));
+    _planned.push_back({frame, Kind::Began, 0, centre});
+    if (chance(10)) {
+        _planned.push_back({lift, Kind::Moved, 0, near(centre, 60.0f)});
+    }
+    _planned.push_back({lift + (chance(10) ? 1 : 0), Kind::Ended, 0, centre});
+    return true;
+}
+
+void MonkeyInput::give(testing::GameRunner& runner, const Input& input, InputRecord& record) {
+    // A hidden app gets no touches or keys; only coming back.
+    if (_hidden && input.kind != Kind::Show) {
+        return;
+    }
+    ++_inputsGiven;
+    switch (input.kind) {
+    case Kind::Began:
+        runner.touchBegan(input.point, input.touchId);
+        record.touch(input.frame, "began", input.touchId, input.point);
+        break;
+    case Kind::Moved:
+        runner.touchMoved(input.point, input.touchId);
+        record.touch(input.frame, "moved", input.touchId, input.point);
+        break;
+    case Kind::Ended:
+        runner.touchEnded(input.point, input.touchId);
+        record.touch(input.frame, "ended", input.touchId, input.point);
+        break;
+    case Kind::Cancelled:
+        runner.touchCancelled(input.point, input.touchId);
+        record.touch(input.frame, "cancelled", input.touchId, input.point);
+        break;
+    case Kind::BackKey:
+    case Kind::MenuKey: {
+        const bool back = input.kind == Kind::BackKey;
+        const auto code = back ? engine::EventKeyboard::KeyCode::KEY_BACK
+                               : engine::EventKeyboard::KeyCode::KEY_MENU;
+        runner.keyPressed(code);
+        runner.keyReleased(code);
+        record.key(input.frame, back);
+        break;
+    }
+    case Kind::Hide:
+        _hidden = true;
+        runner.enterBackground();
+        record.background(input.frame, true);
+        break;
+    case Kind::Show:
+        _hidden = false;
+        runner.enterForeground();
+        record.background(input.frame, false);
+        break;
+    }
+}
+
+} // namespace pellora::headless

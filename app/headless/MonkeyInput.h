@@ -1,0 +1,64 @@
+// The monkey's hands: seeded random input at a player's pace, with bursts of quick input now and
+// then. Touches anywhere on the screen (a gesture that begins, moves a while and ends or is
+// cancelled, or a lone phase out of order), taps on the buttons it finds on the screen, the back
+// and menu keys, and the app hidden and shown again. One seed gives one sequence of choices;
+// every input given is written to the run's record.
+#pragma once
+
+#include "engine/math/Vec2.h"
+
+#include <cstdint>
+#include <deque>
+#include <random>
+
+namespace pellora::testing {
+class GameRunner;
+}
+
+namespace pellora::headless {
+
+class InputRecord;
+
+class MonkeyInput {
+public:
+    explicit MonkeyInput(uint32_t seed);
+
+    // Gives the runner what is due before the next frame; `frame` is the number of frames the
+    // launch has run. Plans the next action once the last one is done and its pause is over.
+    void beforeFrame(testing::GameRunner& runner, uint64_t frame, InputRecord& record);
+    // A new launch: nothing planned is carried over (the seed's sequence goes on).
+    void restart();
+    // A number from the monkey's own sequence (the game's random numbers are the engine's).
+    uint32_t draw() { return _random(); }
+    uint64_t inputsGiven() const { return _inputsGiven; }
+
+private:
+    enum class Kind { Began, Moved, Ended, Cancelled, BackKey, MenuKey, Hide, Show };
+    struct Input {
+        uint64_t frame;
+        Kind kind;
+        int touchId;
+        engine::Vec2 point;
+    };
+
+    void plan(uint64_t frame);
+    // A touch that begins, moves for a while and ends (or is cancelled).
+    void planGesture(uint64_t frame, engine::Vec2 from, int touchId);
+    // A tap on one of the buttons on screen; false when none is.
+    bool planButtonTap(uint64_t frame);
+    void give(testing::GameRunner& runner, const Input& input, InputRecord& record);
+    engine::Vec2 anywhere();
+    engine::Vec2 near(engine::Vec2 point, float reach);
+    // A whole number from low to high, both included.
+    int between(int low, int high);
+    bool chance(int percent) { return between(1, 100) <= percent; }
+
+    std::mt19937 _random;
+    std::deque<Input> _planned;
+    uint64_t _nextPlan = 0;
+    int _burstLeft = 0;
+    bool _hidden = false;
+    uint64_t _inputsGiven = 0;
+};
+
+} // namespace pellora::headless

@@ -1,0 +1,30 @@
+// pellora-headless --monkey: the real game from its launch sequence, played by MonkeyInput for a
+// stretch of game time, with testing::GameInvariants checked after every frame. A game that
+// quits itself (yes to "QUIT GAME?") is launched again, with a fresh settings store, until the
+// time is used up; at the end of each launch the runner's resets must leave no engine object
+// alive. The first broken invariant stops the run: it is printed with the seed, and the launch's
+// input goes to a record file (InputRecord.h) that plays the failure again.
+#pragma once
+
+#include "engine/math/Size.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+namespace pellora::headless {
+
+struct MonkeyOptions {
+    // Game time to play, in seconds (frames of 1/60 s, hidden ones included).
+    double seconds = 180.0;
+    // Seeds the monkey's choices; the game's random numbers of launch k are seeded seed + k.
+    uint32_t seed = 1;
+    engine::Size framePixels{640.0f, 960.0f};
+    // Where a failing run writes "pellora-monkey-<seed>.record".
+    std::string recordFolder = ".";
+};
+
+// Prints the run's figures (and any failure) to out; 0 when every invariant held, 1 otherwise.
+int runMonkey(const MonkeyOptions& options, std::ostream& out);
+
+} // namespace pellora::headless
