@@ -5,6 +5,7 @@
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
+#include "engine/platform/ClockSource.h"
 #include "engine/platform/LocalFileSystem.h"
 #include "engine/platform/Platform.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -20,6 +21,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <cmath>
 
 namespace platform_sdl {
 
@@ -194,6 +196,9 @@ void SdlApplication::handleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         updateFrameSize();
         break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        _presentAll = true; // the window system lost what the window showed
+        break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         _input->cancelTouches(); // the button-up may never reach us
         break;
@@ -255,7 +260,12 @@ void SdlApplication::runFrame(double dt) {
         _screenshotTaken = true;
         _screenshotFailed = !saveScreenshot(_display->renderer(), _options.screenshotPath);
     }
-    _display->present();
+    if (_presentAll) {
+        _presentAll = false;
+        _display->presentAll();
+    } else {
+        _display->present(_renderer->changedRegions());
+    }
     ++_framesShown;
     if (_onFrameShown) {
         _onFrameShown(_framesShown);
@@ -283,10 +293,9 @@ int SdlApplication::run() {
         }
     }
     engine::Director& director = engine::Director::getInstance();
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    const auto now = [ticksPerSecond] {
-        return static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSecond;
-    };
+    // Frames are paced on the engine's clock, the one game time is read from.
+    const engine::ClockSource& clock = engine::Platform::clock();
+    const auto now = [&clock] { return static_cast<double>(clock.monotonicMicroseconds()) / 1e6; };
     double previousFrame = now();
     double nextFrame = previousFrame;
     while (!director.isEnded()) {
@@ -308,7 +317,9 @@ int SdlApplication::run() {
             nextFrame += interval;
             const double wait = nextFrame - now();
             if (wait > 0) {
-                SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+                // SDL_Delay sleeps whole milliseconds: round up, or the frame comes early and
+                // the next one waits the longer.
+                SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000.0)));
             } else if (wait < -interval) {
                 nextFrame = now();
             }

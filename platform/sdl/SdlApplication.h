@@ -116,6 +116,7 @@ private:
     bool _inBackground = false;
     double _gameTime = 0.0;
     double _averageFrameTime = 0.0; // seconds
+    bool _presentAll = false;       // the next frame shows the whole window
     bool _screenshotTaken = false;
     bool _screenshotFailed = false;
 };

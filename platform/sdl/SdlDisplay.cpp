@@ -21,14 +21,12 @@ std::unique_ptr<SdlDisplay> SdlDisplay::openWindow(const std::string& title, int
         engine::logError(kTag, "cannot open a %d x %d window: %s", width, height, SDL_GetError());
         return nullptr;
     }
-    // Presenting in step with the screen avoids tearing; the frame loop still sleeps to the
-    // director's interval, so a faster screen does not make the game draw faster.
-    display->_renderer = SDL_CreateRenderer(display->_window, -1,
-                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!display->_renderer) {
-        // No GPU driver: SDL's software renderer draws into the window's frame buffer.
-        display->_renderer = SDL_CreateRenderer(display->_window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    // SDL's software renderer draws into the window's own surface, which keeps its pixels
+    // from frame to frame: a frame redraws and presents only what changed, and a game at rest
+    // costs next to nothing. The surface is the system's shared-memory image, not one made
+    // through a GL context.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    display->_renderer = SDL_CreateRenderer(display->_window, -1, SDL_RENDERER_SOFTWARE);
     if (!display->_renderer) {
         engine::logError(kTag, "cannot draw into the window: %s", SDL_GetError());
         return nullptr;
@@ -90,8 +88,18 @@ engine::Vec2 SdlDisplay::normalisedPointToPixels(float x, float y) const {
     return {x * pixels.width, y * pixels.height};
 }
 
-void SdlDisplay::present() {
-    SDL_RenderPresent(_renderer);
+void SdlDisplay::present(const std::vector<SDL_Rect>& regions) {
+    SDL_RenderFlush(_renderer);
+    if (_window && !regions.empty()) {
+        SDL_UpdateWindowSurfaceRects(_window, regions.data(), static_cast<int>(regions.size()));
+    }
+}
+
+void SdlDisplay::presentAll() {
+    SDL_RenderFlush(_renderer);
+    if (_window) {
+        SDL_UpdateWindowSurface(_window);
+    }
 }
 
 } // namespace platform_sdl

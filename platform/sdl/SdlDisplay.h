@@ -1,12 +1,15 @@
-// Where frames are shown: a resizable, high-DPI aware window with its renderer, or an
-// offscreen surface with SDL's software renderer, which needs no display at all.
+// Where frames are shown: a resizable, high-DPI aware window or an offscreen surface (which
+// needs no display at all), drawn into by SDL's software renderer. Either keeps its pixels
+// between frames, so a frame may redraw and present only parts of it.
 #pragma once
 
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 
+#include <SDL_rect.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -36,7 +39,10 @@ public:
     // A point in normalised window coordinates (SDL finger events, 0 … 1) in pixels.
     engine::Vec2 normalisedPointToPixels(float x, float y) const;
 
-    void present();
+    // Shows the regions (pixels) of what was drawn; the rest of the window stays as it is.
+    void present(const std::vector<SDL_Rect>& regions);
+    // Shows everything (the window was uncovered and lost what it showed).
+    void presentAll();
 
 private:
     SdlDisplay() = default;

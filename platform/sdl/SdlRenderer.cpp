@@ -1,4 +1,4 @@
-// Draws the engine's draw list with SDL_RenderGeometry.
+// Draws the engine's draw list with SDL_RenderGeometry, region by region.
 #include "platform/sdl/SdlRenderer.h"
 
 #include "engine/scene/DrawList.h"
@@ -18,6 +18,10 @@ SDL_Color toSdl(const engine::Color4B& c) {
 
 // Two triangles per quad over corners 0..3 (bottom-left, bottom-right, top-right, top-left).
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+// Linear filtering reaches half a texel past a quad's edge, and SDL rounds triangle edges
+// to whole pixels: an item's bounds reach this far beyond its corners.
+constexpr float kBoundsMargin = 1.0f; // pixels
 
 // SDL's software renderer (2.26) draws a pair of triangles that forms an axis-aligned
 // rectangle as one blit and then ignores a picture turned by 90° inside it. This tells such a
@@ -49,6 +53,23 @@ bool isUprightWithUprightPicture(const SDL_FPoint xy[4], const SDL_FPoint uv[4])
     return firstEdgeHorizontal == pictureAlongU;
 }
 
+SDL_Rect boundsOf(const SDL_Vertex vertices[4]) {
+    float left = vertices[0].position.x;
+    float right = left;
+    float top = vertices[0].position.y;
+    float bottom = top;
+    for (int i = 1; i < 4; ++i) {
+        left = std::min(left, vertices[i].position.x);
+        right = std::max(right, vertices[i].position.x);
+        top = std::min(top, vertices[i].position.y);
+        bottom = std::max(bottom, vertices[i].position.y);
+    }
+    const int x = static_cast<int>(std::floor(left - kBoundsMargin));
+    const int y = static_cast<int>(std::floor(top - kBoundsMargin));
+    return SDL_Rect{x, y, static_cast<int>(std::ceil(right + kBoundsMargin)) - x,
+                    static_cast<int>(std::ceil(bottom + kBoundsMargin)) - y};
+}
+
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFontCache& fonts)
@@ -66,9 +87,12 @@ void SdlRenderer::prepareTextures(const std::vector<std::string>& files) {
     _textures.preload(files);
 }
 
-void SdlRenderer::render(const engine::DrawList& list) {
-    _stats = FrameStats();
-    _textures.adoptDecoded();
+bool SdlRenderer::updateMapping() {
+    const float scaleX = _scaleX;
+    const float scaleY = _scaleY;
+    const float originX = _originX;
+    const float bottomY = _bottomY;
+    SDL_GetRendererOutputSize(_renderer, &_targetWidth, &_targetHeight);
     if (_view) {
         const engine::Rect& viewport = _view->getViewportInPixels();
         _scaleX = _view->getScaleX();
@@ -76,28 +100,67 @@ void SdlRenderer::render(const engine::DrawList& list) {
         _originX = viewport.origin.x;
         _bottomY = viewport.origin.y + viewport.size.height;
     } else {
-        int width = 0;
-        int height = 0;
-        SDL_GetRendererOutputSize(_renderer, &width, &height);
         _scaleX = _scaleY = 1.0f;
         _originX = 0.0f;
-        _bottomY = static_cast<float>(height);
+        _bottomY = static_cast<float>(_targetHeight);
     }
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
+    return scaleX == _scaleX && scaleY == _scaleY && originX == _originX && bottomY == _bottomY;
+}
+
+void SdlRenderer::render(const engine::DrawList& list) {
+    _stats = FrameStats();
+    _textures.adoptDecoded();
+    if (!updateMapping()) {
+        _damage.invalidate();
+    }
+    buildQuads(list);
+    _changed = _damage.update(list, _itemBounds, _targetWidth, _targetHeight);
+    for (const SDL_Rect& region : _changed) {
+        redraw(region);
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _labels.endFrame();
+    ++_framesRendered;
+}
+
+void SdlRenderer::buildQuads(const engine::DrawList& list) {
+    _quads.clear();
+    _items.clear();
+    _itemBounds.clear();
     for (const engine::DrawItem& item : list.items()) {
-        if (const auto* quad = std::get_if<engine::DrawQuad>(&item)) {
-            drawQuad(*quad);
-        } else if (const auto* rect = std::get_if<engine::DrawRect>(&item)) {
-            drawRect(*rect);
-        } else {
-            drawLabel(std::get<engine::DrawLabel>(item));
+        ItemQuads quads;
+        quads.first = _quads.size();
+        std::visit([this](const auto& drawn) { addItem(drawn); }, item);
+        quads.end = _quads.size();
+        for (size_t i = quads.first; i < quads.end; ++i) {
+            const SDL_Rect bounds = boundsOf(_quads[i].vertices);
+            if (i == quads.first) {
+                quads.bounds = bounds;
+            } else {
+                SDL_UnionRect(&quads.bounds, &bounds, &quads.bounds);
+            }
+        }
+        _items.push_back(quads);
+        _itemBounds.push_back(quads.bounds);
+    }
+}
+
+void SdlRenderer::redraw(const SDL_Rect& region) {
+    ++_stats.regions;
+    _stats.pixels += static_cast<int64_t>(region.w) * region.h;
+    SDL_RenderSetClipRect(_renderer, &region);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(_renderer, &region);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    for (const ItemQuads& item : _items) {
+        if (SDL_HasIntersection(&item.bounds, &region)) {
+            for (size_t i = item.first; i < item.end; ++i) {
+                draw(_quads[i]);
+            }
         }
     }
     flush();
-    _labels.endFrame();
-    ++_framesRendered;
 }
 
 void SdlRenderer::drawOverlay(const std::vector<std::string>& lines) {
@@ -119,13 +182,22 @@ void SdlRenderer::drawOverlay(const std::vector<std::string>& lines) {
     engine::DrawRect plate;
     plate.localRect = engine::Rect(0, 0, width + 2 * kMargin, label.box.size.height + 2 * kMargin);
     plate.color = engine::Color4B(0, 0, 0, 160);
-    drawRect(plate);
-    drawLabel(label);
+    const size_t first = _quads.size();
+    addItem(plate);
+    addItem(label);
+    for (size_t i = first; i < _quads.size(); ++i) {
+        draw(_quads[i]);
+    }
     flush();
+    // The plate is shown now and covered by the frame's own pixels next frame.
+    const SDL_Rect shown = boundsOf(_quads[first].vertices);
+    _changed.push_back(shown);
+    _damage.markDirty(shown);
+    _quads.resize(first);
     _stats = frameStats;
 }
 
-void SdlRenderer::drawQuad(const engine::DrawQuad& quad) {
+void SdlRenderer::addItem(const engine::DrawQuad& quad) {
     const SdlTextureCache::Picture picture = _textures.picture(quad.textureFile);
     if (!picture.texture || picture.width <= 0 || picture.height <= 0 || quad.color.a == 0) {
         return;
@@ -142,7 +214,7 @@ void SdlRenderer::drawQuad(const engine::DrawQuad& quad) {
     addQuad(picture.texture, corners, uv, toSdl(quad.color));
 }
 
-void SdlRenderer::drawRect(const engine::DrawRect& rect) {
+void SdlRenderer::addItem(const engine::DrawRect& rect) {
     if (rect.color.a == 0) {
         return;
     }
@@ -152,7 +224,7 @@ void SdlRenderer::drawRect(const engine::DrawRect& rect) {
     addQuad(nullptr, corners, uv, toSdl(rect.color));
 }
 
-void SdlRenderer::drawLabel(const engine::DrawLabel& label) {
+void SdlRenderer::addItem(const engine::DrawLabel& label) {
     if (label.color.a == 0 || label.lines.empty()) {
         return;
     }
@@ -197,38 +269,47 @@ void SdlRenderer::drawLabel(const engine::DrawLabel& label) {
 
 void SdlRenderer::addQuad(SDL_Texture* texture, const engine::Vec2 corners[4],
                           const SDL_FPoint uv[4], SDL_Color color) {
-    SDL_Vertex vertices[4];
+    Quad quad;
+    quad.texture = texture;
     for (int i = 0; i < 4; ++i) {
-        vertices[i] = SDL_Vertex{toPixels(corners[i]), color, uv[i]};
+        quad.vertices[i] = SDL_Vertex{toPixels(corners[i]), color, uv[i]};
     }
+    _quads.push_back(quad);
+}
+
+void SdlRenderer::draw(const Quad& quad) {
     ++_stats.quads;
-    if (_software && texture) {
-        const SDL_FPoint xy[4] = {vertices[0].position, vertices[1].position, vertices[2].position,
-                                  vertices[3].position};
+    if (_software && quad.texture) {
+        SDL_FPoint xy[4];
+        SDL_FPoint uv[4];
+        for (int i = 0; i < 4; ++i) {
+            xy[i] = quad.vertices[i].position;
+            uv[i] = quad.vertices[i].tex_coord;
+        }
         if (isUprightWithTurnedPicture(xy, uv)) {
             // One call per triangle keeps SDL from taking the pair for a plain blit.
             flush();
-            SDL_RenderGeometry(_renderer, texture, vertices, 4, kQuadIndices, 3);
-            SDL_RenderGeometry(_renderer, texture, vertices, 4, kQuadIndices + 3, 3);
+            SDL_RenderGeometry(_renderer, quad.texture, quad.vertices, 4, kQuadIndices, 3);
+            SDL_RenderGeometry(_renderer, quad.texture, quad.vertices, 4, kQuadIndices + 3, 3);
             _stats.geometryCalls += 2;
             return;
         }
         int width = 0;
         int height = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        SDL_QueryTexture(quad.texture, nullptr, nullptr, &width, &height);
         if (std::max(width, height) > kLargestExactTriangleTexture &&
             isUprightWithUprightPicture(xy, uv)) {
             flush();
-            copyUpright(texture, width, height, xy, uv, color);
+            copyUpright(quad.texture, width, height, xy, uv, quad.vertices[0].color);
             return;
         }
     }
-    if (texture != _batchTexture) {
+    if (quad.texture != _batchTexture) {
         flush();
-        _batchTexture = texture;
+        _batchTexture = quad.texture;
     }
     const int first = static_cast<int>(_vertices.size());
-    _vertices.insert(_vertices.end(), vertices, vertices + 4);
+    _vertices.insert(_vertices.end(), quad.vertices, quad.vertices + 4);
     for (int index : kQuadIndices) {
         _indices.push_back(first + index);
     }

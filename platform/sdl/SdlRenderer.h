@@ -1,12 +1,18 @@
 // Draws the engine's draw list with SDL_RenderGeometry: every quad with its full transform,
 // mapped from design points (y up) to pixels of the target (y down) through the view. Runs
 // of consecutive items on one texture go out in one SDL_RenderGeometry call.
+//
+// The target keeps its pixels from frame to frame (a surface: offscreen, or the window's own),
+// so a frame redraws only the regions where its items differ from the last frame's: each
+// region is cleared and the items that reach into it are drawn again, clipped to it. A frame
+// that changed nothing draws nothing.
 #pragma once
 
 #include "engine/base/RefPtr.h"
 #include "engine/director/View.h"
 #include "engine/math/Vec2.h"
 #include "engine/platform/RenderSink.h"
+#include "platform/sdl/SdlDamageTracker.h"
 #include "platform/sdl/SdlLabelTextures.h"
 #include "platform/sdl/SdlTextureCache.h"
 
@@ -14,12 +20,6 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-
-namespace engine {
-struct DrawLabel;
-struct DrawQuad;
-struct DrawRect;
-} // namespace engine
 
 namespace platform_sdl {
 
@@ -31,6 +31,8 @@ public:
     struct FrameStats {
         int geometryCalls = 0; // SDL_RenderGeometry calls
         int quads = 0;         // sprite quads, rectangles and label lines drawn
+        int regions = 0;       // regions redrawn
+        int64_t pixels = 0;    // pixels in them
     };
 
     SdlRenderer(SDL_Renderer* renderer, SdlFontCache& fonts);
@@ -38,8 +40,13 @@ public:
     // The view whose frame is the render target; it maps design points to pixels.
     void setView(engine::View* view) { _view = view; }
 
-    // Clears the target and draws the list; the caller presents it.
+    // Redraws the regions of the target where the list differs from the last one drawn; the
+    // caller presents changedRegions().
     void render(const engine::DrawList& list) override;
+    // The target lost its pixels (a new window surface): the next frame redraws all of it.
+    void invalidate() { _damage.invalidate(); }
+    // What the last frame changed on the target, in pixels (with the overlay, when drawn).
+    const std::vector<SDL_Rect>& changedRegions() const { return _changed; }
     // Starts decoding the pictures in the background; each becomes a texture at the first
     // frame after its decode, or when it is first drawn.
     void prepareTextures(const std::vector<std::string>& files) override;
@@ -54,13 +61,32 @@ public:
     SdlLabelTextures& labels() { return _labels; }
 
 private:
-    void drawQuad(const engine::DrawQuad& quad);
-    void drawRect(const engine::DrawRect& rect);
-    void drawLabel(const engine::DrawLabel& label);
-    // Appends one quad: corners in design points (bottom-left, bottom-right, top-right,
-    // top-left) with their normalised texture coordinates.
+    // One quad ready for the renderer: corners in pixels of the target (bottom-left,
+    // bottom-right, top-right, top-left) with their normalised texture coordinates.
+    struct Quad {
+        SDL_Texture* texture = nullptr; // null: plain colour
+        SDL_Vertex vertices[4];
+    };
+    // The quads an item of the list turned into and the pixels they cover.
+    struct ItemQuads {
+        size_t first = 0;
+        size_t end = 0;
+        SDL_Rect bounds = {0, 0, 0, 0};
+    };
+
+    // Reads the view's mapping for this frame; false when it differs from the last frame's.
+    bool updateMapping();
+    // Turns every item of the list into quads (_quads, _items).
+    void buildQuads(const engine::DrawList& list);
+    void addItem(const engine::DrawQuad& quad);
+    void addItem(const engine::DrawRect& rect);
+    void addItem(const engine::DrawLabel& label);
     void addQuad(SDL_Texture* texture, const engine::Vec2 corners[4], const SDL_FPoint uv[4],
                  SDL_Color color);
+    // Clears the region and draws every item that reaches into it, clipped to it.
+    void redraw(const SDL_Rect& region);
+    // Hands one quad to the batch.
+    void draw(const Quad& quad);
     void flush();
     // One upright quad of a width × height pixel texture as a scaled blit (the software
     // renderer).
@@ -75,6 +101,13 @@ private:
     engine::RefPtr<engine::View> _view;
     FrameStats _stats;
     uint64_t _framesRendered = 0;
+    SdlDamageTracker _damage;
+    std::vector<SDL_Rect> _changed;
+
+    // This frame's items as quads.
+    std::vector<Quad> _quads;
+    std::vector<ItemQuads> _items;
+    std::vector<SDL_Rect> _itemBounds; // _items' bounds, as the damage tracker takes them
 
     // The batch being collected: quads of one texture (null for plain colour).
     SDL_Texture* _batchTexture = nullptr;
@@ -86,6 +119,8 @@ private:
     float _scaleY = 1.0f;
     float _originX = 0.0f; // pixels, left edge of the design in the target
     float _bottomY = 0.0f; // pixels, bottom edge of the design in the target
+    int _targetWidth = 0;  // pixels
+    int _targetHeight = 0;
 };
 
 } // namespace platform_sdl

@@ -211,6 +211,52 @@ TEST_F(SdlRendererTest, LabelsAreAlignedInTheirBoxAndTinted) {
     EXPECT_EQ(renderer->labels().size(), 1u) << "both lines share one texture";
 }
 
+TEST_F(SdlRendererTest, RedrawingOnlyWhatChangedGivesTheFrameADrawingOfEverythingGives) {
+    // Overlapping, turned, half-transparent items and a label: a moved item uncovers parts
+    // of those below it and covers others.
+    const auto frameWith = [this](float x, float turn) {
+        engine::DrawList list;
+        engine::DrawRect backdrop;
+        backdrop.localRect = Rect(0, 0, 320, 480);
+        backdrop.color = {40, 60, 80, 255};
+        list.add(backdrop);
+        list.add(quad(translation(100, 100), kPicture, false));
+        list.add(quad(turnedClockwise(turn, x, 110), kPicture, false, {255, 255, 255, 160}));
+        list.add(quad(translation(120, 104), kWhite, false, {255, 0, 0, 128}));
+        engine::DrawLabel label;
+        label.transform = translation(x, 90);
+        label.box = Rect(0, 0, 60, 20);
+        label.lines = {"W"};
+        label.fontSize = 16;
+        label.lineHeight = 20;
+        label.color = {255, 255, 0, 255};
+        list.add(label);
+        return list;
+    };
+    renderer->render(frameWith(90, 0));
+    renderer->render(frameWith(97.3f, 17));
+    EXPECT_GT(renderer->lastFrameStats().regions, 0);
+    EXPECT_LT(renderer->lastFrameStats().pixels, 480 * 720 / 10) << "only round the moved items";
+    const platform_sdl::SurfacePtr redrawn = platform_sdl::captureRenderer(display->renderer());
+    renderer->invalidate();
+    renderer->render(frameWith(97.3f, 17));
+    EXPECT_EQ(renderer->lastFrameStats().pixels, 480 * 720);
+    const platform_sdl::SurfacePtr whole = platform_sdl::captureRenderer(display->renderer());
+    ASSERT_TRUE(redrawn && whole);
+    int differing = 0;
+    for (int y = 0; y < whole->h; ++y) {
+        for (int x = 0; x < whole->w; ++x) {
+            differing += platform_sdl::surfacePixel(*redrawn, x, y) !=
+                         platform_sdl::surfacePixel(*whole, x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+
+    renderer->render(frameWith(97.3f, 17));
+    EXPECT_EQ(renderer->lastFrameStats().regions, 0) << "an unchanged frame draws nothing";
+    EXPECT_TRUE(renderer->changedRegions().empty());
+}
+
 TEST_F(SdlRendererTest, MissingPicturesAreSkippedAndLoggedOnce) {
     sdl_test::LogCapture log;
     engine::DrawList list;

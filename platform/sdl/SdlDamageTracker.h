@@ -1,0 +1,47 @@
+// Which parts of the target a frame must redraw: the frame's draw list is compared with the
+// list last drawn, item by item, and the pixel bounds of every item that changed (where it
+// was and where it is now) become the regions to redraw and present. Nothing changed: no
+// region. The target is assumed to keep its pixels from one frame to the next.
+#pragma once
+
+#include "engine/scene/DrawList.h"
+
+#include <SDL_rect.h>
+#include <vector>
+
+namespace platform_sdl {
+
+class SdlDamageTracker {
+public:
+    // A frame of the list on a target of that size (pixels), with the pixels each of its
+    // items covers beside it (same order; an empty rectangle for an item that draws nothing).
+    // Returns the regions to redraw, in pixels of the target, none overlapping another, and
+    // remembers the frame for the next call. The first frame, and the first on a target of
+    // another size, redraw the whole target.
+    const std::vector<SDL_Rect>& update(const engine::DrawList& list,
+                                        const std::vector<SDL_Rect>& itemBounds, int targetWidth,
+                                        int targetHeight);
+    // The next update redraws the whole target (the mapping to pixels changed, the target
+    // lost its pixels).
+    void invalidate() { _wholeTarget = true; }
+    // The next update also redraws this rectangle (something was drawn over the frame).
+    void markDirty(const SDL_Rect& pixels) { _dirty.push_back(pixels); }
+
+    const std::vector<SDL_Rect>& regions() const { return _regions; }
+
+private:
+    // Adds a rectangle, clipped to the target, to the regions, merged with those it touches.
+    void addRegion(const SDL_Rect& rect);
+    void findChanges(const std::vector<engine::DrawItem>& items,
+                     const std::vector<SDL_Rect>& itemBounds);
+
+    std::vector<SDL_Rect> _regions;
+    std::vector<SDL_Rect> _dirty;
+    bool _wholeTarget = true;
+    SDL_Rect _target = {0, 0, 0, 0};
+    // The frame drawn last.
+    std::vector<engine::DrawItem> _previous;
+    std::vector<SDL_Rect> _previousBounds;
+};
+
+} // namespace platform_sdl
