@@ -71,6 +71,7 @@ const std::vector<SDL_Rect>& SdlDamageTracker::update(const engine::DrawList& li
                                                       const std::vector<SDL_Rect>& itemBounds,
                                                       int targetWidth, int targetHeight) {
     _regions.clear();
+    _unchangedItems = 0;
     const SDL_Rect target = {0, 0, targetWidth, targetHeight};
     if (_wholeTarget || !sameRect(target, _target)) {
         _target = target;
@@ -103,6 +104,7 @@ void SdlDamageTracker::findChanges(const std::vector<engine::DrawItem>& items,
     while (first < shorter && same(first, first)) {
         ++first;
     }
+    _unchangedItems = first;
     size_t kept = 0; // at the end
     while (kept < shorter - first && same(previousCount - 1 - kept, count - 1 - kept)) {
         ++kept;

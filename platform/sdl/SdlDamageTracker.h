@@ -28,6 +28,9 @@ public:
     void markDirty(const SDL_Rect& pixels) { _dirty.push_back(pixels); }
 
     const std::vector<SDL_Rect>& regions() const { return _regions; }
+    // How many items at the start of the last update's list were the same as the frame
+    // before's (0 when it redrew the whole target).
+    size_t unchangedItems() const { return _unchangedItems; }
 
 private:
     // Adds a rectangle, clipped to the target, to the regions, merged with those it touches.
@@ -38,6 +41,7 @@ private:
     std::vector<SDL_Rect> _regions;
     std::vector<SDL_Rect> _dirty;
     bool _wholeTarget = true;
+    size_t _unchangedItems = 0;
     SDL_Rect _target = {0, 0, 0, 0};
     // The frame drawn last.
     std::vector<engine::DrawItem> _previous;

@@ -23,6 +23,11 @@ constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 // to whole pixels: an item's bounds reach this far beyond its corners.
 constexpr float kBoundsMargin = 1.0f; // pixels
 
+// The start of the list is composed into the background once it has stayed the same this
+// long: an item that changes now and then (a button lit for a moment) does not make the
+// background be built again and again.
+constexpr int kSteadyFramesForBackground = 30;
+
 // SDL's software renderer (2.26) draws a pair of triangles that forms an axis-aligned
 // rectangle as one blit and then ignores a picture turned by 90° inside it. This tells such a
 // quad: upright on the target, with the picture's axes exchanged.
@@ -115,6 +120,7 @@ void SdlRenderer::render(const engine::DrawList& list) {
     }
     buildQuads(list);
     _changed = _damage.update(list, _itemBounds, _targetWidth, _targetHeight);
+    updateBackground();
     for (const SDL_Rect& region : _changed) {
         redraw(region);
     }
@@ -145,22 +151,61 @@ void SdlRenderer::buildQuads(const engine::DrawList& list) {
     }
 }
 
-void SdlRenderer::redraw(const SDL_Rect& region) {
-    ++_stats.regions;
-    _stats.pixels += static_cast<int64_t>(region.w) * region.h;
-    SDL_RenderSetClipRect(_renderer, &region);
+void SdlRenderer::updateBackground() {
+    const size_t unchanged = _damage.unchangedItems();
+    if (_background && unchanged < _backgroundItems) {
+        _background.reset(); // an item inside it changed
+    }
+    _steadyItems = _steadyFrames == 0 ? unchanged : std::min(_steadyItems, unchanged);
+    _steadyFrames = unchanged == 0 ? 0 : _steadyFrames + 1;
+    if (_background || _steadyFrames < kSteadyFramesForBackground || _changed.empty()) {
+        return;
+    }
+    // Opaque, in the window surface's own format: a region is restored by a plain copy.
+    _background.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                        _targetWidth, _targetHeight));
+    if (!_background || SDL_SetRenderTarget(_renderer, _background.get()) != 0) {
+        _background.reset(); // regions are drawn from the items alone, as before
+        _steadyFrames = 0;
+        return;
+    }
+    _backgroundItems = _steadyItems;
+    SDL_SetTextureBlendMode(_background.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderFillRect(_renderer, &region);
+    SDL_RenderClear(_renderer);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    for (const ItemQuads& item : _items) {
-        if (SDL_HasIntersection(&item.bounds, &region)) {
-            for (size_t i = item.first; i < item.end; ++i) {
-                draw(_quads[i]);
+    drawItems(0, _backgroundItems, nullptr);
+    SDL_SetRenderTarget(_renderer, nullptr);
+}
+
+void SdlRenderer::drawItems(size_t first, size_t end, const SDL_Rect* region) {
+    for (size_t i = first; i < end; ++i) {
+        const ItemQuads& item = _items[i];
+        if (!region || SDL_HasIntersection(&item.bounds, region)) {
+            for (size_t q = item.first; q < item.end; ++q) {
+                draw(_quads[q]);
             }
         }
     }
     flush();
+}
+
+void SdlRenderer::redraw(const SDL_Rect& region) {
+    ++_stats.regions;
+    _stats.pixels += static_cast<int64_t>(region.w) * region.h;
+    SDL_RenderSetClipRect(_renderer, &region);
+    size_t first = 0;
+    if (_background) {
+        SDL_RenderCopy(_renderer, _background.get(), &region, &region);
+        first = _backgroundItems;
+    } else {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderFillRect(_renderer, &region);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    }
+    drawItems(first, _items.size(), &region);
 }
 
 void SdlRenderer::drawOverlay(const std::vector<std::string>& lines) {

@@ -5,7 +5,10 @@
 // The target keeps its pixels from frame to frame (a surface: offscreen, or the window's own),
 // so a frame redraws only the regions where its items differ from the last frame's: each
 // region is cleared and the items that reach into it are drawn again, clipped to it. A frame
-// that changed nothing draws nothing.
+// that changed nothing draws nothing. The items at the bottom of the list that stay the same
+// frame after frame (the background, the board) are kept composed in one opaque picture of
+// the target's size: a region starts as a plain copy of it, and only the items above are
+// drawn again.
 #pragma once
 
 #include "engine/base/RefPtr.h"
@@ -18,6 +21,7 @@
 
 #include <SDL_render.h>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,7 +87,12 @@ private:
     void addItem(const engine::DrawLabel& label);
     void addQuad(SDL_Texture* texture, const engine::Vec2 corners[4], const SDL_FPoint uv[4],
                  SDL_Color color);
-    // Clears the region and draws every item that reaches into it, clipped to it.
+    // Keeps, builds or drops the composed background for this frame's list.
+    void updateBackground();
+    // Draws the items [first, end) that reach into the region (null: everywhere).
+    void drawItems(size_t first, size_t end, const SDL_Rect* region);
+    // Clears the region (or copies the background into it) and draws every item above that
+    // reaches into it, clipped to it.
     void redraw(const SDL_Rect& region);
     // Hands one quad to the batch.
     void draw(const Quad& quad);
@@ -108,6 +117,18 @@ private:
     std::vector<Quad> _quads;
     std::vector<ItemQuads> _items;
     std::vector<SDL_Rect> _itemBounds; // _items' bounds, as the damage tracker takes them
+
+    // The first _backgroundItems items of the list composed over black, in pixels of the
+    // target; null while none is kept.
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    };
+    std::unique_ptr<SDL_Texture, TextureDeleter> _background;
+    size_t _backgroundItems = 0;
+    // Since when the start of the list has stayed the same: frames, and the fewest items
+    // that stayed in them.
+    int _steadyFrames = 0;
+    size_t _steadyItems = 0;
 
     // The batch being collected: quads of one texture (null for plain colour).
     SDL_Texture* _batchTexture = nullptr;

@@ -233,14 +233,20 @@ TEST_F(SdlRendererTest, RedrawingOnlyWhatChangedGivesTheFrameADrawingOfEverythin
         list.add(label);
         return list;
     };
-    renderer->render(frameWith(90, 0));
-    renderer->render(frameWith(97.3f, 17));
+    // A second of frames: the backdrop and the picture under the moving items stay the same
+    // and become the composed background half-way.
+    for (int frame = 0; frame < 60; ++frame) {
+        renderer->render(frameWith(90 + 0.37f * frame, 0.6f * frame));
+    }
     EXPECT_GT(renderer->lastFrameStats().regions, 0);
     EXPECT_LT(renderer->lastFrameStats().pixels, 480 * 720 / 10) << "only round the moved items";
+    EXPECT_EQ(renderer->lastFrameStats().quads, 3)
+        << "the moving quad, the square and the label over the background";
     const platform_sdl::SurfacePtr redrawn = platform_sdl::captureRenderer(display->renderer());
     renderer->invalidate();
-    renderer->render(frameWith(97.3f, 17));
+    renderer->render(frameWith(90 + 0.37f * 59, 0.6f * 59));
     EXPECT_EQ(renderer->lastFrameStats().pixels, 480 * 720);
+    EXPECT_EQ(renderer->lastFrameStats().quads, 5);
     const platform_sdl::SurfacePtr whole = platform_sdl::captureRenderer(display->renderer());
     ASSERT_TRUE(redrawn && whole);
     int differing = 0;
@@ -252,7 +258,7 @@ TEST_F(SdlRendererTest, RedrawingOnlyWhatChangedGivesTheFrameADrawingOfEverythin
     }
     EXPECT_EQ(differing, 0);
 
-    renderer->render(frameWith(97.3f, 17));
+    renderer->render(frameWith(90 + 0.37f * 59, 0.6f * 59));
     EXPECT_EQ(renderer->lastFrameStats().regions, 0) << "an unchanged frame draws nothing";
     EXPECT_TRUE(renderer->changedRegions().empty());
 }
