@@ -132,5 +132,19 @@ TEST_F(SceneLifecycleTest, TheSwapHintTurns359DegreesEvery4Seconds) {
     EXPECT_NEAR(hint->getRotation() - start, 359.0f / 2, 0.5f);
 }
 
+TEST_F(SceneLifecycleTest, LayoutsResolveTheFourButtonSelectorsOnly) {
+    startLevel(1);
+    pellora::MainGame* g = game();
+    for (const char* selector :
+         {"onExitClicked", "onPauseClicked", "onMenuClicked", "onUpClicked"}) {
+        EXPECT_TRUE(g->onResolveControlSelector(g, selector).callback) << selector;
+    }
+    for (const char* selector : {"onNextClicked", "onexitclicked", ""}) {
+        EXPECT_FALSE(g->onResolveControlSelector(g, selector).callback) << selector;
+    }
+    EXPECT_FALSE(g->onResolveControlSelector(nullptr, "onExitClicked").callback);
+    EXPECT_FALSE(g->onResolveMenuItemSelector(g, "onExitClicked"));
+}
+
 } // namespace
 } // namespace gameplay_test

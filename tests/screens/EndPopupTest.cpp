@@ -110,6 +110,18 @@ TEST_F(EndPopupTest, EachStateShowsItsPanelOnlyAndReportsIt) {
     }
 }
 
+TEST_F(EndPopupTest, BindsItsOwnMembersOnly) {
+    engine::RefPtr<EndPopup> popup = EndPopup::create();
+    engine::RefPtr<engine::Node> other = engine::Node::create();
+    EXPECT_FALSE(popup->onAssignMember(other.get(), "successNode", other.get()));
+    EXPECT_FALSE(popup->onAssignMember(popup.get(), "btnUp", other.get()));
+    // A label member given a plain node is taken as none.
+    EXPECT_TRUE(popup->onAssignMember(popup.get(), "txtYou", other.get()));
+    EXPECT_EQ(popup->getYouLabel(), nullptr);
+    EXPECT_FALSE(popup->onResolveControlSelector(popup.get(), "onPauseClicked").callback);
+    EXPECT_TRUE(popup->onResolveControlSelector(popup.get(), "onShareClicked").callback);
+}
+
 TEST_F(EndPopupTest, RetryFiresTheLevelBeforeAfterTheSlideOutAndNextTheLevel) {
     open(EndPopup::State::Success, 12);
     tap("btnRetrySuccess");
