@@ -4,8 +4,14 @@
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace {
+
+// Window sides in pixels: below this the game's buttons are not hit, beyond it a frame's
+// buffers run to hundreds of megabytes.
+constexpr int kSmallestSide = 100;
+constexpr int kLargestSide = 8192;
 
 bool parseSeed(const std::string& text, uint32_t& seed) {
     if (text.empty() || text[0] < '0' || text[0] > '9') {
@@ -42,7 +48,19 @@ bool parseDesktopOptions(const std::vector<std::string>& arguments, DesktopOptio
             backend.push_back(argument);
         }
     }
-    return platform_sdl::parseSdlApplicationOptions(backend, options.sdl, error);
+    if (!platform_sdl::parseSdlApplicationOptions(backend, options.sdl, error)) {
+        return false;
+    }
+    const int width = options.sdl.frameWidth;
+    const int height = options.sdl.frameHeight;
+    if (width < kSmallestSide || height < kSmallestSide || width > kLargestSide ||
+        height > kLargestSide) {
+        error = "--frame " + std::to_string(width) + "x" + std::to_string(height) +
+                " is no window for the game: each side runs from " + std::to_string(kSmallestSide) +
+                " to " + std::to_string(kLargestSide) + " pixels (the default is 405x720)";
+        return false;
+    }
+    return true;
 }
 
 std::string desktopUsage() {

@@ -3,16 +3,19 @@
 // and runs it until the window closes, the player quits or the run time is over.
 //
 // Exit status: 0 after a normal end; 1 when no window could be made or a screenshot could not
-// be written; 2 for a bad command line, a resource root without layouts, or a launch that
-// could not build its first screen.
+// be written; 2 for a bad command line, a resource root that is missing, lacks its layouts or
+// holds a broken layout, atlas or neither font (StartupResources.h: one line naming the file and
+// what to do), or a launch that could not build its first screen.
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/Edition.h"
 #include "Classes/shell/GameConfig.h"
 #include "Classes/shell/PluginUtils.h"
 #include "app/desktop/DesktopOptions.h"
 #include "app/desktop/SceneLog.h"
+#include "app/desktop/StartupResources.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/director/Director.h"
 #include "engine/files/SettingsStore.h"
 #include "platform/sdl/SdlApplication.h"
 #include "plugins/local/LocalPlugins.h"
@@ -27,6 +30,16 @@
 namespace {
 
 constexpr int kUsageError = 2;
+
+// One line each on standard error; false when one of them ends the game.
+bool reportStartupFaults(const std::vector<StartupFault>& faults) {
+    bool goOn = true;
+    for (const StartupFault& fault : faults) {
+        std::fprintf(stderr, "pellora: %s\n", fault.message.c_str());
+        goOn = goOn && !fault.fatal;
+    }
+    return goOn;
+}
 
 } // namespace
 
@@ -48,13 +61,15 @@ int main(int argc, char** argv) {
     if (options.sdl.resourceRoot.empty()) {
         options.sdl.resourceRoot = PELLORA_RESOURCE_ROOT;
     }
+    // The engine reads below the root from its own folder, so a relative root is made whole.
     std::error_code ignored;
-    if (!std::filesystem::is_directory(std::filesystem::path(options.sdl.resourceRoot) / "ccb",
-                                       ignored)) {
-        std::fprintf(stderr,
-                     "pellora: %s holds no ccb/ folder of layouts; give the game's "
-                     "resources with --resources DIR\n",
-                     options.sdl.resourceRoot.c_str());
+    const std::filesystem::path root = std::filesystem::absolute(options.sdl.resourceRoot, ignored);
+    if (!root.empty()) {
+        options.sdl.resourceRoot = root.lexically_normal().string();
+    }
+    if (!reportStartupFaults(checkResourceRoot(options.sdl.resourceRoot)) ||
+        !reportStartupFaults(checkFonts(options.sdl.resourceRoot, options.sdl.defaultFont)) ||
+        !reportStartupFaults(checkSounds(options.sdl.resourceRoot))) {
         return kUsageError;
     }
 
@@ -66,6 +81,13 @@ int main(int argc, char** argv) {
     platform_sdl::SdlApplication application(options.sdl, &delegate);
     if (!application.isReady()) {
         return 1;
+    }
+    // The window's height picks the size of the art, so its atlases are checked now.
+    if (!reportStartupFaults(
+            checkScreenResources(options.sdl.resourceRoot,
+                                 engine::Director::getInstance().getView()->getFrameSize().height,
+                                 pellora::CURRENT_ITEM_TYPE))) {
+        return kUsageError;
     }
     pellora::PluginUtils::install(plugins::makeLocalPlugins(
         pellora::GameConfig::shared().serviceConfig(pellora::CURRENT_ITEM_TYPE)));

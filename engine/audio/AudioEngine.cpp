@@ -13,10 +13,14 @@ AudioEngine& AudioEngine::getInstance() {
     return instance;
 }
 
-std::string AudioEngine::resolve(const std::string& path) const {
+std::string AudioEngine::resolve(const std::string& path) {
     std::string fullPath = FileUtils::getInstance().fullPathForFilename(path);
-    if (fullPath.empty())
-        logWarning("audio", "sound file %s not found", path.c_str());
+    if (fullPath.empty() && _missingReported.insert(path).second) {
+        logWarning("audio",
+                   "sound file %s not found under the resource root %s; it stays silent (put the "
+                   "file back into sounds/ to hear it)",
+                   path.c_str(), FileUtils::getInstance().getResourceRoot().c_str());
+    }
     return fullPath;
 }
 
@@ -80,6 +84,7 @@ void AudioEngine::reset() {
     _musicState = MusicState::Stopped;
     _lastEffectId = 0;
     _loopWarningLogged = false;
+    _missingReported.clear();
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 
 namespace engine {
 
@@ -29,17 +30,20 @@ public:
     // True from playBackgroundMusic until a pause or stop (a resume makes it true again).
     bool isBackgroundMusicPlaying() const { return _musicState == MusicState::Playing; }
 
-    // Forgets the music state and effect ids (tests).
+    // Forgets the music state, the effect ids and the missing files already reported (tests).
     void reset();
 
 private:
     enum class MusicState { Stopped, Playing, Paused };
 
-    std::string resolve(const std::string& path) const;
+    // The full path of a sound; empty (and, the first time for that name, one warning line)
+    // when no search path holds it: the sound stays silent and the game goes on.
+    std::string resolve(const std::string& path);
 
     MusicState _musicState = MusicState::Stopped;
     unsigned _lastEffectId = 0;
     bool _loopWarningLogged = false;
+    std::unordered_set<std::string> _missingReported;
 };
 
 } // namespace engine

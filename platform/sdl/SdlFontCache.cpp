@@ -40,9 +40,11 @@ TTF_Font* SdlFontCache::open(const std::string& name, int pixelSize) {
     const std::string path = _resolver ? _resolver(name) : name;
     TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
     if (!font && _reported.insert(name).second) {
-        engine::logWarning(kTag, "cannot open the font \"%s\"%s%s", name.c_str(),
-                           path.empty() ? " (not found)" : ": ",
-                           path.empty() ? "" : TTF_GetError());
+        const bool fallsBack = !_defaultFont.empty() && name != _defaultFont;
+        engine::logWarning(kTag, "cannot open the font \"%s\"%s%s; %s%s", name.c_str(),
+                           path.empty() ? " (not found)" : ": ", path.empty() ? "" : TTF_GetError(),
+                           fallsBack ? "its texts use the default font " : "its texts stay empty",
+                           fallsBack ? _defaultFont.c_str() : "");
     }
     // A failure is cached as well, so a missing font costs one lookup, not one per frame.
     _fonts.emplace(key, std::unique_ptr<TTF_Font, FontDeleter>(font));

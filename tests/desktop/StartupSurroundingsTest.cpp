@@ -1,0 +1,187 @@
+// The desktop game started in bad surroundings: a resource root made from the build's real one
+// with one file removed or broken, a broken settings file, an absurd window. Each gives one clear
+// line naming the file and what to do, and the game either goes on (exit 0 after its run time)
+// or stops with status 2, never a crash.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+    int status = -1;
+    std::string log;
+};
+
+// Runs the game offscreen and silent for three seconds of game time with its per-user folder
+// below data.
+GameRun runGame(const fs::path& data, const std::string& arguments) {
+    const std::string command =
+        "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" + data.string() +
+        "' '" PELLORA_DESKTOP_PROGRAM "' --offscreen --silent --run-time 3 --seed 1 " + arguments +
+        " 2>&1";
+    GameRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        return run;
+    }
+    char buffer[4096];
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        run.log.append(buffer, got);
+    }
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return run;
+}
+
+size_t linesNaming(const std::string& log, const std::string& text) {
+    std::istringstream lines(log);
+    size_t count = 0;
+    for (std::string line; std::getline(lines, line);) {
+        count += line.find(text) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
+void truncateTo(const fs::path& file, size_t bytes) {
+    std::string text;
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream all;
+        all << in.rdbuf();
+        text = all.str().substr(0, bytes);
+    }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+void writeFile(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+TEST(StartupSurroundings, EachBadSurroundingIsOneClearLineAndAFallbackOrExitTwo) {
+    struct Case {
+        const char* what;
+        // Spoils the copied root (and the per-user folder below data).
+        std::function<void(const fs::path& root, const fs::path& data)> spoil;
+        // Arguments after the fixed ones; {root} stands for the copied root.
+        std::string arguments;
+        int status;
+        // The one line that tells it: the file it names, and a part of what it says.
+        std::string file;
+        std::string says;
+        // What else must hold after the run (may be empty).
+        std::function<void(const fs::path& data)> after = {};
+    };
+    const fs::path settings = fs::path("Pellora") / "Pellora" / "settings.plist";
+    const std::vector<Case> cases = {
+        {"no resource root", [](const fs::path& root, const fs::path&) { fs::remove_all(root); },
+         "--resources {root}", 2, "no resource root at", "--resources DIR"},
+        {"no layouts folder",
+         [](const fs::path& root, const fs::path&) { fs::remove_all(root / "ccb"); },
+         "--resources {root}", 2, "holds no ccb/ folder", "--resources DIR"},
+        {"a missing atlas",
+         [](const fs::path& root, const fs::path&) {
+             fs::remove(root / "resources-medium" / "control.plist");
+         },
+         "--resources {root}", 2, "resources-medium/control.plist", "reinstall"},
+        // The window's height picks the art: a 1920-pixel window needs the large atlases.
+        {"a missing atlas of the size the window asks for",
+         [](const fs::path& root, const fs::path&) {
+             fs::remove(root / "resources-large" / "sprite.plist");
+         },
+         "--resources {root} --frame 1080x1920", 2, "resources-large/sprite.plist", "missing"},
+        {"a broken atlas",
+         [](const fs::path& root, const fs::path&) {
+             truncateTo(root / "resources-medium" / "content.plist", 200);
+         },
+         "--resources {root}", 2, "resources-medium/content.plist", "no property list"},
+        {"a missing layout",
+         [](const fs::path& root, const fs::path&) { fs::remove(root / "ccb" / "MainMenu.ccbi"); },
+         "--resources {root}", 2, "ccb/MainMenu.ccbi", "missing"},
+        {"a broken layout",
+         [](const fs::path& root, const fs::path&) {
+             truncateTo(root / "ccb" / "EndPopup.ccbi", 100);
+         },
+         "--resources {root}", 2, "ccb/EndPopup.ccbi", "not JSON"},
+        {"a missing bold font",
+         [](const fs::path& root, const fs::path&) {
+             fs::remove(root / "fonts" / "Comfortaa-Bold.ttf");
+         },
+         "--resources {root}", 0, "Comfortaa-Bold.ttf", "default font fonts/Comfortaa-Regular"},
+        {"a missing regular font",
+         [](const fs::path& root, const fs::path&) {
+             fs::remove(root / "fonts" / "Comfortaa-Regular.ttf");
+         },
+         "--resources {root}", 0, "Comfortaa-Regular.ttf", "Comfortaa-Bold.ttf in its place"},
+        {"no font at all",
+         [](const fs::path& root, const fs::path&) {
+             fs::remove(root / "fonts" / "Comfortaa-Regular.ttf");
+             fs::remove(root / "fonts" / "Comfortaa-Bold.ttf");
+         },
+         "--resources {root}", 2, "neither fonts/", "no text can be drawn"},
+        {"a missing sound",
+         [](const fs::path& root, const fs::path&) { fs::remove(root / "sounds" / "click.mp3"); },
+         "--resources {root}", 0, "sounds/click.mp3", "goes on without that sound"},
+        {"an unreadable settings file",
+         [&settings](const fs::path&, const fs::path& data) {
+             writeFile(data / settings, "\x01 not a property list");
+         },
+         "--resources {root}", 0, "settings.plist", "using defaults",
+         [&settings](const fs::path& data) {
+             // What the player had saved is set aside, not lost.
+             std::string aside;
+             for (const auto& entry : fs::directory_iterator((data / settings).parent_path())) {
+                 if (entry.path().filename().string().rfind("settings.plist.corrupt-", 0) == 0) {
+                     std::ifstream in(entry.path(), std::ios::binary);
+                     std::getline(in, aside);
+                 }
+             }
+             EXPECT_EQ(aside, "\x01 not a property list");
+         }},
+        {"an absurdly wide window", [](const fs::path&, const fs::path&) {},
+         "--resources {root} --frame 16000x300", 2, "--frame 16000x300", "405x720"},
+        {"an absurdly small window", [](const fs::path&, const fs::path&) {},
+         "--resources {root} --frame 40x60", 2, "--frame 40x60", "from 100 to"},
+    };
+
+    const fs::path work =
+        fs::temp_directory_path() / ("pellora-surroundings-" + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(work);
+        const fs::path root = work / "root";
+        const fs::path data = work / "data";
+        fs::create_directories(data);
+        fs::copy(PELLORA_RESOURCE_ROOT, root, fs::copy_options::recursive);
+        c.spoil(root, data);
+        std::string arguments = c.arguments;
+        arguments.replace(arguments.find("{root}"), 6, "'" + root.string() + "'");
+
+        const GameRun run = runGame(data, arguments);
+        EXPECT_EQ(run.status, c.status) << run.log;
+        EXPECT_EQ(linesNaming(run.log, c.file), 1u) << run.log;
+        EXPECT_NE(run.log.find(c.says), std::string::npos) << run.log;
+        EXPECT_EQ(run.log.find("AddressSanitizer"), std::string::npos) << run.log;
+        if (c.status == 0) {
+            // The game went on to the screen after the splash.
+            EXPECT_NE(run.log.find("scene: "), std::string::npos) << run.log;
+        }
+        if (c.after) {
+            c.after(data);
+        }
+    }
+    fs::remove_all(work);
+}
+
+} // namespace
