@@ -32,7 +32,7 @@
 namespace pellora {
 namespace {
 
-// The stopwatch of the up button's poll (shared with the ads' own pacing of videos).
+// The stopwatch of the up button's poll, once a second; a push-up restarts it.
 const char* const kVideoTimer = "isAvaliableVideo";
 constexpr int64_t kPollIntervalMicroseconds = 1000000;
 // The up button shows when the lowest row comes within 45 points of the line, and hides once
