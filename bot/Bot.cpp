@@ -99,6 +99,7 @@ Decision Bot::decide(MainGame& live) const {
     std::vector<Scored> best;
     double bestScore = -1e300;
     int landingCells = 0;
+    size_t tieBreak = 0;
     {
         SimulationScope scope;
         TrialBoard board;
@@ -156,16 +157,23 @@ Decision Bot::decide(MainGame& live) const {
                 }
             }
         }
-        for (Scored& tied : best) {
-            tied.guide = board.fly(start, tied.aim.theta, area, MainGame::kProbeSpeedFactor).placed;
+        // The tie-break draws from the shared random engine inside the scope, which puts the
+        // engine's state back: the choice follows from the seed, and the game's own draws are
+        // the same as in a game the bot does not play (a replay feeds only the touches).
+        if (best.size() > 1) {
+            tieBreak = static_cast<size_t>(
+                engine::Random::randomInt(0, static_cast<int>(best.size()) - 1));
+        }
+        if (!best.empty()) {
+            Scored& chosen = best[tieBreak];
+            chosen.guide =
+                board.fly(start, chosen.aim.theta, area, MainGame::kProbeSpeedFactor).placed;
         }
     }
     if (best.empty()) {
         return decision;
     }
-    const Scored& chosen = best[best.size() == 1 ? 0
-                                                 : static_cast<size_t>(engine::Random::randomInt(
-                                                       0, static_cast<int>(best.size()) - 1))];
+    const Scored& chosen = best[tieBreak];
     decision.valid = true;
     decision.swap = chosen.swap;
     decision.theta = chosen.aim.theta;

@@ -34,7 +34,8 @@ GameResult playLevel(int level, uint32_t seed, const char* resourceRoot) {
         if (scene != nullptr) {
             engine::Director::getInstance().runWithScene(scene);
             runner.step();
-            BotPlayer player(runner);
+            RunnerInput input(runner);
+            BotPlayer player(input);
             while (runner.frame() < kMaxGameFrames && player.step()) {
             }
             MainGame* game = MainGame::getInstance();

@@ -4,7 +4,6 @@
 #include "Classes/board/EggSprite.h"
 #include "Classes/gameplay/Dinosaur.h"
 #include "Classes/gameplay/MainGame.h"
-#include "platform/headless/HeadlessRunner.h"
 
 namespace pellora::bot {
 
@@ -37,51 +36,48 @@ bool BotPlayer::step() {
         game->getMatrixManager()->countEggs() == 0) {
         return false;
     }
-    const uint64_t frame = _runner.frame();
+    const uint64_t frame = _input.frame();
     const bool touchAllowed = !_touchedOnce || frame >= _lastTouchFrame + kTouchGapFrames;
-    switch (_phase) {
-    case Phase::Waiting:
-        if (readyToShoot() && touchAllowed) {
-            _decision = _bot.decide(*game);
-            if (!_decision.valid) {
-                break;
+    if (_phase == Phase::Waiting && readyToShoot() && touchAllowed) {
+        _decision = _bot.decide(*game);
+        if (_decision.valid && _decision.swap) {
+            // A tap on the current egg swaps it with the thrower's.
+            const engine::Vec2 egg = worldOf(*game->getCurrentEgg());
+            _input.touchBegan(egg);
+            _lastTouchFrame = frame;
+            _touchedOnce = true;
+            _phase = Phase::Swapping;
+            if (!_input.step()) {
+                return false;
             }
-            if (_decision.swap) {
-                _runner.tap(worldOf(*game->getCurrentEgg()));
-                _lastTouchFrame = frame;
-                _touchedOnce = true;
-                _phase = Phase::Swapping;
-                return true;
-            }
+            _input.touchEnded(egg);
+            return _input.step();
+        }
+        if (_decision.valid) {
             _phase = Phase::Aiming;
         }
-        break;
-    case Phase::Swapping:
-        if (readyToShoot() && touchAllowed) {
-            _phase = Phase::Aiming;
+    } else if (_phase == Phase::Swapping && readyToShoot() && touchAllowed) {
+        _phase = Phase::Aiming;
+    }
+    if (_phase == Phase::Aiming) {
+        // Touch, move and lift at the aim point, a frame apart.
+        _input.touchBegan(_decision.touch);
+        _lastTouchFrame = frame;
+        _touchedOnce = true;
+        if (!_input.step()) {
+            return false;
         }
-        break;
-    case Phase::Aiming:
-        break;
-    case Phase::Releasing:
-        _runner.touchEnded(_decision.touch);
+        _input.touchMoved(_decision.touch);
+        if (!_input.step()) {
+            return false;
+        }
+        _input.touchEnded(_decision.touch);
         _phase = Phase::Waiting;
         ++_shots;
         _guideMisses += _decision.guideColumn != _decision.landingColumn ||
                         _decision.guideRow != _decision.landingRow;
-        _runner.step();
-        return true;
     }
-    if (_phase == Phase::Aiming) {
-        _runner.touchBegan(_decision.touch);
-        _lastTouchFrame = frame;
-        _touchedOnce = true;
-        _runner.step();
-        _runner.touchMoved(_decision.touch);
-        _phase = Phase::Releasing;
-    }
-    _runner.step();
-    return true;
+    return _input.step();
 }
 
 } // namespace pellora::bot

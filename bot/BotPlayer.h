@@ -5,24 +5,22 @@
 #pragma once
 
 #include "bot/Bot.h"
+#include "bot/PlayerInput.h"
 
 #include <cstdint>
-
-namespace platform_headless {
-class HeadlessRunner;
-}
 
 namespace pellora::bot {
 
 class BotPlayer {
 public:
-    explicit BotPlayer(platform_headless::HeadlessRunner& runner) : _runner(runner) {}
+    explicit BotPlayer(PlayerInput& input) : _input(input) {}
 
     // True when the current game scene can take a shot now.
     static bool readyToShoot();
 
-    // One frame of play: a step of the shot under way, or a new decision. Returns false when
-    // the game is over (won, lost, or no game scene) and nothing was done.
+    // One frame of play (more when a touch needs its frame): a step of the shot under way, or
+    // a new decision. Returns false when the game is over (won, lost, or no game scene) or no
+    // more frames may run.
     bool step();
 
     int shots() const { return _shots; }
@@ -31,9 +29,9 @@ public:
     const Decision& lastDecision() const { return _decision; }
 
 private:
-    enum class Phase { Waiting, Swapping, Aiming, Releasing };
+    enum class Phase { Waiting, Swapping, Aiming };
 
-    platform_headless::HeadlessRunner& _runner;
+    PlayerInput& _input;
     Bot _bot;
     Decision _decision;
     Phase _phase = Phase::Waiting;

@@ -20,8 +20,9 @@ InputRecord::InputRecord(const std::string& mode, uint32_t seed, int level,
 
 void InputRecord::touch(uint64_t frame, const char* phase, int id, engine::Vec2 point) {
     char line[128];
-    std::snprintf(line, sizeof line, "%llu touch %s %d %.2f %.2f\n",
-                  static_cast<unsigned long long>(frame), phase, id, point.x, point.y);
+    std::snprintf(line, sizeof line, "%llu touch %s %d %.9g %.9g\n",
+                  static_cast<unsigned long long>(frame), phase, id, static_cast<double>(point.x),
+                  static_cast<double>(point.y));
     _text += line;
 }
 
@@ -31,6 +32,10 @@ void InputRecord::key(uint64_t frame, bool back) {
 
 void InputRecord::background(uint64_t frame, bool hidden) {
     _text += std::to_string(frame) + (hidden ? " background\n" : " foreground\n");
+}
+
+void InputRecord::end(uint64_t frame) {
+    _text += std::to_string(frame) + " end\n";
 }
 
 bool InputRecord::save(const std::string& path) const {

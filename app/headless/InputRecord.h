@@ -15,6 +15,10 @@
 //     153 touch ended 0 161.25 88.50
 //     410 key back                       (or menu)
 //     900 background                     (or foreground)
+//     1200 end                           (the frame the run stopped at; the last line)
+//
+// Points are written with nine significant digits, so that they read back as the same floats
+// and a replay gives the same touches.
 #pragma once
 
 #include "engine/math/Size.h"
@@ -32,6 +36,7 @@ public:
     void touch(uint64_t frame, const char* phase, int id, engine::Vec2 point);
     void key(uint64_t frame, bool back);
     void background(uint64_t frame, bool hidden);
+    void end(uint64_t frame);
 
     const std::string& text() const { return _text; }
     // Writes the record to the file; false (nothing else) when it cannot be written.

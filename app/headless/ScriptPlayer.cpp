@@ -13,6 +13,10 @@
 #include "Classes/shell/Context.h"
 #include "Classes/shell/PluginUtils.h"
 #include "Classes/shell/StoredData.h"
+#include "app/headless/InputRecord.h"
+#include "bot/BotGame.h"
+#include "bot/BotPlayer.h"
+#include "bot/PlayerInput.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -99,6 +103,11 @@ bool ScriptPlayer::start(std::ostream& out) {
         engine::SettingsStore::getInstance().close();
         engine::SettingsStore::getInstance().open(_options.dataFolder);
     }
+    if (!_options.recordPath.empty()) {
+        _record =
+            std::make_unique<InputRecord>(_options.mode.empty() ? "launch" : _options.mode,
+                                          _options.seed, _options.level, _options.framePixels);
+    }
     _fakes = std::make_unique<plugins::RecordingPlugins>();
     PluginUtils::install(_fakes->set());
     // Level mode's level; Endless mode and the launch leave the stored one.
@@ -153,7 +162,191 @@ void ScriptPlayer::listenToGameEvents() {
         AddScore.addListener(recordInt(AddScore)),
         PushUp.addListener(record(PushUp)),
         SkipLevel.addListener(record(SkipLevel)),
+        SHOOT_ITEM_TIME_EVENT.addListener([this](int) { countShot(); }),
+        LEVEL_CLEAR_EVENT.addListener([this] { _tally.won = true; }),
+        LEVEL_FAIL_EVENT.addListener([this] { _tally.lost = !_tally.won; }),
     };
+}
+
+void ScriptPlayer::give(RecordedInput::Kind kind, const Vec2& at, int touchId) {
+    using Kind = RecordedInput::Kind;
+    const auto frame = static_cast<uint64_t>(_framesRun);
+    switch (kind) {
+    case Kind::TouchBegan:
+        if (_record) {
+            _record->touch(frame, "began", touchId, at);
+        }
+        _runner->touchBegan(at, touchId);
+        break;
+    case Kind::TouchMoved:
+        if (_record) {
+            _record->touch(frame, "moved", touchId, at);
+        }
+        _runner->touchMoved(at, touchId);
+        break;
+    case Kind::TouchEnded:
+        if (_record) {
+            _record->touch(frame, "ended", touchId, at);
+        }
+        _runner->touchEnded(at, touchId);
+        break;
+    case Kind::TouchCancelled:
+        if (_record) {
+            _record->touch(frame, "cancelled", touchId, at);
+        }
+        _runner->touchCancelled(at, touchId);
+        break;
+    case Kind::KeyBack:
+    case Kind::KeyMenu:
+        if (_record) {
+            _record->key(frame, kind == Kind::KeyBack);
+        }
+        _runner->keyReleased(kind == Kind::KeyBack ? engine::EventKeyboard::KeyCode::KEY_BACK
+                                                   : engine::EventKeyboard::KeyCode::KEY_MENU);
+        break;
+    case Kind::Background:
+    case Kind::Foreground:
+        if (_record) {
+            _record->background(frame, kind == Kind::Background);
+        }
+        if (kind == Kind::Background) {
+            _runner->enterBackground();
+        } else {
+            _runner->enterForeground();
+        }
+        break;
+    }
+}
+
+void ScriptPlayer::feedReplay() {
+    if (!_options.replay) {
+        return;
+    }
+    const std::vector<RecordedInput>& inputs = _options.replay->inputs;
+    for (; _replayNext < inputs.size() && inputs[_replayNext].frame <= _framesRun; ++_replayNext) {
+        const RecordedInput& input = inputs[_replayNext];
+        give(input.kind, Vec2(input.x, input.y), input.touchId);
+    }
+}
+
+void ScriptPlayer::traceFrame() {
+    if (!_options.trace && !_options.expectedTrace) {
+        return;
+    }
+    const std::string state = gameStateText();
+    if (_options.trace) {
+        *_options.trace << formatTraceLine(_framesRun, state);
+    }
+    if (_options.expectedTrace) {
+        const auto expected = _options.expectedTrace->frames.find(_framesRun);
+        if (expected != _options.expectedTrace->frames.end() &&
+            expected->second.hash != stateHash(state)) {
+            _differingFrame = _framesRun;
+            _differingState = state;
+        }
+    }
+}
+
+// At each shot, after its group and its drops have gone into the rules' leaving lists: the
+// entries not there at the last shot are this shot's.
+void ScriptPlayer::countShot() {
+    ++_tally.shots;
+    MainGame* g = game();
+    EggMatrixManager* rules = g ? g->getMatrixManager() : nullptr;
+    if (!rules) {
+        return;
+    }
+    std::vector<engine::RefPtr<EggSprite>> now;
+    const auto tally = [&](const std::vector<engine::RefPtr<EggSprite>>& list, int& count) {
+        for (const engine::RefPtr<EggSprite>& egg : list) {
+            if (!egg) {
+                continue;
+            }
+            bool seen = false;
+            for (const engine::RefPtr<EggSprite>& old : _leavingSeen) {
+                seen = seen || old == egg;
+            }
+            count += seen ? 0 : 1;
+            now.push_back(egg);
+        }
+    };
+    tally(rules->getJumpingEggs(), _tally.eggsCleared);
+    tally(rules->getFallingEggs(), _tally.eggsDropped);
+    _leavingSeen = std::move(now);
+}
+
+void ScriptPlayer::autoplay(std::ostream& out) {
+    // The bot's touches go through give(), its frames through step().
+    class Input : public bot::PlayerInput {
+    public:
+        explicit Input(ScriptPlayer& player) : _player(player) {}
+        void touchBegan(const Vec2& p) override {
+            _player.give(RecordedInput::Kind::TouchBegan, p);
+        }
+        void touchMoved(const Vec2& p) override {
+            _player.give(RecordedInput::Kind::TouchMoved, p);
+        }
+        void touchEnded(const Vec2& p) override {
+            _player.give(RecordedInput::Kind::TouchEnded, p);
+        }
+        bool step() override { return _player.step(1); }
+        uint64_t frame() const override { return static_cast<uint64_t>(_player._framesRun); }
+
+    private:
+        ScriptPlayer& _player;
+    };
+    Input input(*this);
+    bot::BotPlayer player(input);
+    const long limit =
+        _options.frameLimit >= 0 ? _options.frameLimit : static_cast<long>(bot::kMaxGameFrames);
+    while (!_stopped && _framesRun < limit && !engine::Director::getInstance().isEnded()) {
+        MainGame* g = game();
+        const bool levelGame = g && g->getModeType() == 0 && g->getMatrixManager();
+        if (levelGame && (g->getInputLocked() || g->getMatrixManager()->countEggs() == 0)) {
+            break; // won or lost
+        }
+        if (!(levelGame ? player.step() : step(1))) {
+            break;
+        }
+    }
+    checkEnded(out);
+}
+
+void ScriptPlayer::replay(std::ostream& out) {
+    const long end =
+        _options.replay->endFrame >= 0
+            ? _options.replay->endFrame
+            : (_options.replay->inputs.empty() ? _framesRun : _options.replay->inputs.back().frame);
+    if (end > _framesRun) {
+        step(end - _framesRun);
+    }
+    feedReplay(); // inputs at the end frame itself, as the recorded run gave them
+    checkEnded(out);
+}
+
+bool ScriptPlayer::finishRecord() {
+    if (!_record) {
+        return true;
+    }
+    _record->end(static_cast<uint64_t>(_framesRun));
+    return _record->save(_options.recordPath);
+}
+
+void ScriptPlayer::summary(std::ostream& out) const {
+    MainGame* g = game();
+    const auto* endless = dynamic_cast<const MainGame::Endless*>(g);
+    const std::string mode = g ? (g->getModeType() == 0 ? "level" : "endless")
+                               : (_options.mode.empty() ? "launch" : _options.mode);
+    const int level = g && g->getLevelManager() && !endless ? g->getLevelManager()->getLevelIndex()
+                                                            : _options.level;
+    out << "{\"mode\":\"" << mode << "\",\"level\":" << level << ",\"seed\":" << _options.seed
+        << ",\"frames\":" << _framesRun << ",\"shots\":" << _tally.shots
+        << ",\"eggsCleared\":" << _tally.eggsCleared << ",\"eggsDropped\":" << _tally.eggsDropped
+        << ",\"result\":\""
+        << (_tally.won    ? "won"
+            : _tally.lost ? "lost"
+                          : "running")
+        << "\",\"score\":" << (endless ? endless->getScore() : 0) << "}\n";
 }
 
 MainGame* ScriptPlayer::game() const {
@@ -166,8 +359,14 @@ bool ScriptPlayer::step(long frames) {
             _stopped = true;
             return false;
         }
+        feedReplay();
         _runner->step();
         ++_framesRun;
+        traceFrame();
+        if (_differingFrame >= 0) {
+            _stopped = true;
+            return false;
+        }
         if (engine::Director::getInstance().isEnded()) {
             return false;
         }
@@ -222,25 +421,25 @@ void ScriptPlayer::run(const ScriptCommand& command, std::ostream& out) {
         const Vec2 at(command.x, command.y);
         switch (command.phase) {
         case ScriptCommand::Phase::Began:
-            _runner->touchBegan(at);
+            give(RecordedInput::Kind::TouchBegan, at);
             break;
         case ScriptCommand::Phase::Moved:
-            _runner->touchMoved(at);
+            give(RecordedInput::Kind::TouchMoved, at);
             break;
         case ScriptCommand::Phase::Ended:
-            _runner->touchEnded(at);
+            give(RecordedInput::Kind::TouchEnded, at);
             break;
         case ScriptCommand::Phase::Cancelled:
-            _runner->touchCancelled(at);
+            give(RecordedInput::Kind::TouchCancelled, at);
             break;
         }
         step(1);
         break;
     }
     case Kind::Tap:
-        _runner->touchBegan(Vec2(command.x, command.y));
+        give(RecordedInput::Kind::TouchBegan, Vec2(command.x, command.y));
         if (step(1)) {
-            _runner->touchEnded(Vec2(command.x, command.y));
+            give(RecordedInput::Kind::TouchEnded, Vec2(command.x, command.y));
             step(1);
         }
         break;
@@ -252,16 +451,15 @@ void ScriptPlayer::run(const ScriptCommand& command, std::ostream& out) {
         }
         const engine::Size size = node->getContentSize();
         const Vec2 centre = node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
-        _runner->touchBegan(centre);
+        give(RecordedInput::Kind::TouchBegan, centre);
         if (step(1)) {
-            _runner->touchEnded(centre);
+            give(RecordedInput::Kind::TouchEnded, centre);
             step(1);
         }
         break;
     }
     case Kind::Key:
-        _runner->keyReleased(command.backKey ? engine::EventKeyboard::KeyCode::KEY_BACK
-                                             : engine::EventKeyboard::KeyCode::KEY_MENU);
+        give(command.backKey ? RecordedInput::Kind::KeyBack : RecordedInput::Kind::KeyMenu);
         step(1);
         break;
     case Kind::Aim:
@@ -273,7 +471,7 @@ void ScriptPlayer::run(const ScriptCommand& command, std::ostream& out) {
             break;
         }
         _aimed = false;
-        _runner->touchEnded(_aimPoint);
+        give(RecordedInput::Kind::TouchEnded, _aimPoint);
         step(1);
         break;
     case Kind::Shoot:
@@ -314,11 +512,11 @@ bool ScriptPlayer::aim(float theta, std::ostream& out) {
     }
     _aimPoint = worldOf(g->getCurrentEgg()) + Vec2(-std::cos(theta), std::sin(theta)) * 100.0f;
     _aimed = true;
-    _runner->touchBegan(_aimPoint);
+    give(RecordedInput::Kind::TouchBegan, _aimPoint);
     if (!step(1)) {
         return false;
     }
-    _runner->touchMoved(_aimPoint);
+    give(RecordedInput::Kind::TouchMoved, _aimPoint);
     return step(1);
 }
 
@@ -327,7 +525,7 @@ void ScriptPlayer::shoot(float theta, std::ostream& out) {
         return;
     }
     _aimed = false;
-    _runner->touchEnded(_aimPoint);
+    give(RecordedInput::Kind::TouchEnded, _aimPoint);
     if (!step(1)) {
         return;
     }

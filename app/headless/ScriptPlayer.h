@@ -4,6 +4,8 @@
 // saw with it; other tools parse its answers, so their form stays as it is.
 #pragma once
 
+#include "app/headless/GameStateTrace.h"
+#include "app/headless/RecordFile.h"
 #include "app/headless/ScriptCommand.h"
 #include "engine/base/RefPtr.h"
 #include "engine/math/Size.h"
@@ -27,6 +29,7 @@ struct RecordingPlugins;
 namespace pellora {
 class AppDelegate;
 class Context;
+class EggSprite;
 class MainGame;
 namespace testing {
 class GameRunner;
@@ -34,6 +37,8 @@ class GameRunner;
 } // namespace pellora
 
 namespace pellora::headless {
+
+class InputRecord;
 
 struct PlayerOptions {
     engine::Size framePixels{640.0f, 960.0f};
@@ -47,6 +52,25 @@ struct PlayerOptions {
     // The folder of the settings store; empty for a fresh temporary one.
     std::string dataFolder;
     uint32_t seed = 1;
+    // Every input is recorded (InputRecord.h) and the record written to this file at the end,
+    // when set.
+    std::string recordPath;
+    // Inputs to feed at their frames instead of a script's (a replay), when set.
+    const RecordFile* replay = nullptr;
+    // One trace line per frame (GameStateTrace.h) is written here, when set.
+    std::ostream* trace = nullptr;
+    // The frames' states to expect (a trace read back); the run stops at the first frame
+    // whose state differs.
+    const TraceReadResult* expectedTrace = nullptr;
+};
+
+// What a run came to, for --summary.
+struct RunTally {
+    int shots = 0;
+    int eggsCleared = 0;
+    int eggsDropped = 0;
+    bool won = false;
+    bool lost = false;
 };
 
 class ScriptPlayer {
@@ -64,7 +88,20 @@ public:
     bool runLine(const std::string& line, std::ostream& out);
     // Without a script: the frames up to the frame limit.
     void runOut(std::ostream& out);
+    // The bot plays Level mode until the game ends or the frame limit (at most 10 minutes of
+    // game time without one); the inputs are recorded and traced like a script's.
+    void autoplay(std::ostream& out);
+    // Feeds the replay's inputs at their frames up to its end frame (or the frame limit).
+    void replay(std::ostream& out);
+    // Ends the record with the frame the run stopped at and writes it; false when it cannot
+    // be written (true without a record).
+    bool finishRecord();
+    // The summary as one JSON object on one line.
+    void summary(std::ostream& out) const;
     bool stopped() const { return _stopped; }
+    // The first frame whose state differed from the expected trace, or -1.
+    long differingFrame() const { return _differingFrame; }
+    const std::string& differingState() const { return _differingState; }
 
 private:
     // Runs frames; false when the frame limit stopped them.
@@ -84,6 +121,12 @@ private:
     void listenToGameEvents();
     // After every command: the game ended itself.
     void checkEnded(std::ostream& out);
+    // Gives one input to the runner now, and writes it to the record.
+    void give(RecordedInput::Kind kind, const engine::Vec2& at = engine::Vec2(), int touchId = 0);
+    // Before a frame: the replay's inputs due at it. After: the trace line and its check.
+    void feedReplay();
+    void traceFrame();
+    void countShot();
 
     PlayerOptions _options;
     std::unique_ptr<testing::GameRunner> _runner;
@@ -99,6 +142,13 @@ private:
     bool _stopped = false;
     bool _aimed = false;
     engine::Vec2 _aimPoint;
+    std::unique_ptr<InputRecord> _record;
+    size_t _replayNext = 0;
+    long _differingFrame = -1;
+    std::string _differingState;
+    RunTally _tally;
+    // The leaving eggs seen at the last shot, held so that no new egg can take their address.
+    std::vector<engine::RefPtr<EggSprite>> _leavingSeen;
 };
 
 } // namespace pellora::headless

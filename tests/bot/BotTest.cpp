@@ -61,7 +61,8 @@ TEST_F(BotTest, WinsTheFirstLevelsThroughTouchesWithinTheCeilingRules) {
         int cleared = 0;
         engine::EventListenerCustom* listener =
             pellora::event::LEVEL_CLEAR_EVENT.addListener([&cleared] { ++cleared; });
-        pellora::bot::BotPlayer player(*runner);
+        pellora::bot::RunnerInput input(*runner);
+        pellora::bot::BotPlayer player(input);
         int frames = 0;
         while (player.step() && frames < 20000) {
             ++frames;
@@ -88,7 +89,6 @@ TEST_F(BotTest, ADecisionLeavesTheLiveGameAsItWas) {
     const int eggsBefore = live->getMatrixManager()->countEggs();
     const size_t childrenBefore = live->getBoardItems()->getChildrenCount();
 
-    std::mt19937 expected = randomBefore;
     const pellora::bot::Decision decision = pellora::bot::Bot().decide(*live);
     ASSERT_TRUE(decision.valid);
     EXPECT_GT(decision.landingCells, 5);
@@ -101,13 +101,8 @@ TEST_F(BotTest, ADecisionLeavesTheLiveGameAsItWas) {
     EXPECT_TRUE(engine::Director::getInstance().getEventDispatcher()->isEnabled());
     EXPECT_EQ(live->getMatrixManager()->countEggs(), eggsBefore);
     EXPECT_EQ(live->getBoardItems()->getChildrenCount(), childrenBefore);
-    // The random engine moved on by the tie-break draws alone, if any.
-    bool sameStream = engine::Random::engine() == expected;
-    for (int draws = 0; draws < 4 && !sameStream; ++draws) {
-        expected();
-        sameStream = engine::Random::engine() == expected;
-    }
-    EXPECT_TRUE(sameStream);
+    // Even the tie-break's draw is put back: a replay without the bot draws the same.
+    EXPECT_TRUE(engine::Random::engine() == randomBefore);
     engine::Director::getInstance().getEventDispatcher()->removeEventListener(listener);
 }
 

@@ -1,0 +1,182 @@
+#include "app/headless/RecordFile.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace pellora::headless {
+namespace {
+
+constexpr long kMostFrames = 100000000; // the player's own frame limit
+constexpr float kMostCoordinate = 1e6f;
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string word; in >> word;) {
+        out.push_back(word);
+    }
+    return out;
+}
+
+bool wholeNumber(const std::string& text, long low, long high, long& value) {
+    if (text.empty() || text.size() > 10 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    value = std::strtol(text.c_str(), nullptr, 10);
+    return value >= low && value <= high;
+}
+
+bool coordinate(const std::string& text, float& value) {
+    errno = 0;
+    char* end = nullptr;
+    const float parsed = std::strtof(text.c_str(), &end);
+    if (text.empty() || errno != 0 || end != text.c_str() + text.size() || !std::isfinite(parsed) ||
+        std::fabs(parsed) > kMostCoordinate) {
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
+} // namespace
+
+RecordReadResult readRecordFile(const std::string& text) {
+    RecordReadResult result;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    const auto fail = [&](const std::string& what) {
+        result.error = "line " + std::to_string(number) + ": " + what;
+        return result;
+    };
+    // Every line the player writes ends in a newline: one that does not was cut short.
+    if (!text.empty() && text.back() != '\n') {
+        number = 1;
+        for (char c : text) {
+            number += c == '\n';
+        }
+        return fail("the line stops without its end: the file is cut short");
+    }
+    // The header: the magic line, then its five fields in their order.
+    static const char* const kFields[] = {"edition", "seed", "mode", "level", "frame"};
+    for (int field = -1; field < 5; ++field) {
+        ++number;
+        if (!std::getline(lines, line)) {
+            return fail(field < 0 ? "the file is empty, not a record"
+                                  : std::string("the file ends before the header's \"") +
+                                        kFields[field] + "\" line");
+        }
+        const std::vector<std::string> w = words(line);
+        long value = 0;
+        if (field < 0) {
+            if (w.size() != 2 || w[0] != kRecordMagic || !wholeNumber(w[1], 0, 1000000, value)) {
+                return fail("not a record file: it must start with \"pellora-record 1\"");
+            }
+            result.version = static_cast<int>(value);
+            continue;
+        }
+        if (w.size() != 2 || w[0] != kFields[field]) {
+            return fail(std::string("the header's \"") + kFields[field] + " ...\" line is missing");
+        }
+        RecordHeader& h = result.file.header;
+        const std::string& v = w[1];
+        if (field == 0) {
+            h.edition = v;
+        } else if (field == 1) {
+            if (!wholeNumber(v, 0, 4294967295L, value)) {
+                return fail("the seed \"" + v + "\" is not a whole number from 0 to 4294967295");
+            }
+            h.seed = static_cast<uint32_t>(value);
+        } else if (field == 2) {
+            if (v != "level" && v != "endless" && v != "launch") {
+                return fail("the mode \"" + v + "\" is none of level, endless, launch");
+            }
+            h.mode = v;
+        } else if (field == 3) {
+            if (!wholeNumber(v, 0, 100000, value)) {
+                return fail("the level \"" + v + "\" is not a whole number from 0 to 100000");
+            }
+            h.level = static_cast<int>(value);
+        } else {
+            const size_t x = v.find('x');
+            long width = 0, height = 0;
+            if (x == std::string::npos || !wholeNumber(v.substr(0, x), 1, 16384, width) ||
+                !wholeNumber(v.substr(x + 1), 1, 16384, height)) {
+                return fail("the frame \"" + v + "\" is not WxH in pixels");
+            }
+            h.frameWidth = static_cast<int>(width);
+            h.frameHeight = static_cast<int>(height);
+        }
+    }
+    long previous = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        const std::vector<std::string> w = words(line);
+        if (w.empty()) {
+            continue;
+        }
+        if (result.file.endFrame >= 0) {
+            return fail("a line after the end line");
+        }
+        RecordedInput input;
+        if (!wholeNumber(w[0], 0, kMostFrames, input.frame)) {
+            return fail("the frame number \"" + w[0] + "\" is not a whole number from 0 to " +
+                        std::to_string(kMostFrames));
+        }
+        if (input.frame < previous) {
+            return fail("the frame " + w[0] + " comes before the frame " +
+                        std::to_string(previous) + " of an earlier line");
+        }
+        previous = input.frame;
+        const std::string what = w.size() > 1 ? w[1] : "";
+        long touchId = 0;
+        if (what == "touch" && w.size() == 6) {
+            static const std::pair<const char*, RecordedInput::Kind> kPhases[] = {
+                {"began", RecordedInput::Kind::TouchBegan},
+                {"moved", RecordedInput::Kind::TouchMoved},
+                {"ended", RecordedInput::Kind::TouchEnded},
+                {"cancelled", RecordedInput::Kind::TouchCancelled}};
+            bool known = false;
+            for (const auto& [name, kind] : kPhases) {
+                if (w[2] == name) {
+                    input.kind = kind;
+                    known = true;
+                }
+            }
+            if (!known) {
+                return fail("the touch phase \"" + w[2] +
+                            "\" is none of began, moved, ended, "
+                            "cancelled");
+            }
+            if (!wholeNumber(w[3], 0, 1000, touchId)) {
+                return fail("the touch id \"" + w[3] + "\" is not a whole number from 0 to 1000");
+            }
+            input.touchId = static_cast<int>(touchId);
+            if (!coordinate(w[4], input.x) || !coordinate(w[5], input.y)) {
+                return fail("the touch point \"" + w[4] + " " + w[5] +
+                            "\" is not two finite numbers");
+            }
+        } else if (what == "key" && w.size() == 3 && (w[2] == "back" || w[2] == "menu")) {
+            input.kind =
+                w[2] == "back" ? RecordedInput::Kind::KeyBack : RecordedInput::Kind::KeyMenu;
+        } else if (what == "end" && w.size() == 2) {
+            result.file.endFrame = input.frame;
+            continue;
+        } else if ((what == "background" || what == "foreground") && w.size() == 2) {
+            input.kind = what == "background" ? RecordedInput::Kind::Background
+                                              : RecordedInput::Kind::Foreground;
+        } else {
+            return fail("\"" + line +
+                        "\" is no input (touch began|moved|ended|cancelled ID X Y, "
+                        "key back|menu, background, foreground)");
+        }
+        result.file.inputs.push_back(input);
+    }
+    return result;
+}
+
+} // namespace pellora::headless
