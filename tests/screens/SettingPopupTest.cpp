@@ -219,6 +219,21 @@ TEST_F(SettingPopupTest, ShareSendsTheEditionsStorePageAndHashtag) {
     EXPECT_TRUE(popup->isRunning()) << "the popup stays open";
 }
 
+TEST_F(SettingPopupTest, MoreGamesOpensTheDeveloperPageAndRateAsksTheReviewService) {
+    SettingPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    tap(popup->getMoreGameButton());
+    EXPECT_EQ(runner.host().openedUrls(),
+              std::vector<std::string>{pellora::GameConfig::shared().developerPage()});
+    tap(popup->getRateButton());
+    EXPECT_FALSE(calls("Review.").empty());
+    EXPECT_EQ(
+        calls("AnalyticsPlugin.logEvent("),
+        (std::vector<std::string>{"AnalyticsPlugin.logEvent(\"Setting\", \"MoreGame\", \"\", 1)",
+                                  "AnalyticsPlugin.logEvent(\"Setting\", \"Rate\", \"\", 1)"}));
+    EXPECT_TRUE(popup->isRunning()) << "both leave the popup open";
+}
+
 TEST_F(SettingPopupTest, PlayAndATapOutsideCloseThePopupWithoutAnEvent) {
     for (const bool outside : {false, true}) {
         SettingPopup* popup = open();

@@ -8,10 +8,12 @@
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/SettingsStore.h"
+#include "engine/files/TextureKey.h"
 #include "engine/scene/ControlButton.h"
 #include "tests/services/LogCapture.h"
 #include "tests/shell/LaunchedGame.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -42,6 +44,31 @@ TEST(Launch, SetsUpTheViewAndTheContextBeforeTheSplashIsBuilt) {
     EXPECT_DOUBLE_EQ(director.getAnimationInterval(), 1.0 / 60.0);
     EXPECT_FALSE(director.isDisplayStats());
     EXPECT_FALSE(game.fakes.log->lines().empty()) << "the services were set up";
+}
+
+TEST(Launch, TheConfiguredSecretsReachTheirReadersAndNoLogOrReport) {
+    pellora_test::LogCapture log;
+    LaunchedGame game;
+    ASSERT_TRUE(game.launch());
+    game.runner.advance(3.0);
+    const pellora::GameConfig& config = pellora::GameConfig::shared();
+    ASSERT_TRUE(config.textureKey());
+    EXPECT_EQ(engine::TextureKey::parts(), *config.textureKey());
+    const auto credentials = config.credentials(pellora::CURRENT_ITEM_TYPE);
+    ASSERT_TRUE(credentials);
+    EXPECT_EQ(game.fakes.layer->token(), credentials->appToken);
+    EXPECT_EQ(game.fakes.layer->key(), credentials->appKey);
+
+    std::vector<std::string> secrets = {credentials->appToken, credentials->appKey};
+    for (const uint32_t part : *config.textureKey()) {
+        char hex[9];
+        std::snprintf(hex, sizeof hex, "%08x", part);
+        secrets.push_back(hex);
+    }
+    for (const std::string& secret : secrets) {
+        EXPECT_EQ(log.count(secret), 0u) << "in the log";
+        EXPECT_EQ(game.fakes.log->text().find(secret), std::string::npos) << "in a service call";
+    }
 }
 
 TEST(Launch, TheFrameHeightPicksTheArtAndTheWidthTheDesign) {

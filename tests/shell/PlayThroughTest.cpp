@@ -39,6 +39,10 @@ TEST(PlayThrough, FromTheSplashThroughBothModesAndThePausePopup) {
     auto* popup = dynamic_cast<pellora::SettingPopup*>(
         qv::QVDialogManager::getInstance()->getCurrentDialog());
     ASSERT_NE(popup, nullptr);
+    // The game beneath is paused: its back key does not ask to quit while the popup is up.
+    runner.keyReleased(engine::EventKeyboard::KeyCode::KEY_BACK);
+    runner.step(2);
+    EXPECT_EQ(qv::QVDialogManager::getInstance()->getCurrentDialog(), popup);
     runner.tapNode(*popup->getSoundOnButton());
     runner.step();
     EXPECT_FALSE(engine::SettingsStore::getInstance().getBoolForKey("sound-enable", true));
