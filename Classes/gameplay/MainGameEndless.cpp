@@ -380,6 +380,13 @@ void MainGame::Endless::acceptPushUp(CustomDialog* question) {
             return;
         }
         *answered = true;
+        if (!held->isRunning()) {
+            // The question went with its scene: there is no field to push up, and closing a
+            // popup off the scene would leave its slide waiting (and holding it) for ever.
+            engine::logWarning("game", "the push-up video ended after its question left the "
+                                       "scene; its result is dropped");
+            return;
+        }
         if (watched) {
             held->addHideEndedCallback([] { event::PushUp.dispatch(); }, 0);
         }

@@ -271,6 +271,13 @@ AdsBase::VideoCallback MainGame::Level::skipVideoResult(CustomDialog* question) 
             return;
         }
         *answered = true;
+        if (!asked->isRunning()) {
+            // The question went with its scene: nothing is left to skip, and closing a popup
+            // off the scene would leave its slide waiting (and holding it) for ever.
+            engine::logWarning("game", "the skip offer's video ended after its question left "
+                                       "the scene; its result is dropped");
+            return;
+        }
         if (watched) {
             asked->addHideEndedCallback([] { event::SkipLevel.dispatch(); }, 0);
         }

@@ -6,11 +6,16 @@
 #include "Classes/gameplay/GameEvents.h"
 #include "Classes/level/LevelManager.h"
 #include "Classes/screens/EndPopup.h"
+#include "Classes/screens/QuestionPopup.h"
 #include "Classes/shell/StoredData.h"
+#include "engine/director/Director.h"
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "qv/QVDialog.h"
 #include "tests/gameplay/EndlessGameFixture.h"
+#include "tests/services/LogCapture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -164,6 +169,33 @@ TEST_F(EndlessGame, PushUp) {
     EXPECT_EQ(boardText(18), board);
     EXPECT_EQ(boardFault(), "");
     EXPECT_EQ(takeEvents(), "");
+}
+
+TEST_F(EndlessGame, APushUpVideoEndingAfterTheSceneChangedTouchesNothingAndLetsTheQuestionGo) {
+    setVideoReady(true);
+    startGame();
+    tapUpButton();
+    engine::RefPtr<qv::QVDialog> asked = topDialog();
+    ASSERT_TRUE(asked);
+    answer(true);
+    ASSERT_EQ(videosShown(), 1);
+    // The player is somewhere else, with a popup of its own, when the network reports.
+    engine::Director::getInstance().replaceScene(engine::Scene::create());
+    step(5);
+    engine::RefPtr<pellora::QuestionPopup> other = pellora::QuestionPopup::node();
+    ASSERT_TRUE(other);
+    other->show(0);
+    step(60);
+    ASSERT_EQ(topDialog(), other.get());
+    takeEvents();
+
+    pellora_test::LogCapture log;
+    fakes.videoAds->reward("video", true);
+    step(60);
+    EXPECT_EQ(topDialog(), other.get()) << "the other scene's popup is left alone";
+    EXPECT_EQ(takeEvents(), "");
+    EXPECT_EQ(asked->getReferenceCount(), 1u) << "nothing but this test holds the old question";
+    EXPECT_EQ(log.count("after its question left the scene"), 1u) << log.text();
 }
 
 // The offer sells only what it can deliver: each case answers the first offer of a game.

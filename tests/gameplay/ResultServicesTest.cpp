@@ -8,9 +8,12 @@
 #include "Classes/screens/EndPopup.h"
 #include "Classes/screens/QuestionPopup.h"
 #include "Classes/shell/StoredData.h"
+#include "engine/director/Director.h"
 #include "engine/scene/ControlButton.h"
+#include "engine/scene/Scene.h"
 #include "plugins/interfaces/VideoAds.h"
 #include "tests/gameplay/LevelGameFixture.h"
+#include "tests/services/LogCapture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -149,6 +152,36 @@ TEST_F(ResultServicesTest, TheVideoResultActsOnceAndHoldsTheQuestion) {
     result(false);
     ASSERT_TRUE(stepUntil([this] { return topDialog() == nullptr; }));
     EXPECT_EQ(takeEvents(), "SkipLevel");
+}
+
+TEST_F(ResultServicesTest, AVideoEndingAfterTheSceneChangedTouchesNothingAndLetsTheQuestionGo) {
+    start(9);
+    fakes->videoAds->setStatus("video", plugins::VideoAds::kStatusReady);
+    for (int loss = 1; loss <= 2; ++loss) {
+        lose();
+        retry();
+    }
+    lose();
+    ASSERT_NE(question(), nullptr);
+    engine::RefPtr<pellora::QuestionPopup> asked = question();
+    runner().tapNode(*asked->getYesButton());
+    // The player is somewhere else, with a popup of its own, when the network reports.
+    engine::Director::getInstance().replaceScene(engine::Scene::create());
+    runner().step(5);
+    engine::RefPtr<pellora::QuestionPopup> other = pellora::QuestionPopup::node();
+    ASSERT_TRUE(other);
+    other->show(0);
+    runner().step(60);
+    ASSERT_EQ(topDialog(), other.get());
+    takeEvents();
+
+    pellora_test::LogCapture log;
+    fakes->videoAds->reward("video", true);
+    runner().step(60);
+    EXPECT_EQ(topDialog(), other.get()) << "the other scene's popup is left alone";
+    EXPECT_EQ(takeEvents(), "");
+    EXPECT_EQ(asked->getReferenceCount(), 1u) << "nothing but this test holds the old question";
+    EXPECT_EQ(log.count("after its question left the scene"), 1u) << log.text();
 }
 
 } // namespace
