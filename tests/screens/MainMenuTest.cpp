@@ -2,10 +2,12 @@
 // entry and the back key.
 #include "Classes/screens/MainMenu.h"
 
+#include "Classes/gameplay/Dinosaur.h"
 #include "Classes/services/Audio.h"
 #include "Classes/services/AudioIds.h"
 #include "Classes/shell/StoredData.h"
 #include "engine/director/Director.h"
+#include "engine/layout/TimelinePlayer.h"
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/Sprite.h"
 #include "tests/shell/LaunchedGame.h"
@@ -66,6 +68,16 @@ TEST_F(MainMenuTest, TheLevelButtonNamesTheStoredLevelWhenItIsABuiltInOne) {
             EXPECT_EQ(pellora::data::CurrentLevel.get(), c.stored) << "the menu writes nothing";
         }
     }
+}
+
+TEST_F(MainMenuTest, TheThrowerFindsItsTimelinesAndIdles) {
+    MainMenu* menu = open(false);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->getDinosaur(), nullptr);
+    auto* player = dynamic_cast<engine::TimelinePlayer*>(menu->getDinosaur()->getUserObject());
+    ASSERT_NE(player, nullptr) << "the layout's player of the thrower is its user object";
+    EXPECT_TRUE(player->hasTimeline("ThrowItem"));
+    EXPECT_EQ(player->getRunningTimelineName(), "Normal");
 }
 
 TEST_F(MainMenuTest, NeitherTheBackKeyNorAnEntryFromTheSplashShowsAnythingButTheMenu) {

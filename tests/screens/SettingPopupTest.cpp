@@ -47,7 +47,9 @@ protected:
         runner.step();
     }
     SettingPopup* open(ModeType mode = ModeType::Level) {
+        fakes.log->clear();
         SettingPopup* popup = SettingPopup::node();
+        screenReports = calls("AnalyticsPlugin.logScreen(\"SettingPopup\")").size();
         if (popup) {
             popup->setModeType(mode);
             popup->show(0);
@@ -83,6 +85,7 @@ protected:
     pellora::testing::GameRunner runner{options()};
     plugins::RecordingPlugins fakes;
     engine::RefPtr<pellora::Context> context;
+    size_t screenReports = 0; // by the last popup built
 };
 
 TEST_F(SettingPopupTest, TheSwitchButtonsShowTheStoredSwitches) {
@@ -96,6 +99,7 @@ TEST_F(SettingPopupTest, TheSwitchButtonsShowTheStoredSwitches) {
             EXPECT_EQ(popup->getSoundOffButton()->isVisible(), !sound);
             EXPECT_EQ(popup->getMusicOnButton()->isVisible(), music);
             EXPECT_EQ(popup->getMusicOffButton()->isVisible(), !music);
+            EXPECT_EQ(screenReports, 1u);
             popup->hide();
             runner.step(kSlideFrames);
         }

@@ -46,6 +46,16 @@ TEST(Launch, SetsUpTheViewAndTheContextBeforeTheSplashIsBuilt) {
     EXPECT_FALSE(game.fakes.log->lines().empty()) << "the services were set up";
 }
 
+TEST(Launch, WithoutAViewFromTheBackendTheLaunchMakesOne) {
+    LaunchedGame game;
+    engine::Director::getInstance().setView(nullptr);
+    ASSERT_TRUE(game.launch());
+    engine::View* view = engine::Director::getInstance().getView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getName(), "Pellora");
+    EXPECT_EQ(view->getDesignResolutionSize().height, 480);
+}
+
 TEST(Launch, TheConfiguredSecretsReachTheirReadersAndNoLogOrReport) {
     pellora_test::LogCapture log;
     LaunchedGame game;
