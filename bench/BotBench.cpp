@@ -1,6 +1,7 @@
-// The cost of one bot decision on the real Level scene: every aim across the usable range
+// The cost of one bot decision on the real game scenes: every aim across the usable range
 // flown on a copy of the board, each distinct landing cell attached for both eggs, the
 // refinement around the best aim. The budget is 5 ms.
+#include "Classes/gameplay/MainGameEndless.h"
 #include "Classes/gameplay/MainGameLevel.h"
 #include "Classes/shell/Context.h"
 #include "Classes/shell/StoredData.h"
@@ -17,15 +18,20 @@ namespace {
 
 using pellora::MainGame;
 
-// Level 600 fills ten rows: the most eggs the flights pass and the rules search.
-void BM_BotDecisionOnAFullLevel(benchmark::State& state) {
+// Level 600 fills ten rows: the most eggs the flights pass and the rules search. Argument 0
+// is the Endless game at its start (18 rows, world positions).
+void BM_BotDecision(benchmark::State& state) {
     platform_headless::HeadlessOptions options;
     options.resourceRoot = PELLORA_RESOURCE_ROOT;
     options.captureDrawList = false;
     pellora::testing::GameRunner runner(options);
     engine::RefPtr<pellora::Context> context = pellora::Context::create();
-    pellora::data::CurrentLevel.set(static_cast<int>(state.range(0)));
-    engine::Director::getInstance().runWithScene(MainGame::Level::scene());
+    const int level = static_cast<int>(state.range(0));
+    if (level > 0) {
+        pellora::data::CurrentLevel.set(level);
+    }
+    engine::Director::getInstance().runWithScene(level > 0 ? MainGame::Level::scene()
+                                                           : MainGame::Endless::scene());
     for (int i = 0; i < 600 && !pellora::bot::BotPlayer::readyToShoot(); ++i) {
         runner.step();
     }
@@ -46,6 +52,6 @@ void BM_BotDecisionOnAFullLevel(benchmark::State& state) {
     context = nullptr;
     engine::AutoreleasePool::current().drain();
 }
-BENCHMARK(BM_BotDecisionOnAFullLevel)->Arg(1)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BotDecision)->Arg(1)->Arg(600)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "bot/SimulationScope.h"
 #include "bot/TrialBoard.h"
 #include "engine/base/Random.h"
+#include "testing/BoardScene.h"
 
 #include <cmath>
 #include <map>
@@ -44,8 +45,9 @@ struct Candidate {
     Flight flight;
 };
 
-// How good an outcome is for a board that had `shots` shots since the ceiling last came
-// down and `drops` rows of ceiling.
+// How good an outcome is for a board of `rows` rows that had `shots` shots since the ceiling
+// last came down and `drops` rows of ceiling (Level mode; Endless mode has no ceiling: shots
+// is then −1).
 double scoreOf(const Outcome& outcome, int shots, int drops, int rows) {
     if (outcome.noFreeCell) {
         return kLoss;
@@ -53,13 +55,15 @@ double scoreOf(const Outcome& outcome, int shots, int drops, int rows) {
     if (outcome.eggsLeft == 0) {
         return kWin;
     }
-    const int shotsAfter = shots + 1;
-    const int dropsAfter = drops + (shotsAfter == kShotsPerCeilingDrop ? 1 : 0);
+    const bool ceiling = shots >= 0;
+    const int shotsAfter = ceiling ? shots + 1 : 0;
+    const int dropsAfter = drops + (ceiling && shotsAfter == kShotsPerCeilingDrop ? 1 : 0);
     const int reach = outcome.lowestRow + dropsAfter; // 0 … rows − 1 while the game goes on
     if (reach >= rows) {
         return kLoss + reach;
     }
-    const int shotsLeft = kShotsPerCeilingDrop - shotsAfter % kShotsPerCeilingDrop;
+    const int shotsLeft =
+        ceiling ? kShotsPerCeilingDrop - shotsAfter % kShotsPerCeilingDrop : kShotsPerCeilingDrop;
     double score = 10.0 * outcome.cleared + 14.0 * outcome.dropped;
     score += 2.5 * outcome.sameKindNeighbours;
     // A low board is a danger, the more so the nearer the ceiling's next step.
@@ -85,7 +89,7 @@ Decision Bot::decide(MainGame& live) const {
     const engine::Vec2 start = live.getBoardItems()->convertToNodeSpace(
         current->getParent()->convertToWorldSpace(current->getPosition()));
     const engine::Rect area = live.getBoardRect();
-    const int shots = liveRules->getShots();
+    const int shots = live.getModeType() == 0 ? liveRules->getShots() : -1;
     const int drops = liveRules->getCeilingDrops();
     const int rows = liveRules->getMaxRowDefault();
 
@@ -102,7 +106,8 @@ Decision Bot::decide(MainGame& live) const {
     size_t tieBreak = 0;
     {
         SimulationScope scope;
-        TrialBoard board;
+        TrialBoard board(live.getModeType() == 0 ? testing::BoardMode::Level
+                                                 : testing::BoardMode::Endless);
         board.copyFrom(live);
 
         // Every aim across the usable range, grouped by the cell it lands in; each cell is

@@ -1,9 +1,9 @@
-// The bot's choice of a shot in Level mode. It reads the live board through the scene's cell
-// store, flies candidate aims on a copy of it (TrialBoard) for the current egg and for the
-// thrower's egg it could swap in, and scores each distinct landing cell by the eggs it clears
-// and drops, how low the board then reaches and how many shots are left before the ceiling
-// comes down. Ties are broken with a draw from the shared random engine whose state is then
-// put back, so a seed gives one game and the game's own draws stay as they would be.
+// The bot's choice of a shot, in Level and in Endless mode. It reads the live board through the
+// scene's cell store, flies candidate aims on a copy of it (TrialBoard) for the current egg and for
+// the thrower's egg it could swap in, and scores each distinct landing cell by the eggs it clears
+// and drops, how low the board then reaches and, in Level mode, how many shots are left
+// before the ceiling comes down. Ties are broken with a draw from the shared random engine whose
+// state is then put back, so a seed gives one game and the game's own draws stay as they would be.
 #pragma once
 
 #include "engine/math/Vec2.h"
@@ -37,7 +37,7 @@ public:
     // The touch is placed this far from the current egg along the aim (points).
     static constexpr float kTouchDistance = 100.0f;
 
-    // The shot for the live Level scene, which must be ready to shoot (an egg resting in the
+    // The shot for the live game scene, which must be ready to shoot (an egg resting in the
     // launcher, one in the thrower's hand). Leaves the live game as it was, the shared random
     // engine's state included.
     Decision decide(MainGame& live) const;

@@ -32,9 +32,12 @@ bool BotPlayer::readyToShoot() {
 
 bool BotPlayer::step() {
     MainGame* game = MainGame::getInstance();
-    if (!game || game->getInputLocked() || !game->getMatrixManager() ||
-        game->getMatrixManager()->countEggs() == 0) {
+    if (!game || game->getInputLocked() || !game->getMatrixManager()) {
         return false;
+    }
+    if (game->getMatrixManager()->countEggs() == 0) {
+        // A cleared Level board is won; an Endless board waits for its next rows.
+        return game->getModeType() != 0 && _input.step();
     }
     const uint64_t frame = _input.frame();
     const bool touchAllowed = !_touchedOnce || frame >= _lastTouchFrame + kTouchGapFrames;

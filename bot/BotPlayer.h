@@ -1,4 +1,4 @@
-// Plays the Level scene on the headless runner through real touches, as a player does: when
+// Plays the game scene (Level or Endless) through real touches, as a player does: when
 // an egg rests in the launcher it asks the bot for a shot, taps the current egg to swap when
 // the bot says so, then touches, moves and lifts at the aim point, one frame apart. Touches
 // are spaced by the game's own least interval between two touch begins.
@@ -19,8 +19,8 @@ public:
     static bool readyToShoot();
 
     // One frame of play (more when a touch needs its frame): a step of the shot under way, or
-    // a new decision. Returns false when the game is over (won, lost, or no game scene) or no
-    // more frames may run.
+    // a new decision. Returns false when the game is over (a Level board cleared, the game
+    // lost, no game scene) or no more frames may run.
     bool step();
 
     int shots() const { return _shots; }

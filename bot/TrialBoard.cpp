@@ -4,14 +4,17 @@
 #include "Classes/board/EggMatrixManager.h"
 #include "Classes/board/EggSprite.h"
 #include "Classes/gameplay/MainGameLevel.h"
+#include "engine/scene/LayerColor.h"
 #include "testing/BoardScene.h"
 
 namespace pellora::bot {
 
 namespace {
 
-// Rows of the cell store the Level scene keeps (0–13: the board's 12 and two below).
-constexpr int kStoreRows = 14;
+// Rows of the cell store the scenes keep: Level mode 0–13 (the board's 12 and two below),
+// Endless mode the position tables' 0–28.
+constexpr int kLevelStoreRows = 14;
+constexpr int kEndlessStoreRows = 29;
 // A flight longer than this never reaches anything (points).
 constexpr float kMaxFlightLength = 2250.0f;
 
@@ -21,7 +24,7 @@ Cell cellOf(const engine::Vec2& result) {
 
 } // namespace
 
-TrialBoard::TrialBoard() : _scene(testing::BoardScene::create(testing::BoardMode::Level)) {
+TrialBoard::TrialBoard(testing::BoardMode mode) : _scene(testing::BoardScene::create(mode)) {
     _probe = EggSprite::create(0);
 }
 
@@ -33,7 +36,22 @@ void TrialBoard::copyFrom(MainGame& live) {
         copied.egg->removeFromParent();
     }
     _eggs.clear();
-    for (int row = 0; row < kStoreRows; ++row) {
+    const bool endless = _scene->mode() == testing::BoardMode::Endless;
+    if (endless) {
+        _scene->setLastRowIndex(live.getLastRowIndex());
+        engine::Node* board = live.getBoardItems();
+        _scene->board()->setPosition(
+            board->getParent() ? board->getParent()->convertToWorldSpace(board->getPosition())
+                               : board->getPosition());
+        if (!_cover) {
+            _cover = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), 1, 1);
+            _scene->addChild(_cover.get());
+            _scene->bindCoverTop(_cover.get());
+        }
+        _cover->setPosition(0.0f, live.getTopY());
+    }
+    const int rows = endless ? kEndlessStoreRows : kLevelStoreRows;
+    for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < MainGame::Level::kColumns; ++column) {
             EggSprite* egg = live.getEggAt(column, row);
             if (egg == nullptr) {

@@ -1,8 +1,10 @@
-// A copy of the live Level board on the testing library's stand-in scene, on which trial
-// shots are flown and attached with the game's own board rules (EggMatrixManager::Level) and
-// the game's own flight step (EggSprite::move, 15 points a step with wall bounces). Eggs sit
-// at the live eggs' exact positions, so every distance the rules compare is the live one.
-// After each trial the board is put back as copied. Use it inside a SimulationScope.
+// A copy of the live board on the testing library's stand-in scene of the same mode, on which
+// trial shots are flown and attached with the game's own board rules (EggMatrixManager::Level
+// or ::Endless) and the game's own flight step (EggSprite::move, 15 points a step with wall
+// bounces). Eggs sit at the live eggs' positions, the board node where the live one is on
+// screen, and in Endless mode the stagger (last row index) and the top line are the live
+// ones, so every distance the rules compare is the live one. After each trial the board is put
+// back as copied. Use it inside a SimulationScope.
 #pragma once
 
 #include "engine/base/RefPtr.h"
@@ -11,12 +13,17 @@
 
 #include <vector>
 
+namespace engine {
+class LayerColor;
+}
+
 namespace pellora {
 class EggSprite;
 class MainGame;
 namespace testing {
 class BoardScene;
-}
+enum class BoardMode;
+} // namespace testing
 } // namespace pellora
 
 namespace pellora::bot {
@@ -51,13 +58,14 @@ struct Outcome {
 
 class TrialBoard {
 public:
-    // Makes the stand-in scene (it becomes the current game scene).
-    TrialBoard();
+    // Makes the stand-in scene of the mode (it becomes the current game scene).
+    explicit TrialBoard(testing::BoardMode mode);
     ~TrialBoard();
     TrialBoard(const TrialBoard&) = delete;
     TrialBoard& operator=(const TrialBoard&) = delete;
 
-    // Copies every egg of the live scene's cell store: kind, cell and position.
+    // Copies every egg of the live scene's cell store (kind, cell and position), and in Endless
+    // mode the board's place on screen, its last row index and the top line.
     void copyFrom(MainGame& live);
     int eggCount() const { return static_cast<int>(_eggs.size()); }
 
@@ -80,6 +88,7 @@ private:
     void restore(EggSprite* shot, const Cell& placed);
 
     engine::RefPtr<testing::BoardScene> _scene;
+    engine::RefPtr<engine::LayerColor> _cover; // Endless mode's top line
     std::vector<CopiedEgg> _eggs;
     engine::RefPtr<EggSprite> _probe; // the egg that flies
 };

@@ -301,11 +301,13 @@ void ScriptPlayer::autoplay(std::ostream& out) {
         _options.frameLimit >= 0 ? _options.frameLimit : static_cast<long>(bot::kMaxGameFrames);
     while (!_stopped && _framesRun < limit && !engine::Director::getInstance().isEnded()) {
         MainGame* g = game();
-        const bool levelGame = g && g->getModeType() == 0 && g->getMatrixManager();
-        if (levelGame && (g->getInputLocked() || g->getMatrixManager()->countEggs() == 0)) {
+        const bool playing = g && g->getMatrixManager() && g->isLayoutLoaded();
+        if (playing && (g->getInputLocked() ||
+                        (g->getModeType() == 0 && g->getMatrixManager()->countEggs() == 0))) {
             break; // won or lost
         }
-        if (!(levelGame ? player.step() : step(1))) {
+        // Before a game scene is up (the launch, a menu) the frames just run.
+        if (!(playing ? player.step() : step(1))) {
             break;
         }
     }

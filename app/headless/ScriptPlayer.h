@@ -88,8 +88,8 @@ public:
     bool runLine(const std::string& line, std::ostream& out);
     // Without a script: the frames up to the frame limit.
     void runOut(std::ostream& out);
-    // The bot plays Level mode until the game ends or the frame limit (at most 10 minutes of
-    // game time without one); the inputs are recorded and traced like a script's.
+    // The bot plays the game scene until the game ends or the frame limit (at most 10 minutes
+    // of game time without one); the inputs are recorded and traced like a script's.
     void autoplay(std::ostream& out);
     // Feeds the replay's inputs at their frames up to its end frame (or the frame limit).
     void replay(std::ostream& out);

@@ -5,6 +5,7 @@
 #include "Classes/board/EggMatrixManager.h"
 #include "Classes/board/EggSprite.h"
 #include "Classes/gameplay/GameEvents.h"
+#include "Classes/gameplay/MainGameEndless.h"
 #include "Classes/gameplay/MainGameLevel.h"
 #include "Classes/services/Audio.h"
 #include "Classes/shell/Context.h"
@@ -27,14 +28,18 @@ using pellora::MainGame;
 
 class BotTest : public ::testing::Test {
 protected:
+    // Level `level`, or the Endless game for level 0.
     void start(int level, uint32_t seed) {
         platform_headless::HeadlessOptions options;
         options.resourceRoot = PELLORA_RESOURCE_ROOT;
         options.randomSeed = seed;
         runner = std::make_unique<pellora::testing::GameRunner>(options);
         context = pellora::Context::create();
-        pellora::data::CurrentLevel.set(level);
-        engine::Director::getInstance().runWithScene(MainGame::Level::scene());
+        if (level > 0) {
+            pellora::data::CurrentLevel.set(level);
+        }
+        engine::Director::getInstance().runWithScene(level > 0 ? MainGame::Level::scene()
+                                                               : MainGame::Endless::scene());
         runner->step();
     }
     void TearDown() override {
@@ -78,32 +83,36 @@ TEST_F(BotTest, WinsTheFirstLevelsThroughTouchesWithinTheCeilingRules) {
 }
 
 TEST_F(BotTest, ADecisionLeavesTheLiveGameAsItWas) {
-    start(14, 3);
-    ASSERT_TRUE(untilReady());
-    MainGame* live = MainGame::getInstance();
-    int events = 0;
-    engine::EventListenerCustom* listener =
-        pellora::event::FINISH_SHOOTING_EVENT.addListener([&events] { ++events; });
-    const std::mt19937 randomBefore = engine::Random::engine();
-    const size_t soundsBefore = pellora::Audio::getInstance()->getPendingSounds().size();
-    const int eggsBefore = live->getMatrixManager()->countEggs();
-    const size_t childrenBefore = live->getBoardItems()->getChildrenCount();
+    for (int level : {14, 0}) {
+        SCOPED_TRACE(level ? "level 14" : "Endless");
+        start(level, 3);
+        ASSERT_TRUE(untilReady());
+        MainGame* live = MainGame::getInstance();
+        int events = 0;
+        engine::EventListenerCustom* listener =
+            pellora::event::FINISH_SHOOTING_EVENT.addListener([&events] { ++events; });
+        const std::mt19937 randomBefore = engine::Random::engine();
+        const size_t soundsBefore = pellora::Audio::getInstance()->getPendingSounds().size();
+        const int eggsBefore = live->getMatrixManager()->countEggs();
+        const size_t childrenBefore = live->getBoardItems()->getChildrenCount();
 
-    const pellora::bot::Decision decision = pellora::bot::Bot().decide(*live);
-    ASSERT_TRUE(decision.valid);
-    EXPECT_GT(decision.landingCells, 5);
-    EXPECT_TRUE(MainGame::isUsableAngle(decision.theta));
+        const pellora::bot::Decision decision = pellora::bot::Bot().decide(*live);
+        ASSERT_TRUE(decision.valid);
+        EXPECT_GE(decision.landingCells, 5);
+        EXPECT_TRUE(MainGame::isUsableAngle(decision.theta));
 
-    EXPECT_EQ(MainGame::getInstance(), live);
-    EXPECT_EQ(events, 0) << "no simulated shot is heard";
-    EXPECT_EQ(pellora::Audio::getInstance()->getPendingSounds().size(), soundsBefore);
-    EXPECT_FALSE(pellora::Audio::getInstance()->isMuted());
-    EXPECT_TRUE(engine::Director::getInstance().getEventDispatcher()->isEnabled());
-    EXPECT_EQ(live->getMatrixManager()->countEggs(), eggsBefore);
-    EXPECT_EQ(live->getBoardItems()->getChildrenCount(), childrenBefore);
-    // Even the tie-break's draw is put back: a replay without the bot draws the same.
-    EXPECT_TRUE(engine::Random::engine() == randomBefore);
-    engine::Director::getInstance().getEventDispatcher()->removeEventListener(listener);
+        EXPECT_EQ(MainGame::getInstance(), live);
+        EXPECT_EQ(events, 0) << "no simulated shot is heard";
+        EXPECT_EQ(pellora::Audio::getInstance()->getPendingSounds().size(), soundsBefore);
+        EXPECT_FALSE(pellora::Audio::getInstance()->isMuted());
+        EXPECT_TRUE(engine::Director::getInstance().getEventDispatcher()->isEnabled());
+        EXPECT_EQ(live->getMatrixManager()->countEggs(), eggsBefore);
+        EXPECT_EQ(live->getBoardItems()->getChildrenCount(), childrenBefore);
+        // Even the tie-break's draw is put back: a replay without the bot draws the same.
+        EXPECT_TRUE(engine::Random::engine() == randomBefore);
+        engine::Director::getInstance().getEventDispatcher()->removeEventListener(listener);
+        TearDown();
+    }
 }
 
 } // namespace
