@@ -58,6 +58,8 @@ void LocalReview::answer(void (ReviewListener::*notice)()) {
 }
 
 void LocalReview::openRatingPage() {
+    // Going to rate is the player's answer: the prompt does not ask again this run.
+    _answeredThisRun = true;
     if (_config.ratingPage.empty()) {
         engine::logWarning(kTag, "no rating page is configured (ratingPages)");
         return;

@@ -1,7 +1,8 @@
 // The desktop's review prompt: a small dialog "Rate now" (opens the rating page), "Later", "No
 // thanks", each answer reported to the listener. It comes at most once a run, and not after an
-// answer this run, unless forced. show() before init() logs once and shows nothing. Switch
-// "review": off (never shown), fail (the prompt fails to come up: one log line).
+// answer this run (opening the rating page is one), unless forced. show() before init() logs once
+// and shows nothing. Switch "review": off (never shown), fail (the prompt fails to come up: one log
+// line).
 #pragma once
 
 #include "plugins/interfaces/Review.h"

@@ -202,6 +202,9 @@ TEST(ReviewTest, RateOpensTheRatingPageEachTimeAndAnAnswerKeepsThePluginAsleepAt
     EXPECT_EQ(s.runner.host().openedUrls(), (std::vector<std::string>{page, page}));
     EXPECT_EQ(qv::getInfoHelper("CurrentReviewState", 0), 1);
     EXPECT_EQ(log.text().find(page), std::string::npos) << "the page is never logged";
+    // Set up by rate() now, but the player has answered twice over: no prompt this run.
+    review->show();
+    EXPECT_EQ(s.onOverlay("Enjoying Pellora?"), nullptr);
 }
 
 } // namespace
