@@ -147,6 +147,15 @@ TEST_F(AdsUtilsTest, AVideoPaysOnceAndLetsGoOfWhatItsCallbackHeld) {
     fakes.videoAds->reward("video", true); // late or repeated: nobody waits
     EXPECT_EQ(outcomes, std::vector<bool>{true});
     EXPECT_EQ(log.count("no callback waiting"), 1u) << log.text();
+
+    // A callback still waiting is let go when a new request takes its place, or with the
+    // services at the end of a run.
+    facade->showVideo([held](bool) {});
+    facade->showVideo([](bool) {});
+    EXPECT_EQ(held->getReferenceCount(), 1u) << "released when replaced";
+    AdsUtils::getInstance()->showVideo([held](bool) {});
+    restartServices();
+    EXPECT_EQ(held->getReferenceCount(), 1u) << "released with the services";
 }
 
 TEST_F(AdsUtilsTest, OnlyTheVideoZoneRewardsAndANetworkWithoutVideoNeverCalls) {
