@@ -18,6 +18,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 #endif
 
 #include <benchmark/benchmark.h>
@@ -58,7 +60,8 @@ void BM_LaunchToFirstSplashFrameSdlOffscreen(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "pellora-launch-bench";
+        std::filesystem::temp_directory_path() /
+        ("pellora-launch-bench-" + std::to_string(static_cast<long>(getpid())));
     std::filesystem::create_directories(folder);
     for (auto _ : state) {
         platform_sdl::SdlApplicationOptions options;

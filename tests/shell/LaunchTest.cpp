@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -136,6 +137,13 @@ TEST(Launch, TheScreenAfterTheSplashByItemType) {
     }
 }
 
+// A folder of this process below the system's temporary folder, so runs side by side never
+// share one.
+fs::path scratchFolder(const std::string& name) {
+    return fs::temp_directory_path() /
+           ("pellora-launch-" + name + "-" + std::to_string(static_cast<long>(getpid())));
+}
+
 // Every file of the writable folder with its content.
 std::map<std::string, std::string> filesIn(const std::string& folder) {
     std::map<std::string, std::string> files;
@@ -172,7 +180,7 @@ TEST(Launch, InTheBackgroundNothingRunsPlaysOrIsWrittenAndTheForegroundGoesOn) {
 }
 
 TEST(Launch, AnEmptyResourceRootReportsFailureNamingTheLayoutAndTheRoot) {
-    const fs::path empty = fs::temp_directory_path() / "pellora-launch-empty";
+    const fs::path empty = scratchFolder("empty");
     fs::create_directories(empty);
     pellora_test::LogCapture log;
     {
@@ -186,7 +194,7 @@ TEST(Launch, AnEmptyResourceRootReportsFailureNamingTheLayoutAndTheRoot) {
 
 TEST(Launch, WithoutTheEditionsAtlasesTheScreensGoOnWithoutTheirPictures) {
     // The build's resources without this edition's two theme atlases.
-    const fs::path root = fs::temp_directory_path() / "pellora-launch-no-theme";
+    const fs::path root = scratchFolder("no-theme");
     fs::remove_all(root);
     fs::copy(PELLORA_RESOURCE_ROOT, root, fs::copy_options::recursive);
     const std::string edition = pellora::GameConfig::editionName(pellora::CURRENT_ITEM_TYPE);
