@@ -84,6 +84,10 @@ void EndPopup::setState(const State& state) {
 }
 
 void EndPopup::leaveWith(int nextLevel, const char* action) {
+    // The popup is on its way out: a double tap, or Retry after Next, would start a second game.
+    if (isHiding()) {
+        return;
+    }
     getAudio()->playSound(SoundId::Click);
     addHideEndedCallback([nextLevel] { event::NewLevel.dispatch(nextLevel); }, 0);
     report(action);

@@ -65,7 +65,7 @@ protected:
 
 private:
     // Adds a hide-ended callback that fires NewLevel with the level, reports the action and
-    // hides the popup.
+    // hides the popup; nothing once the popup is already leaving.
     void leaveWith(int nextLevel, const char* action);
 
     int level = 0;

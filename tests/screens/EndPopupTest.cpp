@@ -139,6 +139,20 @@ TEST_F(EndPopupTest, RetryFiresTheLevelBeforeAfterTheSlideOutAndNextTheLevel) {
     EXPECT_EQ(fired, (std::vector<int>{11, 601}));
 }
 
+TEST_F(EndPopupTest, APressWhileThePopupSlidesOutStartsNoSecondLevel) {
+    EndPopup* popup = open(EndPopup::State::Success, 12);
+    ASSERT_NE(popup, nullptr);
+    popup->onNextClicked(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+    runner.step();
+    // A double tap, or Retry pressed on the way out.
+    popup->onNextClicked(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+    popup->onRetryClicked(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+    runner.step(kSlideFrames);
+    EXPECT_EQ(fired, (std::vector<int>{12}));
+    EXPECT_EQ(calls("AnalyticsPlugin.logEvent(\"EndPopup\", \"Next\"").size(), 1u);
+    EXPECT_TRUE(calls("AnalyticsPlugin.logEvent(\"EndPopup\", \"Retry\"").empty());
+}
+
 TEST_F(EndPopupTest, RateAndShareReachTheirServicesAndLeaveThePopupOpen) {
     EndPopup* popup = open(EndPopup::State::Endless);
     ASSERT_NE(popup, nullptr);
