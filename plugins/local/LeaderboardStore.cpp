@@ -53,7 +53,9 @@ void LeaderboardStore::load() {
             ++skipped;
         }
     }
-    if (document.HasMember("boards") && document["boards"].IsObject()) {
+    if (document.HasMember("boards") && !document["boards"].IsObject()) {
+        ++skipped;
+    } else if (document.HasMember("boards")) {
         for (const auto& board : document["boards"].GetObject()) {
             if (!board.value.IsArray()) {
                 ++skipped;
@@ -71,7 +73,9 @@ void LeaderboardStore::load() {
             }
         }
     }
-    if (document.HasMember("achievements") && document["achievements"].IsObject()) {
+    if (document.HasMember("achievements") && !document["achievements"].IsObject()) {
+        ++skipped;
+    } else if (document.HasMember("achievements")) {
         for (const auto& item : document["achievements"].GetObject()) {
             if (!item.value.IsObject() || !item.value.HasMember("steps") ||
                 !item.value["steps"].IsInt() || !item.value.HasMember("unlocked") ||

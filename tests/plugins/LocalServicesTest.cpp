@@ -117,6 +117,8 @@ TEST(PlayServiceTest, ACorruptFileIsSetAsideAndBadEntriesAreSkipped) {
         {R"({"signedIn": true, "boards": {"Level": [{"player": "You", "score": 3, "time": 1},)"
          R"( {"player": 4}, "x"]}, "achievements": {"a": 1}})",
          false, 1},
+        // Boards and achievements of the wrong kind are bad entries too.
+        {R"({"signedIn": true, "boards": [1], "achievements": "x"})", false, 0},
     };
     for (const Case& c : cases) {
         platform_headless::HeadlessRunner runner;
