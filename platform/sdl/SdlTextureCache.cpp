@@ -17,10 +17,10 @@ void SdlTextureCache::TextureDeleter::operator()(SDL_Texture* texture) const {
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
 
 SurfacePtr SdlTextureCache::decode(const std::string& fullPath, std::string& error) {
-    SurfacePtr loaded(IMG_Load(fullPath.c_str()));
-    SurfacePtr picture;
-    if (loaded) {
-        picture.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    SurfacePtr picture(IMG_Load(fullPath.c_str()));
+    // A PNG with alpha decodes straight into the format textures are made from: no copy.
+    if (picture && picture->format->format != SDL_PIXELFORMAT_RGBA32) {
+        picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!picture) {
         error = IMG_GetError(); // SDL keeps the error per thread

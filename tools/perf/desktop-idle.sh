@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What the desktop game costs while it waits for a touch: runs `pellora` in its default
 # 405 x 720 window on a virtual 1024 x 768 X display (Xvfb), without sound, lets it settle on
-# the screen, then prints the CPU it used over the measured seconds as a share of one core
-# and the peak resident memory of the whole run.
+# the screen, then prints the CPU it used over the measured seconds as a share of one core,
+# the peak resident memory of the whole run and the resident memory at its end.
 #
 #   tools/perf/desktop-idle.sh [level|menu] [--seconds N] [--game PATH]
 #
@@ -13,7 +13,6 @@
 #
 # Xvfb is installed when missing (as root; otherwise the apt-get line to run is printed).
 set -euo pipefail
-cd "$(dirname "$0")/../.."
 
 screen=level
 seconds=20
@@ -27,6 +26,8 @@ while (($#)); do
     esac
     shift
 done
+[[ -n "$game" ]] && game="$(realpath "$game")"
+cd "$(dirname "$0")/../.."
 # The splash shows for 2.5 s; the screen after it has built its board and started its idle
 # animations well within this.
 settle=5
@@ -91,10 +92,11 @@ sleep "$seconds"
 end_ticks=$(ticks_of "$game_pid")
 end_time=$(date +%s.%N)
 peak_kb=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game_pid/status")
+resident_kb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$game_pid/status")
 shown=$(grep -o 'scene: [A-Za-z:]*' "$work/game.log" | tail -n 1 || true)
 
 awk -v ticks=$((end_ticks - start_ticks)) -v hz="$(getconf CLK_TCK)" -v t0="$start_time" \
-    -v t1="$end_time" -v kb="$peak_kb" -v screen="$screen" -v shown="${shown#scene: }" 'BEGIN {
-    printf "%s (%s): CPU %.1f %% of one core over %.1f s, peak resident memory %.1f MB\n",
-        screen, shown, 100 * ticks / hz / (t1 - t0), t1 - t0, kb / 1024
+    -v t1="$end_time" -v kb="$peak_kb" -v rkb="$resident_kb" -v screen="$screen" -v shown="${shown#scene: }" 'BEGIN {
+    printf "%s (%s): CPU %.1f %% of one core over %.1f s, peak resident memory %.1f MB (%.1f MB at the end)\n",
+        screen, shown, 100 * ticks / hz / (t1 - t0), t1 - t0, kb / 1024, rkb / 1024
 }'
