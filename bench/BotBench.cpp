@@ -39,7 +39,7 @@ void BM_BotDecision(benchmark::State& state) {
         state.SkipWithError("the Level scene never got ready to shoot");
         return;
     }
-    const pellora::bot::Bot bot;
+    pellora::bot::Bot bot;
     int cells = 0;
     for (auto _ : state) {
         const pellora::bot::Decision decision = bot.decide(*MainGame::getInstance());

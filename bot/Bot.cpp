@@ -77,7 +77,12 @@ double scoreOf(const Outcome& outcome, int shots, int drops, int rows) {
 
 } // namespace
 
-Decision Bot::decide(MainGame& live) const {
+void Bot::setAimError(float degrees, uint32_t seed) {
+    _aimError = degrees;
+    _aimNoise.seed(seed);
+}
+
+Decision Bot::decide(MainGame& live) {
     Decision decision;
     EggSprite* current = live.getCurrentEgg();
     EggSprite* held = live.getThrower() ? live.getThrower()->getItem() : nullptr;
@@ -183,6 +188,19 @@ Decision Bot::decide(MainGame& live) const {
     decision.swap = chosen.swap;
     decision.theta = chosen.aim.theta;
     decision.touch = chosen.aim.touch;
+    if (_aimError > 0.0f) {
+        // The normal draw is made from raw outputs alone, so every standard library gives the
+        // same error for a seed.
+        const double u1 = (static_cast<double>(_aimNoise()) + 1.0) / 4294967297.0;
+        const double u2 = static_cast<double>(_aimNoise()) / 4294967296.0;
+        const double error = std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * M_PI * u2);
+        const Aim off = aimAt(
+            *current, static_cast<float>(chosen.aim.theta + error * _aimError * kRadiansPerDegree));
+        if (MainGame::isUsableAngle(off.theta)) {
+            decision.theta = off.theta;
+            decision.touch = off.touch;
+        }
+    }
     decision.score = chosen.score;
     decision.landingCells = landingCells;
     decision.landingColumn = chosen.landing.column;

@@ -8,6 +8,9 @@
 
 #include "engine/math/Vec2.h"
 
+#include <cstdint>
+#include <random>
+
 namespace pellora {
 class MainGame;
 }
@@ -40,7 +43,17 @@ public:
     // The shot for the live game scene, which must be ready to shoot (an egg resting in the
     // launcher, one in the thrower's hand). Leaves the live game as it was, the shared random
     // engine's state included.
-    Decision decide(MainGame& live) const;
+    Decision decide(MainGame& live);
+
+    // A less exact player: the aim taken is off by a normally distributed error of this many
+    // degrees (standard deviation), drawn from the bot's own generator seeded here, never from
+    // the game's. 0 (the default) aims exactly. Validation runs use it to measure how hard a
+    // level is for a player who does not hit every cell he means to.
+    void setAimError(float degrees, uint32_t seed);
+
+private:
+    float _aimError = 0.0f; // degrees
+    std::mt19937 _aimNoise;
 };
 
 } // namespace pellora::bot

@@ -15,7 +15,7 @@
 
 namespace pellora::bot {
 
-GameResult playLevel(int level, uint32_t seed, const char* resourceRoot) {
+GameResult playLevel(int level, uint32_t seed, const char* resourceRoot, float aimError) {
     GameResult result;
     result.level = level;
     result.seed = seed;
@@ -36,6 +36,7 @@ GameResult playLevel(int level, uint32_t seed, const char* resourceRoot) {
             runner.step();
             RunnerInput input(runner);
             BotPlayer player(input);
+            player.bot().setAimError(aimError, seed);
             while (runner.frame() < kMaxGameFrames && player.step()) {
             }
             MainGame* game = MainGame::getInstance();

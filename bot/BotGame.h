@@ -22,6 +22,7 @@ struct GameResult {
 // Frames one game may take at most (10 minutes of game time).
 constexpr uint64_t kMaxGameFrames = 60 * 60 * 10;
 
-GameResult playLevel(int level, uint32_t seed, const char* resourceRoot);
+// aimError: the bot's aim error in degrees (Bot::setAimError), its noise seeded with seed.
+GameResult playLevel(int level, uint32_t seed, const char* resourceRoot, float aimError = 0.0f);
 
 } // namespace pellora::bot

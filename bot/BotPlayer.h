@@ -23,6 +23,7 @@ public:
     // lost, no game scene) or no more frames may run.
     bool step();
 
+    Bot& bot() { return _bot; }
     int shots() const { return _shots; }
     // Shots whose aiming-guide cell differed from the cell the shot sticks in.
     int guideMisses() const { return _guideMisses; }

@@ -96,7 +96,8 @@ TEST_F(BotTest, ADecisionLeavesTheLiveGameAsItWas) {
         const int eggsBefore = live->getMatrixManager()->countEggs();
         const size_t childrenBefore = live->getBoardItems()->getChildrenCount();
 
-        const pellora::bot::Decision decision = pellora::bot::Bot().decide(*live);
+        pellora::bot::Bot bot;
+        const pellora::bot::Decision decision = bot.decide(*live);
         ASSERT_TRUE(decision.valid);
         EXPECT_GE(decision.landingCells, 5);
         EXPECT_TRUE(MainGame::isUsableAngle(decision.theta));
@@ -109,6 +110,14 @@ TEST_F(BotTest, ADecisionLeavesTheLiveGameAsItWas) {
         EXPECT_EQ(live->getMatrixManager()->countEggs(), eggsBefore);
         EXPECT_EQ(live->getBoardItems()->getChildrenCount(), childrenBefore);
         // Even the tie-break's draw is put back: a replay without the bot draws the same.
+        EXPECT_TRUE(engine::Random::engine() == randomBefore);
+        // A bot that misses turns the same choice by its own generator's error, and leaves
+        // the game's generator alone too.
+        pellora::bot::Bot missing;
+        missing.setAimError(3.0f, 11);
+        const pellora::bot::Decision off = missing.decide(*live);
+        EXPECT_NE(off.theta, decision.theta);
+        EXPECT_NEAR(off.theta, decision.theta, 0.5f);
         EXPECT_TRUE(engine::Random::engine() == randomBefore);
         engine::Director::getInstance().getEventDispatcher()->removeEventListener(listener);
         TearDown();

@@ -33,6 +33,18 @@ bool parseInt(const std::string& text, long low, long high, long& value) {
     return !text.empty() && *end == '\0' && errno != ERANGE && value >= low && value <= high;
 }
 
+// An aim error: 0 to 10 degrees.
+bool parseDegrees(const std::string& text, float& value) {
+    errno = 0;
+    char* end = nullptr;
+    const double parsed = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || errno == ERANGE || !(parsed >= 0.0 && parsed <= 10.0)) {
+        return false;
+    }
+    value = static_cast<float>(parsed);
+    return true;
+}
+
 struct LevelTally {
     int runs = 0;
     int wins = 0;
@@ -87,11 +99,12 @@ struct Task {
 };
 
 // Worker w of n plays tasks w, w + n, w + 2n, … and writes one line per game to fd.
-[[noreturn]] void work(const std::vector<Task>& tasks, size_t worker, size_t workers, int fd) {
+[[noreturn]] void work(const std::vector<Task>& tasks, size_t worker, size_t workers,
+                       float aimError, int fd) {
     const std::string root = gameResourceRoot();
     for (size_t i = worker; i < tasks.size(); i += workers) {
-        writeAll(fd,
-                 resultLine(pellora::bot::playLevel(tasks[i].level, tasks[i].seed, root.c_str())));
+        writeAll(fd, resultLine(pellora::bot::playLevel(tasks[i].level, tasks[i].seed, root.c_str(),
+                                                        aimError)));
     }
     close(fd);
     _exit(0);
@@ -99,7 +112,7 @@ struct Task {
 
 // Runs the tasks in `workers` processes and gathers their results; false when a worker could
 // not be started or ended without delivering all of its games.
-bool playAll(const std::vector<Task>& tasks, size_t workers,
+bool playAll(const std::vector<Task>& tasks, size_t workers, float aimError,
              std::vector<pellora::bot::GameResult>& results) {
     std::fflush(nullptr); // nothing buffered is written twice by the children
     struct Worker {
@@ -122,7 +135,7 @@ bool playAll(const std::vector<Task>& tasks, size_t workers,
             for (const Worker& other : running) {
                 close(other.fd);
             }
-            work(tasks, w, workers, fds[1]);
+            work(tasks, w, workers, aimError, fds[1]);
         }
         close(fds[1]);
         running.push_back({pid, fds[0], {}});
@@ -265,6 +278,7 @@ bool parseValidationOptions(const std::vector<std::string>& arguments, Validatio
             options.seed = static_cast<uint32_t>(value);
         } else if (name == "--jobs" && parseInt(text, 1, kMaxJobs, value)) {
             options.jobs = static_cast<int>(value);
+        } else if (name == "--aim-error" && parseDegrees(text, options.aimError)) {
         } else {
             error = "bad option " + name + " " + text;
             return false;
@@ -291,7 +305,7 @@ int runValidation(const ValidationOptions& options) {
     const size_t jobs =
         std::min(tasks.size(), options.jobs > 0 ? static_cast<size_t>(options.jobs) : processors);
     std::vector<pellora::bot::GameResult> results;
-    if (!playAll(tasks, jobs, results)) {
+    if (!playAll(tasks, jobs, options.aimError, results)) {
         std::fprintf(stderr, "pellora-levels validate: a worker process failed\n");
         return 2;
     }
@@ -325,6 +339,9 @@ int runValidation(const ValidationOptions& options) {
     }
     std::printf("levels %d-%d, %d runs each from seed %u, %zu jobs: %d of %zu games won\n",
                 options.from, options.to, options.runs, options.seed, jobs, won, results.size());
+    if (options.aimError > 0.0f) {
+        std::printf("aim error: %.2f degrees\n", static_cast<double>(options.aimError));
+    }
     std::printf("never won:%s\n", neverWon.empty() ? " none" : neverWon.c_str());
     std::printf("aiming guide: its cell differs from the cell the shot sticks in for %ld of %ld "
                 "shots (%.1f%%)\n",

@@ -15,7 +15,8 @@ struct ValidationOptions {
     int to = 0; // 0: the last level
     int runs = 5;
     uint32_t seed = 1;
-    int jobs = 0; // 0: one per processor
+    int jobs = 0;          // 0: one per processor
+    float aimError = 0.0f; // degrees, the bot's aim error (Bot::setAimError)
     std::string csvPath;
 };
 

@@ -47,7 +47,7 @@ int usage() {
                "       pellora-levels curve CSV out.png  the difficulty curve of a validation\n"
                "                                     table (validate --csv)\n"
                "       pellora-levels validate [--from A] [--to B] [--runs K] [--seed S]\n"
-               "                               [--jobs N] [--csv FILE]\n"
+               "                               [--jobs N] [--csv FILE] [--aim-error DEG]\n"
                "                                     the bot plays each level K times; exit 1\n"
                "                                     when a level is never won\n"
                "codes: kind 0-7, '.' for an empty cell\n",
