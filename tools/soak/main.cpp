@@ -1,0 +1,195 @@
+// pellora-soak: the bot plays Level mode through real touches in one long session, level after
+// level (the end popup's next or retry button, no to the skip offer), the way one player plays
+// for hours, until it has shot SHOTS eggs. After every frame testing::GameInvariants checks the
+// game; the resident memory is sampled after the first 1,000 shots and at the end, and the
+// growth between the two is the figure that shows whether anything piles up.
+//
+//   pellora-soak [--shots N] [--seed S]
+//
+// Prints one line per 1,000 shots (shots, games won and lost, resident MiB) and a summary; exit
+// status 0 when every invariant held, 1 at the first broken one (printed with the frame), 2 for
+// bad arguments.
+#include "Classes/board/EggMatrixManager.h"
+#include "Classes/gameplay/MainGameLevel.h"
+#include "Classes/shell/Context.h"
+#include "Classes/shell/PluginUtils.h"
+#include "bot/BotPlayer.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/LiveObjects.h"
+#include "engine/director/Director.h"
+#include "engine/scene/ControlButton.h"
+#include "engine/scene/Scene.h"
+#include "plugins/testing/RecordingPlugins.h"
+#include "qv/QVDialog.h"
+#include "qv/QVDialogManager.h"
+#include "testing/GameInvariants.h"
+#include "testing/GameRunner.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// The popup's buttons, tried in this order: on to the next level, else the same one again, and
+// no to the offer of skipping a level for a video.
+const char* const kButtons[] = {"btnNextSuccess", "btnNextFinish", "btnRetryFail",
+                                "btnRetrySuccess", "pCBtnNo"};
+// Frames between two taps on a popup (its slide-in takes a moment).
+constexpr uint64_t kPopupPatience = 30;
+
+double residentMiB() {
+    long pages = 0, resident = 0;
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
+engine::ControlButton* visibleButton(engine::Node& node, const std::string& name) {
+    if (!node.isVisible()) {
+        return nullptr;
+    }
+    if (node.getName() == name) {
+        if (auto* button = dynamic_cast<engine::ControlButton*>(&node)) {
+            return button;
+        }
+    }
+    for (engine::Node* child : node.getChildren()) {
+        if (engine::ControlButton* found = visibleButton(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// Taps the first of kButtons that the top popup shows; false when none is there.
+bool answerPopup(pellora::testing::GameRunner& runner) {
+    qv::QVDialog* dialog = qv::QVDialogManager::getInstance()->getCurrentDialog();
+    if (!dialog) {
+        return false;
+    }
+    for (const char* name : kButtons) {
+        if (engine::ControlButton* button = visibleButton(*dialog, name)) {
+            runner.tapNode(*button);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool wholeNumber(const char* text, long& value) {
+    char* end = nullptr;
+    value = std::strtol(text, &end, 10);
+    return *text && *end == '\0' && value > 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    long shotsWanted = 10000;
+    long seed = 1;
+    for (int i = 1; i < argc; i += 2) {
+        const bool known = i + 1 < argc && (std::strcmp(argv[i], "--shots") == 0 ||
+                                            std::strcmp(argv[i], "--seed") == 0);
+        if (!known || !wholeNumber(argv[i + 1], argv[i][3] == 'h' ? shotsWanted : seed)) {
+            std::fprintf(stderr, "usage: pellora-soak [--shots N] [--seed S]\n");
+            return 2;
+        }
+    }
+
+    const size_t aliveBefore = engine::LiveObjects::count();
+    std::vector<std::string> faults;
+    int shots = 0, games = 0, won = 0;
+    uint64_t frames = 0;
+    double afterThousand = 0.0, atEnd = 0.0;
+    {
+        plugins::RecordingPlugins fakes;
+        platform_headless::HeadlessOptions options;
+        options.resourceRoot = PELLORA_RESOURCE_ROOT;
+        options.randomSeed = static_cast<uint32_t>(seed);
+        options.captureDrawList = false;
+        pellora::testing::GameRunner runner(options);
+        pellora::testing::GameInvariants invariants;
+        pellora::PluginUtils::install(fakes.set());
+        engine::RefPtr<pellora::Context> context = pellora::Context::create();
+        pellora::PluginUtils::initialize();
+        engine::Director::getInstance().runWithScene(pellora::MainGame::Level::scene());
+        runner.step();
+
+        auto player = std::make_unique<pellora::bot::BotPlayer>(runner);
+        uint64_t lastTap = 0;
+        bool over = false;
+        int nextReport = 1000;
+        while (faults.empty() && shots + player->shots() < shotsWanted) {
+            if (player->step()) {
+                over = false;
+            } else {
+                if (!over) {
+                    // The game has just ended: a fresh player takes the next one.
+                    over = true;
+                    ++games;
+                    const pellora::MainGame* game = pellora::MainGame::getInstance();
+                    won += game && game->getMatrixManager() &&
+                                   game->getMatrixManager()->countEggs() == 0
+                               ? 1
+                               : 0;
+                    shots += player->shots();
+                    player = std::make_unique<pellora::bot::BotPlayer>(runner);
+                }
+                if (runner.frame() - lastTap >= kPopupPatience && answerPopup(runner)) {
+                    lastTap = runner.frame();
+                }
+                runner.step();
+            }
+            faults = invariants.checkFrame();
+            const int total = shots + player->shots();
+            if (total >= nextReport) {
+                const double resident = residentMiB();
+                if (nextReport == 1000) {
+                    afterThousand = resident;
+                }
+                std::printf("shots %d, games %d (won %d), resident %.1f MiB\n", total, games, won,
+                            resident);
+                std::fflush(stdout);
+                nextReport += 1000;
+            }
+        }
+        shots += player->shots();
+        frames = runner.frame();
+        atEnd = residentMiB();
+        player.reset();
+        engine::Director::getInstance().reset();
+        context = nullptr;
+        engine::AutoreleasePool::current().drain();
+    }
+    const std::string left = pellora::testing::GameInvariants::leftAlive(aliveBefore);
+    if (!left.empty()) {
+        faults.push_back("after the runner's resets " + left);
+    }
+    std::printf("soak: seed %ld, %d shots in %llu frames (%.0f s of game time), %d games (won "
+                "%d)\n",
+                seed, shots, static_cast<unsigned long long>(frames),
+                static_cast<double>(frames) / 60.0, games, won);
+    std::printf("resident after 1,000 shots %.1f MiB, at the end %.1f MiB (%+.1f %%)\n",
+                afterThousand, atEnd,
+                afterThousand > 0 ? (atEnd - afterThousand) / afterThousand * 100.0 : 0.0);
+    if (faults.empty()) {
+        std::printf("result: every invariant held\n");
+        return 0;
+    }
+    std::printf("result: FAILED at frame %llu\n", static_cast<unsigned long long>(frames));
+    for (const std::string& fault : faults) {
+        std::printf("  %s\n", fault.c_str());
+    }
+    return 1;
+}
