@@ -54,7 +54,16 @@ void noteScreens(Tally& tally) {
 // in when an invariant broke.
 bool playLaunch(const MonkeyOptions& options, MonkeyInput& hands, uint32_t gameSeed,
                 uint64_t frames, Tally& tally, Failure& failure) {
-    InputRecord record("launch", gameSeed, 0, options.framePixels);
+    // Phone screens in pixels: small, medium and large art, design widths 270, 320 and 360.
+    static const engine::Size kScreens[] = {{640.0f, 960.0f},
+                                            {1080.0f, 1920.0f},
+                                            {768.0f, 1024.0f},
+                                            {720.0f, 1280.0f},
+                                            {320.0f, 480.0f}};
+    const engine::Size framePixels =
+        options.framePixels ? *options.framePixels
+                            : kScreens[hands.draw() % (sizeof kScreens / sizeof kScreens[0])];
+    InputRecord record("launch", gameSeed, 0, framePixels);
     const size_t aliveBefore = engine::LiveObjects::count();
     uint64_t frame = 0;
     {
@@ -62,7 +71,7 @@ bool playLaunch(const MonkeyOptions& options, MonkeyInput& hands, uint32_t gameS
         plugins::RecordingPlugins fakes;
         AppDelegate delegate;
         platform_headless::HeadlessOptions runnerOptions;
-        runnerOptions.framePixels = options.framePixels;
+        runnerOptions.framePixels = framePixels;
         runnerOptions.resourceRoot = PELLORA_RESOURCE_ROOT;
         runnerOptions.randomSeed = gameSeed;
         testing::GameRunner runner(runnerOptions);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace pellora::headless {
@@ -19,7 +20,9 @@ struct MonkeyOptions {
     double seconds = 180.0;
     // Seeds the monkey's choices; the game's random numbers of launch k are seeded seed + k.
     uint32_t seed = 1;
-    engine::Size framePixels{640.0f, 960.0f};
+    // The screen of every launch; none given: each launch draws one of a few phone screens
+    // (320 × 480 up to 1080 × 1920, design widths 270 to 360 points).
+    std::optional<engine::Size> framePixels;
     // Where a failing run writes "pellora-monkey-<seed>.record".
     std::string recordFolder = ".";
 };

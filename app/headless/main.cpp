@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     std::string scriptName, recordName, replayName, expectName;
     bool autoplay = false, trace = false, summary = false;
     long monkeySeconds = -1;
+    bool framed = false;
     bool scriptOptions = false;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
         } else if (flag == "--expect-trace" && *value) {
             expectName = value;
         } else if (flag == "--frame") {
+            framed = true;
             long width = 0, height = 0;
             const char* x = std::strchr(value, 'x');
             if (!x || !wholeNumber(std::string(value, x).c_str(), 1, 16384, width) ||
@@ -132,7 +134,9 @@ int main(int argc, char** argv) {
         pellora::headless::MonkeyOptions monkey;
         monkey.seconds = static_cast<double>(monkeySeconds);
         monkey.seed = options.seed;
-        monkey.framePixels = options.framePixels;
+        if (framed) {
+            monkey.framePixels = options.framePixels;
+        }
         return pellora::headless::runMonkey(monkey, std::cout);
     }
 

@@ -2,11 +2,13 @@
 // level (the end popup's next or retry button, no to the skip offer), the way one player plays
 // for hours, until it has shot SHOTS eggs. After every frame testing::GameInvariants checks the
 // game; the resident memory is sampled after the first 1,000 shots and at the end, and the
-// growth between the two is the figure that shows whether anything piles up.
+// growth between the two is the figure that shows whether anything piles up. The records that
+// the headless backend and the service fakes keep for tests are emptied after every game.
 //
 //   pellora-soak [--shots N] [--seed S]
 //
-// Prints one line per 1,000 shots (shots, games won and lost, resident MiB) and a summary; exit
+// Prints one line per 1,000 shots (shots, games and wins, resident MiB, engine objects alive in
+// debug builds) and a summary; exit
 // status 0 when every invariant held, 1 at the first broken one (printed with the frame), 2 for
 // bad arguments.
 #include "Classes/board/EggMatrixManager.h"
@@ -145,6 +147,11 @@ int main(int argc, char** argv) {
                                : 0;
                     shots += player->shots();
                     player = std::make_unique<pellora::bot::BotPlayer>(runner);
+                    // The headless backend and the fakes keep every sound and call for a test to
+                    // read; a soak reads none, so they are emptied and only the game remains.
+                    runner.audio().clear();
+                    fakes.log->clear();
+                    fakes.analytics->clear();
                 }
                 if (runner.frame() - lastTap >= kPopupPatience && answerPopup(runner)) {
                     lastTap = runner.frame();
@@ -158,8 +165,9 @@ int main(int argc, char** argv) {
                 if (nextReport == 1000) {
                     afterThousand = resident;
                 }
-                std::printf("shots %d, games %d (won %d), resident %.1f MiB\n", total, games, won,
-                            resident);
+                std::printf("shots %d, games %d (won %d), resident %.1f MiB, engine objects alive "
+                            "%zu\n",
+                            total, games, won, resident, engine::LiveObjects::count());
                 std::fflush(stdout);
                 nextReport += 1000;
             }
