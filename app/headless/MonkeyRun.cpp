@@ -105,6 +105,7 @@ bool playLaunch(const MonkeyOptions& options, MonkeyInput& hands, uint32_t gameS
     failure.frame = frame;
     failure.record =
         options.recordFolder + "/pellora-monkey-" + std::to_string(options.seed) + ".record";
+    record.end(frame);
     if (!record.save(failure.record)) {
         failure.record = "(could not be written to " + failure.record + ")";
     }
@@ -159,7 +160,8 @@ int runMonkey(const MonkeyOptions& options, std::ostream& out) {
     for (const std::string& fault : failure.faults) {
         out << "  " << fault << "\n";
     }
-    out << "record: " << failure.record << "\n";
+    out << "record: " << failure.record << " (pellora-headless --replay FILE --check plays it "
+        << "again)\n";
     return 1;
 }
 

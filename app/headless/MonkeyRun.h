@@ -3,7 +3,8 @@
 // quits itself (yes to "QUIT GAME?") is launched again, with a fresh settings store, until the
 // time is used up; at the end of each launch the runner's resets must leave no engine object
 // alive. The first broken invariant stops the run: it is printed with the seed, and the launch's
-// input goes to a record file (InputRecord.h) that plays the failure again.
+// input goes to a record file (InputRecord.h) that plays the failure again
+// (pellora-headless --replay FILE --check).
 #pragma once
 
 #include "engine/math/Size.h"

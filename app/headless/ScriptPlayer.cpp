@@ -26,6 +26,7 @@
 #include "plugins/testing/RecordingPlugins.h"
 #include "qv/QVDialog.h"
 #include "qv/QVDialogManager.h"
+#include "testing/GameInvariants.h"
 #include "testing/GameRunner.h"
 
 #include <cmath>
@@ -99,6 +100,9 @@ bool ScriptPlayer::start(std::ostream& out) {
     options.resourceRoot = PELLORA_RESOURCE_ROOT;
     options.randomSeed = _options.seed;
     _runner = std::make_unique<testing::GameRunner>(options);
+    if (_options.checkInvariants) {
+        _invariants = std::make_unique<testing::GameInvariants>();
+    }
     if (!_options.dataFolder.empty()) {
         engine::SettingsStore::getInstance().close();
         engine::SettingsStore::getInstance().open(_options.dataFolder);
@@ -368,6 +372,14 @@ bool ScriptPlayer::step(long frames) {
         if (_differingFrame >= 0) {
             _stopped = true;
             return false;
+        }
+        if (_invariants) {
+            _invariantFaults = _invariants->checkFrame();
+            if (!_invariantFaults.empty()) {
+                _faultFrame = _framesRun;
+                _stopped = true;
+                return false;
+            }
         }
         if (engine::Director::getInstance().isEnded()) {
             return false;

@@ -32,8 +32,9 @@ class Context;
 class EggSprite;
 class MainGame;
 namespace testing {
+class GameInvariants;
 class GameRunner;
-}
+} // namespace testing
 } // namespace pellora
 
 namespace pellora::headless {
@@ -62,6 +63,9 @@ struct PlayerOptions {
     // The frames' states to expect (a trace read back); the run stops at the first frame
     // whose state differs.
     const TraceReadResult* expectedTrace = nullptr;
+    // The game's invariants (testing/GameInvariants.h) are checked after every frame; the run
+    // stops at the first frame that breaks one.
+    bool checkInvariants = false;
 };
 
 // What a run came to, for --summary.
@@ -101,6 +105,10 @@ public:
     bool stopped() const { return _stopped; }
     // The first frame whose state differed from the expected trace, or -1.
     long differingFrame() const { return _differingFrame; }
+    // With checkInvariants: what the first failing frame broke (empty while all held), and
+    // that frame's number.
+    const std::vector<std::string>& invariantFaults() const { return _invariantFaults; }
+    long faultFrame() const { return _faultFrame; }
     const std::string& differingState() const { return _differingState; }
 
 private:
@@ -146,6 +154,9 @@ private:
     size_t _replayNext = 0;
     long _differingFrame = -1;
     std::string _differingState;
+    std::unique_ptr<testing::GameInvariants> _invariants;
+    std::vector<std::string> _invariantFaults;
+    long _faultFrame = -1;
     RunTally _tally;
     // The leaving eggs seen at the last shot, held so that no new egg can take their address.
     std::vector<engine::RefPtr<EggSprite>> _leavingSeen;

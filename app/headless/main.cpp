@@ -4,7 +4,7 @@
 //   pellora-headless [--mode level|endless] [--level N] [--frame WxH] [--frames N]
 //                    [--seed S] [--data DIR] [--script FILE|-]
 //                    [--autoplay] [--record FILE] [--replay FILE [--expect-trace T]]
-//                    [--trace] [--summary]
+//                    [--trace] [--summary] [--check]
 //   pellora-headless --monkey SECONDS [--seed S] [--frame WxH]
 //
 // Design 320 × 480 at fixed height on a frame of 640 × 960 pixels unless --frame says
@@ -22,8 +22,11 @@
 // feeding its inputs at their frames (RecordFile.h reads it); --trace writes one line per
 // frame with a hash of the game state (GameStateTrace.h); with --expect-trace T a replay stops
 // at the first frame whose hash differs from T's, prints both states and exits with 1.
-// --summary prints one JSON object at the end. Exit status 0, or 2 when the arguments, the
-// script or a record file cannot be read (a broken record: its line and what is wrong).
+// --summary prints one JSON object at the end. --check checks the game's invariants after
+// every frame (testing/GameInvariants.h) and stops at the first frame that breaks one: it
+// prints the faults and exits with 1 (a monkey's failure record replays so). Exit status 0, or 2
+// when the arguments, the script or a record file cannot be read (a broken record: its line and
+// what is wrong).
 //
 // --monkey plays SECONDS of game time from the launch sequence with seeded random input and
 // checks the game after every frame (MonkeyRun.h); exit status 1 when a check failed.
@@ -47,7 +50,7 @@ int usage(const std::string& why) {
               << "usage: pellora-headless [--mode level|endless] [--level N] [--frame WxH]\n"
                  "                        [--frames N] [--seed S] [--data DIR] [--script FILE|-]\n"
                  "                        [--autoplay] [--record FILE] [--replay FILE]\n"
-                 "                        [--expect-trace TRACE] [--trace] [--summary]\n"
+                 "                        [--expect-trace TRACE] [--trace] [--summary] [--check]\n"
                  "       pellora-headless --monkey SECONDS [--seed S] [--frame WxH]\n";
     return 2;
 }
@@ -80,6 +83,11 @@ int main(int argc, char** argv) {
     bool scriptOptions = false;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
+        if (flag == "--check") {
+            options.checkInvariants = true;
+            scriptOptions = true;
+            continue;
+        }
         if (flag == "--autoplay" || flag == "--trace" || flag == "--summary") {
             (flag == "--autoplay" ? autoplay : flag == "--trace" ? trace : summary) = true;
             scriptOptions = true;
@@ -246,6 +254,13 @@ int main(int argc, char** argv) {
     }
     if (summary) {
         player.summary(std::cout);
+    }
+    if (!player.invariantFaults().empty()) {
+        std::cout << "frame " << player.faultFrame() << " breaks the game's invariants:\n";
+        for (const std::string& fault : player.invariantFaults()) {
+            std::cout << "  " << fault << "\n";
+        }
+        return 1;
     }
     if (player.differingFrame() >= 0) {
         const auto& want = expected.frames.at(player.differingFrame());

@@ -16,6 +16,7 @@
 #include "Classes/shell/Context.h"
 #include "Classes/shell/PluginUtils.h"
 #include "bot/BotPlayer.h"
+#include "bot/PlayerInput.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/LiveObjects.h"
 #include "engine/director/Director.h"
@@ -128,7 +129,8 @@ int main(int argc, char** argv) {
         engine::Director::getInstance().runWithScene(pellora::MainGame::Level::scene());
         runner.step();
 
-        auto player = std::make_unique<pellora::bot::BotPlayer>(runner);
+        pellora::bot::RunnerInput input(runner);
+        auto player = std::make_unique<pellora::bot::BotPlayer>(input);
         uint64_t lastTap = 0;
         bool over = false;
         int nextReport = 1000;
@@ -146,7 +148,7 @@ int main(int argc, char** argv) {
                                ? 1
                                : 0;
                     shots += player->shots();
-                    player = std::make_unique<pellora::bot::BotPlayer>(runner);
+                    player = std::make_unique<pellora::bot::BotPlayer>(input);
                     // The headless backend and the fakes keep every sound and call for a test to
                     // read; a soak reads none, so they are emptied and only the game remains.
                     runner.audio().clear();
