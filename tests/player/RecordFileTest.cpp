@@ -1,0 +1,75 @@
+// Reading pellora-headless record files: what the player's recorder writes reads back to the
+// same inputs, and every broken line is refused with its number and what is wrong.
+#include "app/headless/RecordFile.h"
+
+#include "app/headless/InputRecord.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using pellora::headless::InputRecord;
+using pellora::headless::readRecordFile;
+using pellora::headless::RecordedInput;
+
+const std::string kHeader =
+    "pellora-record 1\nedition bubble\nseed 7\nmode level\nlevel 3\nframe 640x960\n";
+
+TEST(RecordFile, WhatTheRecorderWritesReadsBackExactly) {
+    InputRecord record("endless", 4294967295u, 0, engine::Size(405, 720));
+    record.touch(0, "began", 0, engine::Vec2(161.123456f, -0.000123f));
+    record.touch(3, "cancelled", 1, engine::Vec2(1e6f, 3.0f));
+    record.key(3, false);
+    record.background(9, true);
+    record.background(12, false);
+    record.end(40);
+    const auto read = readRecordFile(record.text());
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(read.version, 1);
+    EXPECT_EQ(read.file.header.mode, "endless");
+    EXPECT_EQ(read.file.header.seed, 4294967295u);
+    EXPECT_EQ(read.file.header.frameWidth, 405);
+    EXPECT_EQ(read.file.endFrame, 40);
+    ASSERT_EQ(read.file.inputs.size(), 5u);
+    const RecordedInput& touch = read.file.inputs[0];
+    EXPECT_EQ(touch.kind, RecordedInput::Kind::TouchBegan);
+    EXPECT_EQ(touch.x, 161.123456f); // the same float, not a rounded one
+    EXPECT_EQ(touch.y, -0.000123f);
+    EXPECT_EQ(read.file.inputs[1].touchId, 1);
+    EXPECT_EQ(read.file.inputs[2].kind, RecordedInput::Kind::KeyMenu);
+    EXPECT_EQ(read.file.inputs[3].kind, RecordedInput::Kind::Background);
+    EXPECT_EQ(read.file.inputs[4].kind, RecordedInput::Kind::Foreground);
+}
+
+TEST(RecordFile, BrokenLinesAreRefusedWithTheirNumber) {
+    const struct {
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {"", "line 1: the file is empty, not a record"},
+        {"pellora-replay 1\n", "line 1: not a record file"},
+        {"pellora-record 1\nedition bubble\n",
+         "line 3: the file ends before the header's \"seed\""},
+        {"pellora-record 1\nedition bubble\nmode level\n",
+         "line 3: the header's \"seed ...\" line"},
+        {"pellora-record 1\nedition bubble\nseed -1\n", "line 3: the seed \"-1\""},
+        {"pellora-record 1\nedition bubble\nseed 1\nmode menu\n", "line 4: the mode \"menu\""},
+        {kHeader.substr(0, kHeader.size() - 8) + "640x0\n", "line 6: the frame \"640x0\""},
+        {kHeader + "12 touch began 0 1 2\n12 touch began 0 1", "line 8: the line stops"},
+        {kHeader + "x12 key back\n", "line 7: the frame number \"x12\""},
+        {kHeader + "12 key back\n11 key back\n", "line 8: the frame 11 comes before the frame 12"},
+        {kHeader + "12 touch pressed 0 1 2\n", "line 7: the touch phase \"pressed\""},
+        {kHeader + "12 touch began 0 nan 2\n", "line 7: the touch point \"nan 2\""},
+        {kHeader + "12 touch began 0 1e7 2\n", "line 7: the touch point \"1e7 2\""},
+        {kHeader + "12 touch began 0 1\n", "line 7: \"12 touch began 0 1\" is no input"},
+        {kHeader + "12 key home\n", "line 7: \"12 key home\" is no input"},
+        {kHeader + "30 end\n31 key back\n", "line 8: a line after the end line"},
+    };
+    for (const auto& c : cases) {
+        const auto read = readRecordFile(c.text);
+        EXPECT_FALSE(read.ok()) << c.text;
+        EXPECT_EQ(read.error.rfind(c.error, 0), 0u) << c.text << "\n  gives: " << read.error;
+    }
+}
+
+} // namespace
