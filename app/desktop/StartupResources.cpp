@@ -169,9 +169,13 @@ std::vector<StartupFault> checkScreenResources(const std::string& root, float fr
     for (const std::string& atlas : pellora::startupAtlasNames(itemType)) {
         const fs::path plist = fs::path(root) / sizeFolder / (atlas + ".plist");
         const std::string why = isFile(plist) ? atlasFault(plist) : "it is missing";
+        // The screens go on without the atlas's pictures: the game is still playable.
         if (!why.empty()) {
-            faults.push_back(fatal("the atlas " + sizeFolder + "/" + atlas + ".plist under " +
-                                   root + " is unusable: " + why + "; " + kReinstall));
+            faults.push_back({"the atlas " + sizeFolder + "/" + atlas + ".plist under " + root +
+                                  " is unusable: " + why +
+                                  "; the screens go on without its pictures (" + kReinstall +
+                                  " to get them back)",
+                              false});
         }
     }
     return faults;

@@ -5,9 +5,9 @@
 // Before the window: the root must be a folder holding the layouts' folder "ccb", and the fonts
 // decide the labels' default face (with one of the two missing the other serves; with neither,
 // the game's texts cannot be drawn). After the window, whose height picks the size of the art:
-// every layout the game opens must read as a layout and every atlas of the edition at that size
-// must be a property list with frames and a picture beside it. A missing sound is told and
-// stays silent.
+// every layout the game opens must read as a layout. An atlas of the edition at that size that
+// is missing, no property list with frames, or without its picture is told and the screens go
+// on without its pictures; a missing sound is told and stays silent.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,7 @@ std::vector<StartupFault> checkFonts(const std::string& root, std::string& defau
 // The sounds and the music in root/sounds; a missing one is never fatal.
 std::vector<StartupFault> checkSounds(const std::string& root);
 
-// The layouts and the edition's atlases for a frame of that height in pixels.
+// The layouts (fatal) and the edition's atlases (not fatal) for a frame of that height in
+// pixels.
 std::vector<StartupFault> checkScreenResources(const std::string& root, float framePixelsHigh,
                                                int32_t itemType);

@@ -4,8 +4,9 @@
 //
 // Exit status: 0 after a normal end; 1 when no window could be made or a screenshot could not
 // be written; 2 for a bad command line, a resource root that is missing, lacks its layouts or
-// holds a broken layout, atlas or neither font (StartupResources.h: one line naming the file and
-// what to do), or a launch that could not build its first screen.
+// holds a broken layout or neither font (StartupResources.h: one line naming the file and what
+// to do), or a launch that could not build its first screen. A missing or broken atlas is told
+// the same way and the game goes on without its pictures.
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/Edition.h"
 #include "Classes/shell/GameConfig.h"

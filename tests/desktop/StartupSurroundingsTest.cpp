@@ -2,6 +2,8 @@
 // with one file removed or broken, a broken settings file, an absurd window. Each gives one clear
 // line naming the file and what to do, and the game either goes on (exit 0 after its run time)
 // or stops with status 2, never a crash.
+#include "Classes/shell/Edition.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -94,18 +96,18 @@ TEST(StartupSurroundings, EachBadSurroundingIsOneClearLineAndAFallbackOrExitTwo)
          [](const fs::path& root, const fs::path&) {
              fs::remove(root / "resources-medium" / "control.plist");
          },
-         "--resources {root}", 2, "resources-medium/control.plist", "reinstall"},
+         "--resources {root}", 0, "resources-medium/control.plist", "go on without its pictures"},
         // The window's height picks the art: a 1920-pixel window needs the large atlases.
         {"a missing atlas of the size the window asks for",
          [](const fs::path& root, const fs::path&) {
              fs::remove(root / "resources-large" / "sprite.plist");
          },
-         "--resources {root} --frame 1080x1920", 2, "resources-large/sprite.plist", "missing"},
+         "--resources {root} --frame 1080x1920", 0, "resources-large/sprite.plist", "missing"},
         {"a broken atlas",
          [](const fs::path& root, const fs::path&) {
              truncateTo(root / "resources-medium" / "content.plist", 200);
          },
-         "--resources {root}", 2, "resources-medium/content.plist", "no property list"},
+         "--resources {root}", 0, "resources-medium/content.plist", "no property list"},
         {"a missing layout",
          [](const fs::path& root, const fs::path&) { fs::remove(root / "ccb" / "MainMenu.ccbi"); },
          "--resources {root}", 2, "ccb/MainMenu.ccbi", "missing"},
@@ -175,7 +177,9 @@ TEST(StartupSurroundings, EachBadSurroundingIsOneClearLineAndAFallbackOrExitTwo)
         EXPECT_EQ(run.log.find("AddressSanitizer"), std::string::npos) << run.log;
         if (c.status == 0) {
             // The game went on to the screen after the splash.
-            EXPECT_NE(run.log.find("scene: "), std::string::npos) << run.log;
+            const char* after =
+                pellora::CURRENT_ITEM_TYPE == 0 ? "scene: MainGame" : "scene: MainMenu";
+            EXPECT_NE(run.log.find(after), std::string::npos) << run.log;
         }
         if (c.after) {
             c.after(data);
