@@ -49,4 +49,16 @@ std::vector<AudioRecorder::Record> AudioRecorder::recordsOf(Call call) const {
     return matching;
 }
 
+int AudioRecorder::effectsPlayed(const std::string& fileName) const {
+    int count = 0;
+    for (const Record& entry : _records) {
+        if (entry.call == Call::PlayEffect && entry.path.size() >= fileName.size() &&
+            entry.path.compare(entry.path.size() - fileName.size(), fileName.size(), fileName) ==
+                0) {
+            ++count;
+        }
+    }
+    return count;
+}
+
 } // namespace platform_headless

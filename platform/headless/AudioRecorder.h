@@ -43,6 +43,8 @@ public:
     const std::vector<Record>& records() const { return _records; }
     // The records of one kind of call, in order.
     std::vector<Record> recordsOf(Call call) const;
+    // How many effects were played whose path ends with the file name (as "click.mp3").
+    int effectsPlayed(const std::string& fileName) const;
     void clear() { _records.clear(); }
 
 private:

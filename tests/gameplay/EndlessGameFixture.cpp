@@ -193,15 +193,7 @@ std::string EndlessGameFixture::takeEvents() {
 }
 
 int EndlessGameFixture::played(const std::string& file) const {
-    int count = 0;
-    for (const auto& record :
-         _runner->audio().recordsOf(platform_headless::AudioRecorder::Call::PlayEffect)) {
-        if (record.path.size() >= file.size() &&
-            record.path.compare(record.path.size() - file.size(), file.size(), file) == 0) {
-            ++count;
-        }
-    }
-    return count;
+    return _runner->audio().effectsPlayed(file);
 }
 
 qv::QVDialog* EndlessGameFixture::topDialog() const {

@@ -10,8 +10,6 @@
 #include "Classes/shell/StoredData.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerCustom.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "qv/QVDialogManager.h"
@@ -19,7 +17,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace gameplay_test {
 
@@ -59,35 +56,23 @@ void LevelGameFixture::startServices(engine::Size framePixels, uint32_t seed) {
         engine::FileUtils::getInstance().setSearchPaths(paths);
     }
 
+    _events = std::make_unique<pellora::testing::GameEventLog>();
     using namespace pellora::event;
-    auto record = [this](const qv::detail::QVEventBase& event) {
-        return [this, name = event.getKey()] { _events.push_back(name); };
-    };
-    auto recordInt = [this](const qv::detail::QVEventBase& event) {
-        return [this, name = event.getKey()](int value) {
-            _events.push_back(name + "=" + std::to_string(value));
-        };
-    };
-    _listeners = {
-        SHOOT_ITEM_TIME_EVENT.addListener(recordInt(SHOOT_ITEM_TIME_EVENT)),
-        COMPRESSOR_DOWN_EVENT.addListener(recordInt(COMPRESSOR_DOWN_EVENT)),
-        FINISH_SHOOTING_EVENT.addListener(record(FINISH_SHOOTING_EVENT)),
-        LEVEL_CLEAR_EVENT.addListener(record(LEVEL_CLEAR_EVENT)),
-        LEVEL_FAIL_EVENT.addListener(record(LEVEL_FAIL_EVENT)),
-        SHOW_LEVEL_FAIL_SPR.addListener(record(SHOW_LEVEL_FAIL_SPR)),
-        NewLevel.addListener(recordInt(NewLevel)),
-        SkipLevel.addListener(record(SkipLevel)),
-    };
+    for (const qv::QVEvent<int>* event :
+         {&SHOOT_ITEM_TIME_EVENT, &COMPRESSOR_DOWN_EVENT, &NewLevel}) {
+        _events->listen(*event);
+    }
+    for (const qv::QVEvent<>* event : {&FINISH_SHOOTING_EVENT, &LEVEL_CLEAR_EVENT,
+                                       &LEVEL_FAIL_EVENT, &SHOW_LEVEL_FAIL_SPR, &SkipLevel}) {
+        _events->listen(*event);
+    }
 }
 
 void LevelGameFixture::TearDown() {
     if (!_runner) {
         return;
     }
-    for (engine::EventListenerCustom* listener : _listeners) {
-        engine::Director::getInstance().getEventDispatcher()->removeEventListener(listener);
-    }
-    _listeners.clear();
+    _events.reset();
     engine::Director::getInstance().reset();
     _context = nullptr;
     engine::AutoreleasePool::current().drain();
@@ -144,24 +129,11 @@ void LevelGameFixture::shoot(float theta) {
 }
 
 std::string LevelGameFixture::takeEvents() {
-    std::ostringstream text;
-    for (size_t i = 0; i < _events.size(); ++i) {
-        text << (i ? " " : "") << _events[i];
-    }
-    _events.clear();
-    return text.str();
+    return _events->take();
 }
 
 int LevelGameFixture::played(const std::string& file) const {
-    int count = 0;
-    for (const auto& record :
-         _runner->audio().recordsOf(platform_headless::AudioRecorder::Call::PlayEffect)) {
-        if (record.path.size() >= file.size() &&
-            record.path.compare(record.path.size() - file.size(), file.size(), file) == 0) {
-            ++count;
-        }
-    }
-    return count;
+    return _runner->audio().effectsPlayed(file);
 }
 
 void LevelGameFixture::layBoard(const std::vector<std::vector<int>>& eggs) {

@@ -9,16 +9,13 @@
 #include "engine/base/RefPtr.h"
 #include "engine/math/Vec2.h"
 #include "plugins/testing/RecordingPlugins.h"
+#include "testing/GameEventLog.h"
 #include "testing/GameRunner.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace engine {
-class EventListenerCustom;
-}
 
 namespace qv {
 class QVDialog;
@@ -87,8 +84,7 @@ protected:
 private:
     std::unique_ptr<pellora::testing::GameRunner> _runner;
     engine::RefPtr<pellora::Context> _context;
-    std::vector<engine::EventListenerCustom*> _listeners;
-    std::vector<std::string> _events;
+    std::unique_ptr<pellora::testing::GameEventLog> _events;
     engine::Vec2 _lastAim;
     std::vector<std::pair<std::string, std::string>> _layouts;
 };

@@ -59,12 +59,7 @@ protected:
     // Click sounds played so far (a queued sound plays on a later frame).
     size_t clicks() {
         runner.step();
-        size_t count = 0;
-        for (const auto& record :
-             runner.audio().recordsOf(platform_headless::AudioRecorder::Call::PlayEffect)) {
-            count += record.path.find("click.mp3") != std::string::npos;
-        }
-        return count;
+        return static_cast<size_t>(runner.audio().effectsPlayed("click.mp3"));
     }
 
     engine::RefPtr<pellora::Context> context;
