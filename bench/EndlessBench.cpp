@@ -3,17 +3,11 @@
 // whole step: input, the action manager, the Endless step (drift, the new row, the game-over
 // test, the up button's poll), the scene's step, a board tick and the draw list.
 #include "Classes/gameplay/MainGameEndless.h"
-#include "Classes/services/Audio.h"
-#include "Classes/shell/Context.h"
-#include "Classes/shell/PluginUtils.h"
-#include "engine/base/RefPtr.h"
+#include "bench/SilentGame.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
-#include "plugins/testing/RecordingPlugins.h"
-#include "testing/GameRunner.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 
 namespace {
 
@@ -31,15 +25,8 @@ EndlessDrift tenMinutesOfDrift() {
 }
 
 void BM_EndlessFrameAtTenMinutes(benchmark::State& state) {
-    platform_headless::HeadlessOptions options;
-    options.resourceRoot = PELLORA_RESOURCE_ROOT;
-    // The draw list is built every frame all the same; only the test copy is left out.
-    options.captureDrawList = false;
-    pellora::testing::GameRunner runner(options);
-    plugins::RecordingPlugins fakes;
-    pellora::PluginUtils::install(fakes.set());
-    engine::RefPtr<pellora::Context> context(pellora::Context::create());
-    pellora::Audio::getInstance()->setSoundEnable(false);
+    pellora_bench::SilentGame silent;
+    pellora::testing::GameRunner& runner = silent.runner();
     engine::Director::getInstance().runWithScene(pellora::MainGame::Endless::scene());
     runner.step();
     auto* game = dynamic_cast<pellora::MainGame::Endless*>(pellora::MainGame::getInstance());
@@ -68,10 +55,7 @@ void BM_EndlessFrameAtTenMinutes(benchmark::State& state) {
         EndlessDrift drift = late;
         drift.scrollOffset = rowIn;
         game->setDrift(drift);
-        const auto start = std::chrono::steady_clock::now();
-        runner.step();
-        const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        state.SetIterationTime(silent.timedStep());
     }
     if (game->getLastRowIndex() != 17 || game->getInputLocked()) {
         state.SkipWithError("the board did not stay at 16 rows with a row entering");

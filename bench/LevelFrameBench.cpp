@@ -5,32 +5,19 @@
 // the draw list. No backend draws it.
 #include "Classes/board/EggSprite.h"
 #include "Classes/gameplay/MainGameLevel.h"
-#include "Classes/services/Audio.h"
-#include "Classes/shell/Context.h"
-#include "Classes/shell/PluginUtils.h"
 #include "Classes/shell/StoredData.h"
-#include "engine/base/RefPtr.h"
+#include "bench/SilentGame.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
-#include "plugins/testing/RecordingPlugins.h"
-#include "testing/GameRunner.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cmath>
 
 namespace {
 
 void BM_LevelFrameWhileAiming(benchmark::State& state) {
-    platform_headless::HeadlessOptions options;
-    options.resourceRoot = PELLORA_RESOURCE_ROOT;
-    // The draw list is built every frame all the same; only the test copy is left out.
-    options.captureDrawList = false;
-    pellora::testing::GameRunner runner(options);
-    plugins::RecordingPlugins fakes;
-    pellora::PluginUtils::install(fakes.set());
-    engine::RefPtr<pellora::Context> context(pellora::Context::create());
-    pellora::Audio::getInstance()->setSoundEnable(false);
+    pellora_bench::SilentGame silent;
+    pellora::testing::GameRunner& runner = silent.runner();
     pellora::data::CurrentLevel.set(1);
     engine::Director::getInstance().runWithScene(pellora::MainGame::Level::scene());
     runner.step(40); // the first egg rests in the launcher
@@ -60,10 +47,7 @@ void BM_LevelFrameWhileAiming(benchmark::State& state) {
             theta += 2 * step;
         }
         runner.touchMoved(pointAt(theta));
-        const auto start = std::chrono::steady_clock::now();
-        runner.step();
-        const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        state.SetIterationTime(silent.timedStep());
     }
     if (game->getArrowDots()->getChildren().empty()) {
         state.SkipWithError("the guide drew no dots");
