@@ -25,11 +25,12 @@ struct GameRun {
     std::string log;
 };
 
-// Runs the game offscreen and silent for three seconds of game time with its per-user folder
-// below data.
-GameRun runGame(const fs::path& data, const std::string& arguments) {
+// Runs the game offscreen and silent for three seconds of game time in the folder work, with its
+// per-user folder below data.
+GameRun runGame(const fs::path& work, const fs::path& data, const std::string& arguments) {
     const std::string command =
-        "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" + data.string() +
+        "cd '" + work.string() +
+        "' && env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" + data.string() +
         "' '" PELLORA_DESKTOP_PROGRAM "' --offscreen --silent --run-time 3 --seed 1 " + arguments +
         " 2>&1";
     GameRun run;
@@ -76,7 +77,8 @@ TEST(StartupSurroundings, EachBadSurroundingIsOneClearLineAndAFallbackOrExitTwo)
         const char* what;
         // Spoils the copied root (and the per-user folder below data).
         std::function<void(const fs::path& root, const fs::path& data)> spoil;
-        // Arguments after the fixed ones; {root} stands for the copied root.
+        // Arguments after the fixed ones; {root} stands for the copied root, {relative} for
+        // the same as seen from the working folder.
         std::string arguments;
         int status;
         // The one line that tells it: the file it names, and a part of what it says.
@@ -151,6 +153,9 @@ TEST(StartupSurroundings, EachBadSurroundingIsOneClearLineAndAFallbackOrExitTwo)
              }
              EXPECT_EQ(aside, "\x01 not a property list");
          }},
+        // The engine reads below the root it is given, so a relative one must be made whole.
+        {"a resource root relative to the working folder", [](const fs::path&, const fs::path&) {},
+         "--resources {relative}", 0, "first frame after", "scene: "},
         {"an absurdly wide window", [](const fs::path&, const fs::path&) {},
          "--resources {root} --frame 16000x300", 2, "--frame 16000x300", "405x720"},
         {"an absurdly small window", [](const fs::path&, const fs::path&) {},
@@ -168,9 +173,13 @@ TEST(StartupSurroundings, EachBadSurroundingIsOneClearLineAndAFallbackOrExitTwo)
         fs::copy(PELLORA_RESOURCE_ROOT, root, fs::copy_options::recursive);
         c.spoil(root, data);
         std::string arguments = c.arguments;
-        arguments.replace(arguments.find("{root}"), 6, "'" + root.string() + "'");
+        if (arguments.find("{root}") != std::string::npos) {
+            arguments.replace(arguments.find("{root}"), 6, "'" + root.string() + "'");
+        } else {
+            arguments.replace(arguments.find("{relative}"), 10, "root");
+        }
 
-        const GameRun run = runGame(data, arguments);
+        const GameRun run = runGame(work, data, arguments);
         EXPECT_EQ(run.status, c.status) << run.log;
         EXPECT_EQ(linesNaming(run.log, c.file), 1u) << run.log;
         EXPECT_NE(run.log.find(c.says), std::string::npos) << run.log;
