@@ -9,6 +9,7 @@
 #include "Classes/services/Audio.h"
 #include "Classes/shell/LayoutHelper.h"
 #include "Classes/shell/StoredData.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/ControlButton.h"
@@ -77,13 +78,7 @@ engine::Scene* MainMenu::scene(bool showInterstitial) {
 }
 
 MainMenu* MainMenu::create() {
-    auto* menu = new MainMenu();
-    if (!menu->init()) {
-        menu->release();
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return engine::autoreleased(new MainMenu(), [](MainMenu& menu) { return menu.init(); });
 }
 
 int MainMenu::captionLevel(int storedLevel) {

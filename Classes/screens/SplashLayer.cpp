@@ -9,6 +9,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
@@ -35,13 +36,8 @@ engine::Scene* SplashLayer::scene() {
 }
 
 SplashLayer* SplashLayer::create() {
-    auto* splash = new SplashLayer();
-    if (!splash->init()) {
-        splash->release();
-        return nullptr;
-    }
-    splash->autorelease();
-    return splash;
+    return engine::autoreleased(new SplashLayer(),
+                                [](SplashLayer& splash) { return splash.init(); });
 }
 
 void SplashLayer::displaySplash() {
