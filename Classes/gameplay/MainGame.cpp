@@ -687,6 +687,22 @@ void MainGame::loadThrower() {
     dinosaur->throwItem(itemContainer);
 }
 
+void MainGame::layNewBoard() {
+    isAiming = false;
+    isShooting = false;
+    isInputLocked = false;
+    movingItem = nullptr;
+    matrixManager->resetLevel();
+    for (engine::Node* holder : {itemContainer, boardItems, arrowDots}) {
+        if (holder) {
+            holder->removeAllChildren();
+        }
+    }
+    currentItem = nullptr;
+    hookEggMatrixtoLevel();
+    loadThrower();
+}
+
 void MainGame::redrawArrow() {
     if (arrow) {
         updateArrow(arrow->getRotation() + 90.0f);

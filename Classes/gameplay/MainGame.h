@@ -216,6 +216,10 @@ protected:
     // A new game's first eggs: the thrower gets one, which becomes the current egg at once and
     // is thrown into the launcher; the thrower gets the next on landing.
     void loadThrower();
+    // The board of a new game, once the mode has set its level grid: the aim, the shot in
+    // flight and the input lock end, the board's nodes, the board model's counts and the current
+    // egg go, the grid's eggs are laid (hookEggMatrixtoLevel) and the thrower is loaded.
+    void layNewBoard();
     // The thrower's landing step: the aiming line takes the new egg's colour.
     void redrawArrow();
     // Plays the effect when the player has sound on.

@@ -7,6 +7,7 @@
 #include "Classes/board/EggSprite.h"
 #include "Classes/gameplay/Dinosaur.h"
 #include "Classes/gameplay/GameEvents.h"
+#include "Classes/gameplay/QuestionVideoResult.h"
 #include "Classes/level/LevelManager.h"
 #include "Classes/screens/EndPopup.h"
 #include "Classes/screens/QuestionPopup.h"
@@ -20,13 +21,11 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Autoreleased.h"
 #include "engine/base/Log.h"
-#include "engine/base/RefPtr.h"
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
-#include <memory>
 #include <string>
 
 namespace pellora {
@@ -90,26 +89,14 @@ void MainGame::Endless::clearAndResize() {
 }
 
 void MainGame::Endless::resetLevel(int) {
-    isAiming = false;
-    isShooting = false;
-    isInputLocked = false;
-    movingItem = nullptr;
     score = 0;
     if (levelLabel) {
         levelLabel->setString("0");
     }
     fixTopPositionBar();
     reset();
-    matrixManager->resetLevel();
-    for (engine::Node* holder : {itemContainer, boardItems, arrowDots}) {
-        if (holder) {
-            holder->removeAllChildren();
-        }
-    }
-    currentItem = nullptr;
     hideUpButton();
-    hookEggMatrixtoLevel();
-    loadThrower();
+    layNewBoard();
 }
 
 void MainGame::Endless::hookEggMatrixtoLevel() {
@@ -372,26 +359,7 @@ void MainGame::Endless::acceptPushUp(CustomDialog* question) {
         question->hide();
         return;
     }
-    // The popup is held until the result comes, and only the first result counts.
-    engine::RefPtr<CustomDialog> held(question);
-    auto answered = std::make_shared<bool>(false);
-    ads->showVideo([held, answered](bool watched) {
-        if (*answered) {
-            return;
-        }
-        *answered = true;
-        if (!held->isRunning()) {
-            // The question went with its scene: there is no field to push up, and closing a
-            // popup off the scene would leave its slide waiting (and holding it) for ever.
-            engine::logWarning("game", "the push-up video ended after its question left the "
-                                       "scene; its result is dropped");
-            return;
-        }
-        if (watched) {
-            held->addHideEndedCallback([] { event::PushUp.dispatch(); }, 0);
-        }
-        held->hide();
-    });
+    ads->showVideo(questionVideoResult(question, event::PushUp, "the push-up video"));
 }
 
 void MainGame::Endless::pushUp() {

@@ -6,6 +6,7 @@
 #include "Classes/gameplay/EarthQuake.h"
 #include "Classes/gameplay/FailureCounts.h"
 #include "Classes/gameplay/GameEvents.h"
+#include "Classes/gameplay/QuestionVideoResult.h"
 #include "Classes/level/LevelManager.h"
 #include "Classes/screens/EndPopup.h"
 #include "Classes/screens/QuestionPopup.h"
@@ -28,7 +29,6 @@
 #include "engine/scene/Sprite.h"
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
 namespace pellora {
@@ -88,26 +88,13 @@ void MainGame::Level::resetLevel(int level) {
     data::CurrentLevel.set(current);
     levelManager->setLevelIndex(current);
 
-    isAiming = false;
-    isShooting = false;
-    isInputLocked = false;
-    movingItem = nullptr;
-
     emptyCellStore();
     if (levelLabel) {
         levelLabel->setString(std::to_string(current));
     }
     fixTopPositionBar();
     levelGrid = levelManager->getCurrentLevel();
-    matrixManager->resetLevel();
-    for (engine::Node* holder : {itemContainer, boardItems, arrowDots}) {
-        if (holder) {
-            holder->removeAllChildren();
-        }
-    }
-    currentItem = nullptr;
-    hookEggMatrixtoLevel();
-    loadThrower();
+    layNewBoard();
     TovPersistence::getInstance()->setBeginLevel(levelManager->getLevelIndex());
 }
 
@@ -264,25 +251,7 @@ void MainGame::Level::onLevelFailShown() {
 }
 
 AdsBase::VideoCallback MainGame::Level::skipVideoResult(CustomDialog* question) {
-    engine::RefPtr<CustomDialog> asked(question);
-    auto answered = std::make_shared<bool>(false);
-    return [asked, answered](bool watched) {
-        if (*answered) {
-            return;
-        }
-        *answered = true;
-        if (!asked->isRunning()) {
-            // The question went with its scene: nothing is left to skip, and closing a popup
-            // off the scene would leave its slide waiting (and holding it) for ever.
-            engine::logWarning("game", "the skip offer's video ended after its question left "
-                                       "the scene; its result is dropped");
-            return;
-        }
-        if (watched) {
-            asked->addHideEndedCallback([] { event::SkipLevel.dispatch(); }, 0);
-        }
-        asked->hide();
-    };
+    return questionVideoResult(question, event::SkipLevel, "the skip offer's video");
 }
 
 void MainGame::Level::offerSkip(EndPopup* failurePopup) {
