@@ -42,9 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             again.background(frame, input.kind == Kind::Background);
         }
     }
-    if (read.file.endFrame >= 0) {
-        again.end(static_cast<uint64_t>(read.file.endFrame));
-    }
+    again.end(static_cast<uint64_t>(read.file.endFrame));
     const RecordReadResult back = readRecordFile(again.text());
     if (!back.ok() || back.file.inputs.size() != read.file.inputs.size() ||
         back.file.endFrame != read.file.endFrame || back.file.header.seed != h.seed ||

@@ -176,6 +176,11 @@ RecordReadResult readRecordFile(const std::string& text) {
         }
         result.file.inputs.push_back(input);
     }
+    // The recorders end every record with the frame the run stopped at.
+    if (result.file.endFrame < 0) {
+        ++number;
+        return fail("the file ends without its \"FRAME end\" line: it is cut short");
+    }
     return result;
 }
 

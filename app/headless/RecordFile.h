@@ -41,7 +41,7 @@ struct RecordedInput {
 struct RecordFile {
     RecordHeader header;
     std::vector<RecordedInput> inputs;
-    long endFrame = -1; // -1: the file has no end line
+    long endFrame = -1; // the frame the recorded run stopped at (its last line)
 };
 
 struct RecordReadResult {
@@ -52,8 +52,8 @@ struct RecordReadResult {
     bool ok() const { return error.empty(); }
 };
 
-// Reads a record file's text. The version and the edition are read, not judged: the player
-// refuses what it cannot replay.
+// Reads a record file's text; one that reads ends with its end line. The version and the edition
+// are read, not judged: the player refuses what it cannot replay.
 RecordReadResult readRecordFile(const std::string& text);
 
 } // namespace pellora::headless

@@ -242,13 +242,21 @@ void ScriptPlayer::traceFrame() {
         *_options.trace << formatTraceLine(_framesRun, state);
     }
     if (_options.expectedTrace) {
-        const auto expected = _options.expectedTrace->frames.find(_framesRun);
-        if (expected != _options.expectedTrace->frames.end() &&
-            expected->second.hash != stateHash(state)) {
-            _differingFrame = _framesRun;
-            _differingState = state;
+        const auto& frames = _options.expectedTrace->frames;
+        const auto expected = frames.find(_framesRun);
+        if (expected == frames.end()) {
+            differ(_framesRun, "(the trace has no frame " + std::to_string(_framesRun) + ")",
+                   state);
+        } else if (expected->second.hash != stateHash(state)) {
+            differ(_framesRun, expected->second.state, state);
         }
     }
+}
+
+void ScriptPlayer::differ(long frame, const std::string& expected, const std::string& actual) {
+    _differingFrame = frame;
+    _expectedState = expected;
+    _differingState = actual;
 }
 
 // At each shot, after its group and its drops have gone into the rules' leaving lists: the
@@ -319,14 +327,20 @@ void ScriptPlayer::autoplay(std::ostream& out) {
 }
 
 void ScriptPlayer::replay(std::ostream& out) {
-    const long end =
-        _options.replay->endFrame >= 0
-            ? _options.replay->endFrame
-            : (_options.replay->inputs.empty() ? _framesRun : _options.replay->inputs.back().frame);
+    const long end = _options.replay->endFrame;
     if (end > _framesRun) {
         step(end - _framesRun);
     }
     feedReplay(); // inputs at the end frame itself, as the recorded run gave them
+    // A replay that ran to its end and stopped for nothing else must have met all of the trace.
+    if (_options.expectedTrace && !_stopped) {
+        const auto& frames = _options.expectedTrace->frames;
+        const auto beyond = frames.upper_bound(_framesRun);
+        if (beyond != frames.end()) {
+            differ(beyond->first, beyond->second.state,
+                   "(the replay ended at frame " + std::to_string(_framesRun) + ")");
+        }
+    }
     checkEnded(out);
 }
 

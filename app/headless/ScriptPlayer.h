@@ -61,7 +61,8 @@ struct PlayerOptions {
     // One trace line per frame (GameStateTrace.h) is written here, when set.
     std::ostream* trace = nullptr;
     // The frames' states to expect (a trace read back); the run stops at the first frame
-    // whose state differs.
+    // whose state differs or that the trace lacks, and a replay that ends before the trace
+    // does differs at the trace's next frame.
     const TraceReadResult* expectedTrace = nullptr;
     // The game's invariants (testing/GameInvariants.h) are checked after every frame; the run
     // stops at the first frame that breaks one.
@@ -110,6 +111,8 @@ public:
     const std::vector<std::string>& invariantFaults() const { return _invariantFaults; }
     long faultFrame() const { return _faultFrame; }
     const std::string& differingState() const { return _differingState; }
+    // The expected trace's state for that frame, or what it lacks.
+    const std::string& expectedState() const { return _expectedState; }
 
 private:
     // Runs frames; false when the frame limit stopped them.
@@ -134,6 +137,7 @@ private:
     // Before a frame: the replay's inputs due at it. After: the trace line and its check.
     void feedReplay();
     void traceFrame();
+    void differ(long frame, const std::string& expected, const std::string& actual);
     void countShot();
 
     PlayerOptions _options;
@@ -154,6 +158,7 @@ private:
     size_t _replayNext = 0;
     long _differingFrame = -1;
     std::string _differingState;
+    std::string _expectedState;
     std::unique_ptr<testing::GameInvariants> _invariants;
     std::vector<std::string> _invariantFaults;
     long _faultFrame = -1;

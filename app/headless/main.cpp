@@ -263,10 +263,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (player.differingFrame() >= 0) {
-        const auto& want = expected.frames.at(player.differingFrame());
         std::cout << "frame " << player.differingFrame() << " differs from " << expectName
-                  << "\nexpected: " << want.state << "\nactual:   " << player.differingState()
-                  << "\n";
+                  << "\nexpected: " << player.expectedState()
+                  << "\nactual:   " << player.differingState() << "\n";
         return 1;
     }
     return 0;

@@ -64,6 +64,9 @@ TEST(RecordFile, BrokenLinesAreRefusedWithTheirNumber) {
         {kHeader + "12 touch began 0 1\n", "line 7: \"12 touch began 0 1\" is no input"},
         {kHeader + "12 key home\n", "line 7: \"12 key home\" is no input"},
         {kHeader + "30 end\n31 key back\n", "line 8: a line after the end line"},
+        // Cut at a line's end: the run's end line is missing.
+        {kHeader, "line 7: the file ends without its \"FRAME end\" line"},
+        {kHeader + "12 key back\n", "line 8: the file ends without its \"FRAME end\" line"},
     };
     for (const auto& c : cases) {
         const auto read = readRecordFile(c.text);
