@@ -9,27 +9,21 @@
 #include "Classes/gameplay/Dinosaur.h"
 #include "Classes/gameplay/GameEvents.h"
 #include "Classes/gameplay/MainGameLevel.h"
-#include "Classes/shell/Context.h"
 #include "Classes/shell/Edition.h"
 #include "Classes/shell/PluginUtils.h"
 #include "Classes/shell/StartupAtlases.h"
 #include "Classes/shell/StoredData.h"
 #include "engine/director/Director.h"
-#include "engine/director/EngineState.h"
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "platform/sdl/SdlApplication.h"
-#include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlScreenshot.h"
 #include "plugins/testing/RecordingPlugins.h"
 #include "qv/QVDialogManager.h"
-#include "testing/GameProcessState.h"
+#include "tests/sdl/OffscreenGame.h"
 #include "tests/sdl/SdlTestSupport.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -43,7 +37,6 @@ using sdl_test::near;
 
 constexpr int kFrameHeight = 720; // 480 design points at 1.5 pixels each
 constexpr float kPixelsPerPoint = 1.5f;
-constexpr double kFrameSeconds = 1.0 / 60.0;
 
 enum class Screen { Aiming, Won, Lost };
 
@@ -64,17 +57,12 @@ std::string caseName(const Case& c) {
 class LevelScreenshotTest : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
-        sdl_test::useDummyDrivers();
-        engine::resetEngineState();
-        pellora::testing::resetGameProcessState();
-        platform_sdl::SdlApplicationOptions options =
-            sdl_test::offscreenOptions(folder, {GetParam().frameWidth, kFrameHeight, "", 0.0});
-        options.resourceRoot = PELLORA_RESOURCE_ROOT;
-        app = std::make_unique<platform_sdl::SdlApplication>(options);
-        ASSERT_TRUE(app->isReady());
+        screen = std::make_unique<sdl_test::OffscreenGame>(
+            folder, sdl_test::OffscreenFrame{GetParam().frameWidth, kFrameHeight, "", 0.0},
+            kPixelsPerPoint);
+        ASSERT_TRUE(screen->isReady());
         pellora::PluginUtils::install(fakes.set());
-        context = pellora::Context::create();
-        ASSERT_TRUE(context);
+        ASSERT_TRUE(screen->createContext());
         pellora::PluginUtils::initialize();
         // The edition's art: both share frame names, so one build shows either.
         engine::SpriteFrameCache::getInstance().removeSpriteFrames();
@@ -85,57 +73,15 @@ protected:
         engine::Scene* scene = pellora::MainGame::Level::scene();
         ASSERT_NE(scene, nullptr);
         engine::Director::getInstance().runWithScene(scene);
-        frames(40); // the first egg lands in the launcher
-    }
-    void TearDown() override {
-        engine::resetEngineState();
-        pellora::testing::resetGameProcessState();
-        context = nullptr;
-        app.reset();
+        screen->frames(40); // the first egg lands in the launcher
     }
 
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            app->runFrame(kFrameSeconds);
-        }
-    }
-    static int pixelX(const Vec2& point) { return static_cast<int>(point.x * kPixelsPerPoint); }
-    static int pixelY(const Vec2& point) {
-        return static_cast<int>(kFrameHeight - point.y * kPixelsPerPoint);
-    }
-    void mouse(Uint32 type, const Vec2& point) {
-        SDL_Event event{};
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.state = SDL_BUTTON_LMASK;
-            event.motion.x = pixelX(point);
-            event.motion.y = pixelY(point);
-        } else {
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = pixelX(point);
-            event.button.y = pixelY(point);
-        }
-        app->handleEvent(event);
-        frames(1);
-    }
     static Vec2 worldOf(const engine::Node* node) {
         return node->getParent()->convertToWorldSpace(node->getPosition());
     }
     static pellora::MainGame* game() { return pellora::MainGame::getInstance(); }
-    // Writes the frame shown, copies it when asked, and reads it back.
-    platform_sdl::SurfacePtr capture() {
-        const std::string file = folder.file(caseName(GetParam()) + ".png");
-        EXPECT_TRUE(platform_sdl::saveScreenshot(app->display().renderer(), file));
-        if (const char* copy = std::getenv("PELLORA_SCREENSHOT_DIR")) {
-            std::filesystem::copy_file(
-                file, std::filesystem::path(copy) / (caseName(GetParam()) + ".png"),
-                std::filesystem::copy_options::overwrite_existing);
-        }
-        return platform_sdl::captureRenderer(app->display().renderer());
-    }
-    static Color4B at(const SDL_Surface& shot, const Vec2& point) {
-        return platform_sdl::surfacePixel(shot, pixelX(point), pixelY(point));
-    }
+    // Writes the frame shown under the case's name, copies it when asked, and reads it back.
+    platform_sdl::SurfacePtr capture() { return screen->picture(caseName(GetParam()) + ".png"); }
     // A point of the popup's panel (u from its left, v from its bottom, 280 × 300 points),
     // centred on the screen and scaled to fit its width.
     static Vec2 onPanel(float u, float v) {
@@ -157,16 +103,15 @@ protected:
     }
     void showPopup() {
         for (int i = 0; i < 600 && !qv::QVDialogManager::getInstance()->getCurrentDialog(); ++i) {
-            frames(1);
+            screen->frames(1);
         }
         ASSERT_NE(qv::QVDialogManager::getInstance()->getCurrentDialog(), nullptr);
-        frames(40); // the slide-in is over after 0.3 s
+        screen->frames(40); // the slide-in is over after 0.3 s
     }
 
     sdl_test::ScratchFolder folder;
     plugins::RecordingPlugins fakes;
-    std::unique_ptr<platform_sdl::SdlApplication> app;
-    engine::RefPtr<pellora::Context> context;
+    std::unique_ptr<sdl_test::OffscreenGame> screen;
 };
 
 TEST_P(LevelScreenshotTest, ShowsTheScreenWithItsArt) {
@@ -184,26 +129,27 @@ TEST_P(LevelScreenshotTest, ShowsTheScreenWithItsArt) {
             // The arrow and the dots take the kind colours of the edition built.
             GTEST_SKIP() << "aiming is shown in the edition of the build";
         }
-        platform_sdl::SurfacePtr before = platform_sdl::captureRenderer(app->display().renderer());
+        platform_sdl::SurfacePtr before = screen->shown();
         const Vec2 aim = egg + Vec2(-std::cos(1.2f), std::sin(1.2f)) * 100.0f;
-        mouse(SDL_MOUSEBUTTONDOWN, aim);
-        mouse(SDL_MOUSEMOTION, aim + Vec2(0, 1));
-        frames(20);
+        screen->mouse(SDL_MOUSEBUTTONDOWN, aim);
+        screen->mouse(SDL_MOUSEMOTION, aim + Vec2(0, 1));
+        screen->frames(20);
         ASSERT_TRUE(g->getAiming());
         ASSERT_FALSE(g->getArrowDots()->getChildren().empty());
         platform_sdl::SurfacePtr shot = capture();
         ASSERT_TRUE(shot && before);
         // The current egg in the launcher, drawn with its kind's picture.
         const std::string picture = "item_" + std::to_string(current->getEggType() + 1) + ".png";
-        EXPECT_TRUE(near(at(*shot, egg + Vec2(0, -6)), atlasTexel(picture, 0.5f, 0.3f), 10));
+        EXPECT_TRUE(
+            near(screen->at(*shot, egg + Vec2(0, -6)), atlasTexel(picture, 0.5f, 0.3f), 10));
         // The guide: a dot where the frame showed the board before.
         const Vec2 dot = worldOf(g->getArrowDots()->getChildren()[2]);
-        EXPECT_FALSE(near(at(*shot, dot), at(*before, dot), 8)) << "no dot drawn";
+        EXPECT_FALSE(near(screen->at(*shot, dot), screen->at(*before, dot), 8)) << "no dot drawn";
         // The pause button in the menu button's place at the top right, at 0.8 scale.
         engine::Node* pause = g->getChildByName("buttons")->getChildByName("btnPause");
         const Vec2 button = worldOf(pause);
         EXPECT_GT(button.x, visible.width - 40.0f);
-        EXPECT_TRUE(near(at(*shot, button + Vec2(0, 14 * 0.8f)),
+        EXPECT_TRUE(near(screen->at(*shot, button + Vec2(0, 14 * 0.8f)),
                          atlasTexel("btn_pause.png", 0.5f, 0.8f), 12));
         return;
     }
@@ -219,9 +165,9 @@ TEST_P(LevelScreenshotTest, ShowsTheScreenWithItsArt) {
     ASSERT_TRUE(shot);
     const char* panel = c.screen == Screen::Won ? "panel_won.png" : "panel_lost.png";
     // The panel's cream card beside its title, and the Retry button's body.
-    EXPECT_TRUE(near(at(*shot, onPanel(0.12f, 0.5f)), atlasTexel(panel, 0.12f, 0.5f), 8));
+    EXPECT_TRUE(near(screen->at(*shot, onPanel(0.12f, 0.5f)), atlasTexel(panel, 0.12f, 0.5f), 8));
     const float retryU = c.screen == Screen::Won ? 70.0f / 280 : 140.0f / 280;
-    EXPECT_TRUE(near(at(*shot, onPanel(retryU, 50.0f / 300)),
+    EXPECT_TRUE(near(screen->at(*shot, onPanel(retryU, 50.0f / 300)),
                      atlasTexel("btn_retry.png", 0.5f, 0.62f), 12));
     // The whole panel fits the screen.
     EXPECT_GE(onPanel(0, 0).x, 0.0f);

@@ -4,16 +4,12 @@
 // With PELLORA_SCREENSHOT_COPY naming a file, the PNG is also copied there for a look.
 #include "Classes/screens/QuestionPopup.h"
 #include "Classes/services/AnalyticHandler.h"
-#include "Classes/shell/Context.h"
 #include "engine/director/Director.h"
-#include "engine/director/EngineState.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "platform/sdl/SdlApplication.h"
-#include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlScreenshot.h"
 #include "plugins/local/LocalAnalytics.h"
-#include "testing/GameProcessState.h"
+#include "tests/sdl/OffscreenGame.h"
 #include "tests/sdl/SdlTestSupport.h"
 
 #include <SDL_image.h>
@@ -34,7 +30,6 @@ using engine::Vec2;
 
 constexpr int kFrameWidth = 480, kFrameHeight = 720; // the 320 × 480 design at 1.5
 constexpr float kPixelsPerPoint = 1.5f;
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kScreenshotSeconds = 0.6; // the slide-in is over at 0.3 s
 
 // The popup is centred on the 320 × 480 screen; its 270 × 190 panel fills its bounds.
@@ -43,52 +38,20 @@ const Vec2 kPopupOrigin(160 - 135, 240 - 95);
 class QuestionPopupScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        sdl_test::useDummyDrivers();
-        engine::resetEngineState();
-        pellora::testing::resetGameProcessState();
-        platform_sdl::SdlApplicationOptions options = sdl_test::offscreenOptions(
-            folder, {kFrameWidth, kFrameHeight, screenshot, kScreenshotSeconds});
-        options.resourceRoot = PELLORA_RESOURCE_ROOT;
-        app = std::make_unique<platform_sdl::SdlApplication>(options);
-        ASSERT_TRUE(app->isReady());
+        screen = std::make_unique<sdl_test::OffscreenGame>(
+            folder,
+            sdl_test::OffscreenFrame{kFrameWidth, kFrameHeight, screenshot, kScreenshotSeconds},
+            kPixelsPerPoint);
+        ASSERT_TRUE(screen->isReady());
         // Launch as the game does: search paths and atlases for this frame, audio, loaders,
         // and the desktop's analytics.
-        context = pellora::Context::create();
-        ASSERT_TRUE(context);
+        ASSERT_TRUE(screen->createContext());
         pellora::AnalyticHandler::setPlugin(std::make_shared<plugins::LocalAnalytics>());
-    }
-    void TearDown() override {
-        engine::resetEngineState();
-        pellora::testing::resetGameProcessState();
-        context = nullptr;
-        app.reset();
-    }
-
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            app->runFrame(kFrameSeconds);
-        }
-    }
-    static int pixelX(const Vec2& point) { return static_cast<int>(point.x * kPixelsPerPoint); }
-    static int pixelY(const Vec2& point) {
-        return static_cast<int>(kFrameHeight - point.y * kPixelsPerPoint);
-    }
-    void click(const Vec2& point) {
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = pixelX(point);
-            event.button.y = pixelY(point);
-            app->handleEvent(event);
-            frames(1);
-        }
     }
 
     sdl_test::ScratchFolder folder;
     std::string screenshot = folder.file("question-popup.png");
-    std::unique_ptr<platform_sdl::SdlApplication> app;
-    engine::RefPtr<pellora::Context> context;
+    std::unique_ptr<sdl_test::OffscreenGame> screen;
 };
 
 // A colour under the black background at opacity 200 of 255.
@@ -105,15 +68,15 @@ TEST_F(QuestionPopupScreenshotTest, OpensOverTheGameScreenWithItsArtAndAnswersAC
     background->setAnchorPoint(Vec2(0, 0));
     scene->addChild(background);
     engine::Director::getInstance().runWithScene(scene);
-    frames(1);
+    screen->frames(1);
     // Outside the panel, away from its buttons: above it, and at the lower left.
     const Vec2 spots[] = {{160, 420}, {30, 60}};
     Color4B before[2];
     {
-        platform_sdl::SurfacePtr shown = platform_sdl::captureRenderer(app->display().renderer());
+        platform_sdl::SurfacePtr shown = screen->shown();
         ASSERT_TRUE(shown);
         for (int i = 0; i < 2; ++i) {
-            before[i] = platform_sdl::surfacePixel(*shown, pixelX(spots[i]), pixelY(spots[i]));
+            before[i] = screen->at(*shown, spots[i]);
         }
     }
 
@@ -127,10 +90,10 @@ TEST_F(QuestionPopupScreenshotTest, OpensOverTheGameScreenWithItsArtAndAnswersAC
     });
     popup->addAction(pellora::QuestionPopup::Result::No, [&](pellora::CustomDialog*) { ++no; });
     popup->show(0);
-    while (!app->screenshotTaken() && app->gameTime() < 2.0) {
-        frames(1);
+    while (!screen->app().screenshotTaken() && screen->app().gameTime() < 2.0) {
+        screen->frames(1);
     }
-    ASSERT_TRUE(app->screenshotTaken());
+    ASSERT_TRUE(screen->app().screenshotTaken());
     ASSERT_TRUE(std::filesystem::exists(screenshot));
     if (const char* copy = std::getenv("PELLORA_SCREENSHOT_COPY")) {
         std::filesystem::copy_file(screenshot, copy,
@@ -140,9 +103,7 @@ TEST_F(QuestionPopupScreenshotTest, OpensOverTheGameScreenWithItsArtAndAnswersAC
     platform_sdl::SurfacePtr loaded(IMG_Load(screenshot.c_str()));
     ASSERT_TRUE(loaded) << IMG_GetError();
     platform_sdl::SurfacePtr png(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    const auto shown = [&](const Vec2& point) {
-        return platform_sdl::surfacePixel(*png, pixelX(point), pixelY(point));
-    };
+    const auto shown = [&](const Vec2& point) { return screen->at(*png, point); };
     for (int i = 0; i < 2; ++i) {
         EXPECT_TRUE(near(shown(spots[i]), dimmed(before[i]), 3)) << "the screen beneath is dimmed";
     }
@@ -153,18 +114,17 @@ TEST_F(QuestionPopupScreenshotTest, OpensOverTheGameScreenWithItsArtAndAnswersAC
     EXPECT_TRUE(near(shown(kPopupOrigin + Vec2(189, 1)), atlasTexel("btn_no.png", 0.5f, 0.24f), 6));
 
     // No keeps it open; Yes hides it, and the game screen comes back undimmed.
-    click(kPopupOrigin + Vec2(189, 14));
+    screen->click(kPopupOrigin + Vec2(189, 14));
     EXPECT_EQ(no, 1);
     EXPECT_FALSE(popup->isHiding());
-    click(kPopupOrigin + Vec2(81, 14));
+    screen->click(kPopupOrigin + Vec2(81, 14));
     EXPECT_EQ(yes, 1);
     EXPECT_TRUE(popup->isHiding());
-    frames(30);
+    screen->frames(30);
     EXPECT_EQ(popup->getParent(), nullptr);
-    platform_sdl::SurfacePtr after = platform_sdl::captureRenderer(app->display().renderer());
+    platform_sdl::SurfacePtr after = screen->shown();
     ASSERT_TRUE(after);
-    EXPECT_TRUE(
-        near(platform_sdl::surfacePixel(*after, pixelX(spots[0]), pixelY(spots[0])), before[0], 3));
+    EXPECT_TRUE(near(screen->at(*after, spots[0]), before[0], 3));
 
     // The desktop's analytics wrote the screen view into the writable folder.
     std::ifstream log(folder.file("analytics.jsonl"));

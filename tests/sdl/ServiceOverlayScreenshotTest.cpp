@@ -15,29 +15,21 @@
 #include "Classes/screens/SettingPopup.h"
 #include "Classes/services/PlayServiceHandler.h"
 #include "Classes/services/ReviewUtils.h"
-#include "Classes/shell/Context.h"
 #include "Classes/shell/Edition.h"
 #include "Classes/shell/GameConfig.h"
 #include "Classes/shell/PluginUtils.h"
 #include "Classes/shell/StoredData.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
-#include "engine/files/FileUtils.h"
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "platform/headless/HeadlessRunner.h"
-#include "platform/sdl/SdlApplication.h"
-#include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlScreenshot.h"
 #include "plugins/local/LocalPlugins.h"
 #include "plugins/local/OverlayModal.h"
-#include "testing/GameProcessState.h"
+#include "tests/sdl/OffscreenGame.h"
 #include "tests/sdl/SdlTestSupport.h"
 
 #include <SDL.h>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -51,7 +43,6 @@ using sdl_test::near;
 
 constexpr int kFrameWidth = 480, kFrameHeight = 720; // the 320 × 480 design at 1.5
 constexpr float kPixelsPerPoint = 1.5f;
-constexpr double kFrameSeconds = 1.0 / 60.0;
 
 // The simulations' colours (plugins/local/OverlayStyle.h).
 const Color4B kBanner(250, 206, 70, 255);
@@ -110,26 +101,10 @@ Vec2 questionYes() {
 class ServiceOverlayScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        sdl_test::useDummyDrivers();
-        engine::Director::getInstance().reset();
-        pellora::testing::resetGameProcessState();
-        engine::FileUtils::getInstance().reset();
-        platform_sdl::SdlApplicationOptions options =
-            sdl_test::offscreenOptions(folder, {kFrameWidth, kFrameHeight, "", 0.0});
-        options.resourceRoot = PELLORA_RESOURCE_ROOT;
-        app = std::make_unique<platform_sdl::SdlApplication>(options);
-        ASSERT_TRUE(app->isReady());
-        context = pellora::Context::create();
-        ASSERT_TRUE(context);
-    }
-    void TearDown() override {
-        engine::Director::getInstance().reset();
-        pellora::testing::resetGameProcessState();
-        context = nullptr;
-        app.reset();
-        engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-        engine::FileUtils::getInstance().reset();
-        engine::AutoreleasePool::current().drain();
+        screen = std::make_unique<sdl_test::OffscreenGame>(
+            folder, sdl_test::OffscreenFrame{kFrameWidth, kFrameHeight, "", 0.0}, kPixelsPerPoint);
+        ASSERT_TRUE(screen->isReady());
+        ASSERT_TRUE(screen->createContext());
     }
 
     // The desktop's services with the given switches over the configuration file's.
@@ -145,37 +120,17 @@ protected:
     void startLevelGame() {
         pellora::data::CurrentLevel.set(3);
         engine::Director::getInstance().runWithScene(pellora::MainGame::Level::scene());
-        frames(1);
+        screen->frames(1);
         ASSERT_NE(pellora::MainGame::getInstance(), nullptr);
     }
 
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            app->runFrame(kFrameSeconds);
-        }
-    }
     // Frames until the condition holds, at most limit.
     template <typename Condition>
     bool framesUntil(Condition condition, int limit = 600) {
         for (int i = 0; i < limit && !condition(); ++i) {
-            frames(1);
+            screen->frames(1);
         }
         return condition();
-    }
-    static int pixelX(const Vec2& point) { return static_cast<int>(point.x * kPixelsPerPoint); }
-    static int pixelY(const Vec2& point) {
-        return static_cast<int>(kFrameHeight - point.y * kPixelsPerPoint);
-    }
-    void click(const Vec2& point) {
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = pixelX(point);
-            event.button.y = pixelY(point);
-            app->handleEvent(event);
-            frames(1);
-        }
     }
     // The middle of a node of the overlay, found by name.
     Vec2 centreOf(const std::string& name) {
@@ -206,19 +161,6 @@ protected:
         return platform_headless::HeadlessRunner::findNode(
                    *engine::Director::getInstance().getOverlay(), name) != nullptr;
     }
-    // Takes the frame shown now as a picture (kept under the name when asked) and returns it.
-    platform_sdl::SurfacePtr picture(const std::string& name) {
-        const std::string path = folder.file(name);
-        EXPECT_TRUE(platform_sdl::saveScreenshot(app->display().renderer(), path));
-        if (const char* dir = std::getenv("PELLORA_SCREENSHOT_DIR")) {
-            std::filesystem::copy_file(path, std::filesystem::path(dir) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        return platform_sdl::captureRenderer(app->display().renderer());
-    }
-    static Color4B at(const platform_sdl::SurfacePtr& shown, const Vec2& point) {
-        return platform_sdl::surfacePixel(*shown, pixelX(point), pixelY(point));
-    }
     // Takes every egg off the board, as the last shot of a won level does.
     static void clearBoard() {
         pellora::MainGame* game = pellora::MainGame::getInstance();
@@ -236,8 +178,7 @@ protected:
     void skipOfferVideo(bool watched);
 
     sdl_test::ScratchFolder folder;
-    std::unique_ptr<platform_sdl::SdlApplication> app;
-    engine::RefPtr<pellora::Context> context;
+    std::unique_ptr<sdl_test::OffscreenGame> screen;
 };
 
 TEST_F(ServiceOverlayScreenshotTest, TheBannerComesInAGameAndTheInterstitialAfterAWin) {
@@ -245,21 +186,21 @@ TEST_F(ServiceOverlayScreenshotTest, TheBannerComesInAGameAndTheInterstitialAfte
     startLevelGame();
     ASSERT_TRUE(framesUntil([&] { return onOverlay("banner"); }, 200))
         << "the game shows its banner 2 s after it starts";
-    const platform_sdl::SurfacePtr banner = picture("service-banner.png");
-    EXPECT_TRUE(near(at(banner, {8, 4}), kBanner, 3)) << "the strip along the bottom";
-    EXPECT_TRUE(near(at(banner, {312, 36}), kBanner, 3));
-    EXPECT_FALSE(near(at(banner, {8, 44}), kBanner, 30)) << "and no higher than 40 points";
+    const platform_sdl::SurfacePtr banner = screen->picture("service-banner.png");
+    EXPECT_TRUE(near(screen->at(*banner, {8, 4}), kBanner, 3)) << "the strip along the bottom";
+    EXPECT_TRUE(near(screen->at(*banner, {312, 36}), kBanner, 3));
+    EXPECT_FALSE(near(screen->at(*banner, {8, 44}), kBanner, 30)) << "and no higher than 40 points";
 
     clearBoard();
     pellora::event::LEVEL_CLEAR_EVENT.dispatch();
     ASSERT_TRUE(framesUntil([&] { return onOverlay("Interstitial ad"); }, 300))
         << "the win's popup, then the interstitial";
     EXPECT_FALSE(onOverlay("banner")) << "the banner is hidden for it";
-    frames(2);
-    const platform_sdl::SurfacePtr interstitial = picture("service-interstitial.png");
-    EXPECT_TRUE(near(at(interstitial, {40, 100}), kAdBackground, 3)) << "the whole screen";
-    EXPECT_TRUE(near(at(interstitial, centreOf("Close") + Vec2(-30, -10)), kButton, 3));
-    click(centreOf("Close"));
+    screen->frames(2);
+    const platform_sdl::SurfacePtr interstitial = screen->picture("service-interstitial.png");
+    EXPECT_TRUE(near(screen->at(*interstitial, {40, 100}), kAdBackground, 3)) << "the whole screen";
+    EXPECT_TRUE(near(screen->at(*interstitial, centreOf("Close") + Vec2(-30, -10)), kButton, 3));
+    screen->click(centreOf("Close"));
     EXPECT_FALSE(onOverlay("Interstitial ad"));
     EXPECT_EQ(pellora::data::CurrentLevel.get(), 4);
 }
@@ -274,19 +215,19 @@ void ServiceOverlayScreenshotTest::skipOfferVideo(bool watched) {
     pellora::FailureCounts::increase(3);
     pellora::FailureCounts::increase(3);
     pellora::event::SHOW_LEVEL_FAIL_SPR.dispatch();
-    frames(90); // the fail popup, then the question slide in
-    click(questionYes());
+    screen->frames(90); // the fail popup, then the question slide in
+    screen->click(questionYes());
     ASSERT_TRUE(framesUntil([&] { return onOverlay("Rewarded video"); }, 60));
-    frames(watched ? 150 : 30);
+    screen->frames(watched ? 150 : 30);
     if (watched) {
-        const platform_sdl::SurfacePtr video = picture("service-video.png");
-        EXPECT_TRUE(near(at(video, {40, 100}), kAdBackground, 3)) << "the whole screen";
-        frames(160); // the countdown of 5 s runs out
-        picture("service-video-earned.png");
+        const platform_sdl::SurfacePtr video = screen->picture("service-video.png");
+        EXPECT_TRUE(near(screen->at(*video, {40, 100}), kAdBackground, 3)) << "the whole screen";
+        screen->frames(160); // the countdown of 5 s runs out
+        screen->picture("service-video-earned.png");
     }
-    click(centreOf("Close"));
+    screen->click(centreOf("Close"));
     EXPECT_FALSE(onOverlay("Rewarded video"));
-    frames(60);
+    screen->frames(60);
     EXPECT_EQ(pellora::data::CurrentLevel.get(), watched ? 4 : 3)
         << "the level is skipped only for a watched video";
 }
@@ -302,34 +243,34 @@ TEST_F(ServiceOverlayScreenshotTest, TheSkipOfferVideoClosedEarlySkipsNothing) {
 TEST_F(ServiceOverlayScreenshotTest, ThePausePopupSignsInShowsTheBoardAndShares) {
     startServices();
     startLevelGame();
-    click(buttonCentre("btnPause"));
-    frames(40); // the settings popup slides in
+    screen->click(buttonCentre("btnPause"));
+    screen->frames(40); // the settings popup slides in
 
     // Signed out, the leaderboard button starts the sign-in only.
-    click(settingButton(kLeaderboardButton));
+    screen->click(settingButton(kLeaderboardButton));
     ASSERT_TRUE(onOverlay("Pellora Games"));
-    frames(2);
-    const platform_sdl::SurfacePtr signIn = picture("service-sign-in.png");
-    EXPECT_TRUE(near(at(signIn, centreOf("Sign in") + Vec2(-100, 0)), kButton, 3));
-    click(centreOf("Sign in"));
+    screen->frames(2);
+    const platform_sdl::SurfacePtr signIn = screen->picture("service-sign-in.png");
+    EXPECT_TRUE(near(screen->at(*signIn, centreOf("Sign in") + Vec2(-100, 0)), kButton, 3));
+    screen->click(centreOf("Sign in"));
     EXPECT_TRUE(pellora::PlayServiceHandler::getInstance()->isLogin());
 
     // Signed in, it submits the level and shows the board.
-    click(settingButton(kLeaderboardButton));
+    screen->click(settingButton(kLeaderboardButton));
     ASSERT_TRUE(onOverlay("Leaderboard: Level"));
-    frames(2);
-    const platform_sdl::SurfacePtr board = picture("service-leaderboard.png");
-    EXPECT_TRUE(near(at(board, centreOf("Close") + Vec2(-110, 30)), kPanel, 3));
-    click(centreOf("Close"));
+    screen->frames(2);
+    const platform_sdl::SurfacePtr board = screen->picture("service-leaderboard.png");
+    EXPECT_TRUE(near(screen->at(*board, centreOf("Close") + Vec2(-110, 30)), kPanel, 3));
+    screen->click(centreOf("Close"));
     EXPECT_FALSE(onOverlay("Leaderboard: Level"));
 
-    click(settingButton(kShareButton));
+    screen->click(settingButton(kShareButton));
     ASSERT_TRUE(onOverlay("toast"));
-    frames(2);
-    const platform_sdl::SurfacePtr toast = picture("service-share-toast.png");
-    const Color4B dark = at(toast, centreOf("toast") + Vec2(-140, 0));
+    screen->frames(2);
+    const platform_sdl::SurfacePtr toast = screen->picture("service-share-toast.png");
+    const Color4B dark = screen->at(*toast, centreOf("toast") + Vec2(-140, 0));
     EXPECT_LT(dark.r + dark.g + dark.b, 3 * 60) << "the toast's dark box";
-    frames(160);
+    screen->frames(160);
     EXPECT_FALSE(onOverlay("toast")) << "gone after 2.5 s";
 }
 
@@ -342,12 +283,12 @@ TEST_F(ServiceOverlayScreenshotTest, TheTenthWinAsksForAReview) {
     ASSERT_TRUE(framesUntil([&] { return onOverlay("Enjoying Pellora?"); }, 300))
         << "the win's popup, then the review prompt in place of an interstitial";
     EXPECT_FALSE(onOverlay("Interstitial ad"));
-    frames(2);
-    const platform_sdl::SurfacePtr review = picture("service-review.png");
-    EXPECT_TRUE(near(at(review, centreOf("Rate now") + Vec2(-100, 0)), kButton, 3));
-    click(centreOf("No thanks"));
+    screen->frames(2);
+    const platform_sdl::SurfacePtr review = screen->picture("service-review.png");
+    EXPECT_TRUE(near(screen->at(*review, centreOf("Rate now") + Vec2(-100, 0)), kButton, 3));
+    screen->click(centreOf("No thanks"));
     EXPECT_FALSE(onOverlay("Enjoying Pellora?"));
-    frames(2);
+    screen->frames(2);
     EXPECT_EQ(pellora::ReviewUtils::storedState(), pellora::ReviewUtils::ReviewState::Declined);
 }
 
