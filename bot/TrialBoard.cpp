@@ -109,7 +109,10 @@ Outcome TrialBoard::attach(const Flight& flight, int kind) {
     outcome.lowestRow = rules->getMaxRow();
     if (outcome.cleared == 0 && !outcome.noFreeCell) {
         const Cell& at = flight.placed;
-        const CellOffset* order = neighbourOrder(at.row % 2);
+        // Endless mode staggers rows by row + last row index, as its rules do.
+        const int parityOffset =
+            _scene->mode() == testing::BoardMode::Endless ? _scene->getLastRowIndex() : 0;
+        const CellOffset* order = neighbourOrder((at.row + parityOffset) % 2);
         for (int i = 0; i + 1 < kNeighbourCount; ++i) {
             EggSprite* next = _scene->getEggAt(at.column + order[i].column, at.row + order[i].row);
             outcome.sameKindNeighbours += next && next->getEggType() == kind;
