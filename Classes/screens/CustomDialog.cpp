@@ -1,10 +1,10 @@
 #include "Classes/screens/CustomDialog.h"
 
+#include "Classes/screens/TapOutside.h"
 #include "Classes/services/Audio.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
-#include "engine/events/Touch.h"
 
 namespace pellora {
 
@@ -61,12 +61,8 @@ void CustomDialog::onExit() {
 }
 
 bool CustomDialog::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
-    if (!isHideTouchOut() || !getParent()) {
-        return false;
-    }
     // Inside the popup the touch is left to its own buttons.
-    const engine::Vec2 point = getParent()->convertToNodeSpace(touch->getLocation());
-    if (getBoundingBox().containsPoint(point)) {
+    if (!isHideTouchOut() || !isTapOutside(*this, *touch)) {
         return false;
     }
     hide();

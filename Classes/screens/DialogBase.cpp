@@ -1,10 +1,10 @@
 #include "Classes/screens/DialogBase.h"
 
+#include "Classes/screens/TapOutside.h"
 #include "engine/base/Autoreleased.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
-#include "engine/events/Touch.h"
 
 namespace pellora {
 
@@ -64,11 +64,7 @@ void DialogBase::onExit() {
 }
 
 bool DialogBase::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
-    if (_closing || !getParent()) {
-        return false;
-    }
-    const engine::Vec2 point = getParent()->convertToNodeSpace(touch->getLocation());
-    if (getBoundingBox().containsPoint(point)) {
+    if (_closing || !isTapOutside(*this, *touch)) {
         return false;
     }
     hide();
