@@ -55,6 +55,16 @@ protected:
         runner().step(13);
         ASSERT_TRUE(stepUntil([this] { return readyToShoot(); }));
     }
+    // Level 9 with a video ready, lost three times: the third failure popup offers the skip.
+    void loseThreeTimes() {
+        start(9);
+        fakes->videoAds->setStatus("video", plugins::VideoAds::kStatusReady);
+        for (int loss = 1; loss <= 2; ++loss) {
+            lose();
+            retry();
+        }
+        lose();
+    }
     pellora::QuestionPopup* question() {
         return dynamic_cast<pellora::QuestionPopup*>(topDialog());
     }
@@ -123,13 +133,7 @@ TEST_F(ResultServicesTest, TheThirdLossOffersTheSkipAndAWatchedVideoStartsTheNex
 }
 
 TEST_F(ResultServicesTest, AYesWithoutAVideoReadyClosesTheQuestion) {
-    start(9);
-    fakes->videoAds->setStatus("video", plugins::VideoAds::kStatusReady);
-    for (int loss = 1; loss <= 2; ++loss) {
-        lose();
-        retry();
-    }
-    lose();
+    ASSERT_NO_FATAL_FAILURE(loseThreeTimes());
     ASSERT_NE(question(), nullptr);
     fakes->videoAds->setStatus("video", 0); // gone before the player answers
     runner().tapNode(*question()->getYesButton());
@@ -155,13 +159,7 @@ TEST_F(ResultServicesTest, TheVideoResultActsOnceAndHoldsTheQuestion) {
 }
 
 TEST_F(ResultServicesTest, AVideoEndingAfterTheSceneChangedTouchesNothingAndLetsTheQuestionGo) {
-    start(9);
-    fakes->videoAds->setStatus("video", plugins::VideoAds::kStatusReady);
-    for (int loss = 1; loss <= 2; ++loss) {
-        lose();
-        retry();
-    }
-    lose();
+    ASSERT_NO_FATAL_FAILURE(loseThreeTimes());
     ASSERT_NE(question(), nullptr);
     engine::RefPtr<pellora::QuestionPopup> asked = question();
     runner().tapNode(*asked->getYesButton());
