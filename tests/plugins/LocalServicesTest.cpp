@@ -12,9 +12,9 @@
 #include "plugins/local/OverlayModal.h"
 #include "qv/QVInfoHelper.h"
 #include "tests/plugins/LocalSession.h"
+#include "tests/services/ConfiguredSecrets.h"
 #include "tests/services/LogCapture.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -240,26 +240,10 @@ TEST(ConfiguredValuesTest, StartUpAndEveryServiceLeaveNoneInTheLogOrTheAnalytics
     pellora::AnalyticHandler::getInstance()->logEvent("Setting", "Rate", "", 1);
     s.runner.step(200);
 
-    std::vector<std::string> secrets;
-    for (const int edition : {0, 1}) {
-        secrets.push_back(config.credentials(edition)->appToken);
-        secrets.push_back(config.credentials(edition)->appKey);
-        secrets.push_back(config.storePage(edition));
-        secrets.push_back(config.ratingPage(edition));
+    std::vector<std::string> secrets = pellora_test::configuredSecrets(config, 1);
+    for (const std::string& part : pellora_test::textureKeyTexts(config)) {
+        secrets.push_back(part);
     }
-    secrets.push_back(config.developerPage());
-    for (const uint32_t part : *config.textureKey()) {
-        char hex[9];
-        std::snprintf(hex, sizeof hex, "%08x", part);
-        secrets.push_back(hex);
-    }
-    const plugins::ServiceConfig services = config.serviceConfig(1);
-    for (const auto& ids : {services.adIds, services.leaderboardIds}) {
-        for (const auto& [name, id] : ids) {
-            secrets.push_back(id);
-        }
-    }
-    secrets.push_back(services.analyticsTrackingId);
 
     std::ifstream file(s.runner.writableFolder() + "analytics.jsonl");
     const std::string analytics((std::istreambuf_iterator<char>(file)),

@@ -10,6 +10,7 @@
 #include "Classes/shell/Edition.h"
 #include "Classes/shell/GameConfig.h"
 #include "qv/QVInfoHelper.h"
+#include "tests/services/ConfiguredSecrets.h"
 #include "tests/services/LogCapture.h"
 #include "tests/services/ServicesFixture.h"
 
@@ -93,22 +94,7 @@ TEST_F(PluginUtilsTest, NoConfiguredValueReachesTheLogOrTheCallLog) {
     pellora::ListenerShare::getInstance()->share("t", "#Pellora", "", "");
 
     const pellora::GameConfig& config = pellora::GameConfig::shared();
-    Lines secrets;
-    for (const int edition : {0, 1}) {
-        secrets.push_back(config.credentials(edition)->appToken);
-        secrets.push_back(config.credentials(edition)->appKey);
-        secrets.push_back(config.storePage(edition));
-        secrets.push_back(config.ratingPage(edition));
-    }
-    secrets.push_back(config.developerPage());
-    const plugins::ServiceConfig services = config.serviceConfig(pellora::CURRENT_ITEM_TYPE);
-    for (const auto& [name, id] : services.adIds) {
-        secrets.push_back(id);
-    }
-    for (const auto& [name, id] : services.leaderboardIds) {
-        secrets.push_back(id);
-    }
-    secrets.push_back(services.analyticsTrackingId);
+    const Lines secrets = pellora_test::configuredSecrets(config, pellora::CURRENT_ITEM_TYPE);
     for (const std::string& secret : secrets) {
         ASSERT_FALSE(secret.empty());
         EXPECT_EQ(log.text().find(secret), std::string::npos) << secret;

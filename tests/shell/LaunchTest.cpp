@@ -10,10 +10,10 @@
 #include "engine/files/SettingsStore.h"
 #include "engine/files/TextureKey.h"
 #include "engine/scene/ControlButton.h"
+#include "tests/services/ConfiguredSecrets.h"
 #include "tests/services/LogCapture.h"
 #include "tests/shell/LaunchedGame.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -71,10 +71,8 @@ TEST(Launch, TheConfiguredSecretsReachTheirReadersAndNoLogOrReport) {
     EXPECT_EQ(game.fakes.layer->key(), credentials->appKey);
 
     std::vector<std::string> secrets = {credentials->appToken, credentials->appKey};
-    for (const uint32_t part : *config.textureKey()) {
-        char hex[9];
-        std::snprintf(hex, sizeof hex, "%08x", part);
-        secrets.push_back(hex);
+    for (const std::string& part : pellora_test::textureKeyTexts(config)) {
+        secrets.push_back(part);
     }
     for (const std::string& secret : secrets) {
         EXPECT_EQ(log.count(secret), 0u) << "in the log";
