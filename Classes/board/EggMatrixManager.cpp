@@ -316,12 +316,21 @@ EggSprite* EggMatrixManager::eggWithKindAt(MainGame* scene, int column, int row)
     return egg && egg->getEggType() != kEmptyCell ? egg : nullptr;
 }
 
-engine::Vec2 EggMatrixManager::positionOf(const engine::Sprite* egg, const RuleSpace& space) {
+engine::Vec2 EggMatrixManager::positionOf(const engine::Sprite* egg, const RuleSpace& space,
+                                          ParentTransform* kept) {
     const engine::Vec2& position = egg->getPosition();
-    if (space.world && egg->getParent()) {
-        return egg->getParent()->convertToWorldSpace(position);
+    const engine::Node* parent = egg->getParent();
+    if (!space.world || !parent) {
+        return position;
     }
-    return position;
+    if (!kept) {
+        return parent->convertToWorldSpace(position);
+    }
+    if (kept->parent != parent) {
+        kept->parent = parent;
+        kept->toWorld = parent->getNodeToWorldTransform();
+    }
+    return kept->toWorld.apply(position);
 }
 
 engine::Vec2 EggMatrixManager::cellPosition(int column, int row, const RuleSpace& space) {
@@ -334,13 +343,14 @@ engine::Vec2 EggMatrixManager::findTouchedCell(EggSprite* egg, const RuleSpace& 
         return {kNoContact, kNoContact};
     }
     const engine::Vec2 flying = positionOf(egg, space);
+    ParentTransform board;
     for (int row = 0; row < _rows; ++row) {
         for (int column = firstColumn(row, space); column < _columns; ++column) {
             EggSprite* boardEgg = eggWithKindAt(space.scene, column, row);
             if (!boardEgg) {
                 continue;
             }
-            const engine::Vec2 d = positionOf(boardEgg, space) - flying;
+            const engine::Vec2 d = positionOf(boardEgg, space, &board) - flying;
             if (d.x * d.x + d.y * d.y < kContactDistanceSquared) {
                 return {static_cast<float>(column), static_cast<float>(row)};
             }

@@ -9,14 +9,16 @@
 #include "engine/base/Autoreleased.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "engine/math/AffineTransform.h"
 #include "engine/math/Vec2.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace engine {
+class Node;
 class Sprite;
-}
+} // namespace engine
 
 namespace pellora {
 
@@ -124,8 +126,15 @@ protected:
     }
     // The egg in a cell of the board that carries a kind, or nullptr.
     static EggSprite* eggWithKindAt(MainGame* scene, int column, int row);
-    // The egg's centre as the rule set compares it.
-    static engine::Vec2 positionOf(const engine::Sprite* egg, const RuleSpace& space);
+    // A parent's world transform kept between positionOf calls that read many eggs of it.
+    struct ParentTransform {
+        const engine::Node* parent = nullptr;
+        engine::AffineTransform toWorld;
+    };
+    // The egg's centre as the rule set compares it. The contact search passes a
+    // ParentTransform: it reads every board egg at every flight step.
+    static engine::Vec2 positionOf(const engine::Sprite* egg, const RuleSpace& space,
+                                   ParentTransform* kept = nullptr);
     static engine::Vec2 cellPosition(int column, int row, const RuleSpace& space);
 
     // The four rule operations as both modes run them, parameterised by the rule space.
