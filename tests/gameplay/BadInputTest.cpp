@@ -68,13 +68,8 @@ TEST_F(BadInputTest, ALayoutWithoutALevelRootGivesNoScene) {
 
 TEST_F(BadInputTest, WithoutTheEndPopupAWinStoresItsProgressAndTheNextLevelStarts) {
     overrideLayout("EndPopup.ccbi", "{ not a layout");
-    startLevel(5);
-    ASSERT_TRUE(stepUntil([this] { return readyToShoot(); }));
-    std::vector<std::vector<int>> chain;
-    for (int row = 0; row <= 8; ++row) {
-        chain.push_back({4, row, 0});
-    }
-    layBoard(chain);
+    startLevelReadyToShoot(5);
+    layClearingBoard();
     game()->getCurrentEgg()->setEggType(0);
     pellora_test::LogCapture log;
     shoot(kUp);

@@ -15,10 +15,7 @@ using engine::Vec2;
 
 class GuideTest : public LevelGameFixture {
 protected:
-    void SetUp() override {
-        startLevel(1);
-        ASSERT_TRUE(stepUntil([this] { return readyToShoot(); }));
-    }
+    void SetUp() override { startLevelReadyToShoot(1); }
     std::vector<Vec2> dots() const {
         std::vector<Vec2> out;
         for (engine::Node* dot : game()->getArrowDots()->getChildren()) {

@@ -26,20 +26,6 @@ const float kUp = static_cast<float>(M_PI / 2);
 
 class LevelFlowTest : public LevelGameFixture {
 protected:
-    void start(int level) {
-        startLevel(level);
-        ASSERT_TRUE(stepUntil([this] { return readyToShoot(); }));
-    }
-    // A chain of kind 0 hanging from the ceiling down to row 8, its lowest egg just right of
-    // the line straight above the launcher: a shot of kind 0 straight up joins it and empties
-    // the board within 0.3 s.
-    void layClearingBoard() {
-        std::vector<std::vector<int>> chain;
-        for (int row = 0; row <= 8; ++row) {
-            chain.push_back({4, row, 0});
-        }
-        layBoard(chain);
-    }
     void shootKind(int kind, float theta) {
         game()->getCurrentEgg()->setEggType(kind);
         shoot(theta);
@@ -57,7 +43,7 @@ protected:
 };
 
 TEST_F(LevelFlowTest, TheTopBarShakesAfterShotsSixAndSevenAndTheCeilingComesDownAfterEight) {
-    start(1);
+    startLevelReadyToShoot(1);
     pellora::MainGame* g = game();
     // A full top row of two kinds; the shots stack straight up in kinds 2, 3, 4, so no three
     // of a kind ever touch.
@@ -104,7 +90,7 @@ TEST_F(LevelFlowTest, TheTopBarShakesAfterShotsSixAndSevenAndTheCeilingComesDown
 }
 
 TEST_F(LevelFlowTest, AWinIsStoredAtOnceAndItsPopupWaitsForTheFallingEggs) {
-    start(7);
+    startLevelReadyToShoot(7);
     layClearingBoard();
     shootKind(0, kUp);
     EXPECT_EQ(takeEvents(), "LEVEL_CLEAR_EVENT SHOOT_ITEM_TIME_EVENT=1");
@@ -139,7 +125,7 @@ TEST_F(LevelFlowTest, AWinIsStoredAtOnceAndItsPopupWaitsForTheFallingEggs) {
 }
 
 TEST_F(LevelFlowTest, NextAfterTheLastLevelStartsLevelOne) {
-    start(600);
+    startLevelReadyToShoot(600);
     layClearingBoard();
     shootKind(0, kUp);
     ASSERT_TRUE(stepUntil([this] { return popup() != nullptr; }));
@@ -156,7 +142,7 @@ TEST_F(LevelFlowTest, NextAfterTheLastLevelStartsLevelOne) {
 }
 
 TEST_F(LevelFlowTest, AnOverflowFreezesTheBoardAndShowsTheFailPopup) {
-    start(3);
+    startLevelReadyToShoot(3);
     // The shot sticks below row 11: the board reaches its bottom.
     layChain(11);
     shootKind(5, kUp);
@@ -177,7 +163,7 @@ TEST_F(LevelFlowTest, AnOverflowFreezesTheBoardAndShowsTheFailPopup) {
 }
 
 TEST_F(LevelFlowTest, AShotWithNoFreeCellEndsInTheFailPopupWithOneLoseSound) {
-    start(2);
+    startLevelReadyToShoot(2);
     // Every cell of rows 0 to 12 is taken: the shot touches row 11 and finds no free cell.
     std::vector<std::vector<int>> full;
     for (int row = 0; row <= 12; ++row) {
@@ -195,7 +181,7 @@ TEST_F(LevelFlowTest, AShotWithNoFreeCellEndsInTheFailPopupWithOneLoseSound) {
 }
 
 TEST_F(LevelFlowTest, TheBackKeyAsksBeforeTheGameEnds) {
-    start(1);
+    startLevelReadyToShoot(1);
     runner().keyReleased(engine::EventKeyboard::KeyCode::KEY_BACK);
     runner().step(30);
     auto* question = dynamic_cast<pellora::QuestionPopup*>(topDialog());

@@ -31,6 +31,11 @@ void LevelGameFixture::startLevel(int level, engine::Size framePixels, uint32_t 
     _runner->step();
 }
 
+void LevelGameFixture::startLevelReadyToShoot(int level) {
+    ASSERT_NO_FATAL_FAILURE(startLevel(level));
+    ASSERT_TRUE(stepUntil([this] { return readyToShoot(); }));
+}
+
 void LevelGameFixture::overrideLayout(const std::string& name, const std::string& text) {
     _layouts.emplace_back(name, text);
 }
@@ -170,6 +175,14 @@ void LevelGameFixture::layChain(int lowestRow) {
     std::vector<std::vector<int>> chain;
     for (int row = 0; row <= lowestRow; ++row) {
         chain.push_back({4, row, row % 3});
+    }
+    layBoard(chain);
+}
+
+void LevelGameFixture::layClearingBoard() {
+    std::vector<std::vector<int>> chain;
+    for (int row = 0; row <= 8; ++row) {
+        chain.push_back({4, row, 0});
     }
     layBoard(chain);
 }

@@ -31,6 +31,9 @@ protected:
     // Frame 640 × 960 (320 × 480 design) unless another is given. prepare runs with the fakes
     // installed, before the services start.
     void startLevel(int level, engine::Size framePixels = {640.0f, 960.0f}, uint32_t seed = 1);
+    // startLevel, then frames until the first egg rests in the launcher (a failure when it
+    // never does).
+    void startLevelReadyToShoot(int level);
     // The runner, the fakes and the context without a scene (for a test that opens its own).
     void startServices(engine::Size framePixels = {640.0f, 960.0f}, uint32_t seed = 1);
     // Layout files searched before the game's own: written into a folder of the writable
@@ -68,6 +71,10 @@ protected:
     // Eggs in column 4 from row 0 down to the row, kinds 0, 1, 2 in turn: no group, and the
     // lowest egg in the way of a shot straight up.
     void layChain(int lowestRow);
+    // A chain of kind 0 hanging from the ceiling down to row 8, its lowest egg just right of
+    // the line straight above the launcher: a shot of kind 0 straight up joins it and empties
+    // the board within 0.3 s.
+    void layClearingBoard();
     // The events since the last call, space-separated, as NAME or NAME=payload.
     std::string takeEvents();
     // How many times the effect file was played since the start.

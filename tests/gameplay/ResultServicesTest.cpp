@@ -25,10 +25,6 @@ const float kUp = static_cast<float>(M_PI / 2);
 
 class ResultServicesTest : public LevelGameFixture {
 protected:
-    void start(int level) {
-        startLevel(level);
-        ASSERT_TRUE(stepUntil([this] { return readyToShoot(); }));
-    }
     // A shot straight up that reaches the bottom row: the board freezes and the fail popup
     // comes once it has slid in.
     void lose() {
@@ -39,11 +35,7 @@ protected:
         runner().step(30);
     }
     void win() {
-        std::vector<std::vector<int>> chain;
-        for (int row = 0; row <= 8; ++row) {
-            chain.push_back({4, row, 0});
-        }
-        layBoard(chain);
+        layClearingBoard();
         game()->getCurrentEgg()->setEggType(0);
         shoot(kUp);
         ASSERT_TRUE(stepUntil([this] { return dynamic_cast<pellora::EndPopup*>(topDialog()); }));
@@ -57,7 +49,7 @@ protected:
     }
     // Level 9 with a video ready, lost three times: the third failure popup offers the skip.
     void loseThreeTimes() {
-        start(9);
+        startLevelReadyToShoot(9);
         fakes->videoAds->setStatus("video", plugins::VideoAds::kStatusReady);
         for (int loss = 1; loss <= 2; ++loss) {
             lose();
@@ -74,7 +66,7 @@ protected:
 };
 
 TEST_F(ResultServicesTest, AWinSubmitsTheNextLevelAndShowsAnInterstitial) {
-    start(4);
+    startLevelReadyToShoot(4);
     fakes->games->setSignedIn(true);
     fakes->placementAds->setAvailable("interstitial", true);
     takeServiceCalls();
@@ -88,7 +80,7 @@ TEST_F(ResultServicesTest, AWinSubmitsTheNextLevelAndShowsAnInterstitial) {
 }
 
 TEST_F(ResultServicesTest, EveryTenthWinAsksForAReviewInstead) {
-    start(4);
+    startLevelReadyToShoot(4);
     pellora::data::CompleteCounter.set(10);
     fakes->placementAds->setAvailable("interstitial", true);
     takeServiceCalls();
@@ -99,7 +91,7 @@ TEST_F(ResultServicesTest, EveryTenthWinAsksForAReviewInstead) {
 }
 
 TEST_F(ResultServicesTest, ALossSubmitsTheLevelLost) {
-    start(6);
+    startLevelReadyToShoot(6);
     fakes->games->setSignedIn(true);
     takeServiceCalls();
     lose();
@@ -109,7 +101,7 @@ TEST_F(ResultServicesTest, ALossSubmitsTheLevelLost) {
 }
 
 TEST_F(ResultServicesTest, TheThirdLossOffersTheSkipAndAWatchedVideoStartsTheNextLevel) {
-    start(9);
+    startLevelReadyToShoot(9);
     fakes->videoAds->setStatus("video", plugins::VideoAds::kStatusReady);
     for (int loss = 1; loss <= 2; ++loss) {
         lose();
@@ -143,7 +135,7 @@ TEST_F(ResultServicesTest, AYesWithoutAVideoReadyClosesTheQuestion) {
 }
 
 TEST_F(ResultServicesTest, TheVideoResultActsOnceAndHoldsTheQuestion) {
-    start(1);
+    startLevelReadyToShoot(1);
     engine::RefPtr<pellora::QuestionPopup> asked = pellora::QuestionPopup::node();
     ASSERT_TRUE(asked);
     asked->show(0);

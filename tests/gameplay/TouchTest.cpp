@@ -16,10 +16,7 @@ using engine::Vec2;
 class TouchTest : public LevelGameFixture {
 protected:
     // Level 1, with the first egg resting in the launcher and the thrower holding the next.
-    void SetUp() override {
-        startLevel(1);
-        ASSERT_TRUE(stepUntil([this] { return readyToShoot(); }));
-    }
+    void SetUp() override { startLevelReadyToShoot(1); }
     Vec2 below() { return eggWorld() + Vec2(0.0f, -60.0f); }
     Vec2 world(pellora::EggSprite* egg) {
         return egg->getParent()->convertToWorldSpace(egg->getPosition());
