@@ -13,6 +13,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "qv/QVDialogManager.h"
+#include "testing/EmptyBoard.h"
 
 #include <cmath>
 #include <filesystem>
@@ -143,14 +144,7 @@ int LevelGameFixture::played(const std::string& file) const {
 
 void LevelGameFixture::layBoard(const std::vector<std::vector<int>>& eggs) {
     pellora::MainGame* g = game();
-    for (int column = 0; column < 8; ++column) {
-        for (int row = 0; row < 14; ++row) {
-            if (pellora::EggSprite* egg = g->getEggAt(column, row)) {
-                egg->removeFromParent();
-                g->setEggAt(column, row, nullptr);
-            }
-        }
-    }
+    pellora::testing::takeEveryEggOff(*g);
     g->getMatrixManager()->resetLevel();
     const engine::Rect& rect = g->getBoardRect();
     for (const auto& egg : eggs) {

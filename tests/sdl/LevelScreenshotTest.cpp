@@ -20,6 +20,7 @@
 #include "platform/sdl/SdlScreenshot.h"
 #include "plugins/testing/RecordingPlugins.h"
 #include "qv/QVDialogManager.h"
+#include "testing/EmptyBoard.h"
 #include "tests/sdl/OffscreenGame.h"
 #include "tests/sdl/SdlTestSupport.h"
 
@@ -90,17 +91,6 @@ protected:
         return Vec2(visible.width / 2 + (u - 0.5f) * 280 * scale,
                     visible.height / 2 + (v - 0.5f) * 300 * scale);
     }
-    // The board without eggs, as a won level leaves it.
-    static void emptyTheBoard() {
-        for (int column = 0; column < 8; ++column) {
-            for (int row = 0; row < 14; ++row) {
-                if (pellora::EggSprite* egg = game()->getEggAt(column, row)) {
-                    egg->removeFromParent();
-                    game()->setEggAt(column, row, nullptr);
-                }
-            }
-        }
-    }
     void showPopup() {
         for (int i = 0; i < 600 && !qv::QVDialogManager::getInstance()->getCurrentDialog(); ++i) {
             screen->frames(1);
@@ -155,7 +145,7 @@ TEST_P(LevelScreenshotTest, ShowsTheScreenWithItsArt) {
     }
 
     if (c.screen == Screen::Won) {
-        emptyTheBoard();
+        pellora::testing::takeEveryEggOff(*g);
         pellora::event::LEVEL_CLEAR_EVENT.dispatch();
     } else {
         g->getMatrixManager()->gameFail();

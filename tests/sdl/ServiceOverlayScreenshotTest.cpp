@@ -26,6 +26,7 @@
 #include "platform/sdl/SdlScreenshot.h"
 #include "plugins/local/LocalPlugins.h"
 #include "plugins/local/OverlayModal.h"
+#include "testing/EmptyBoard.h"
 #include "tests/sdl/OffscreenGame.h"
 #include "tests/sdl/SdlTestSupport.h"
 
@@ -164,14 +165,7 @@ protected:
     // Takes every egg off the board, as the last shot of a won level does.
     static void clearBoard() {
         pellora::MainGame* game = pellora::MainGame::getInstance();
-        for (int column = 0; column < 8; ++column) {
-            for (int row = 0; row < 14; ++row) {
-                if (pellora::EggSprite* egg = game->getEggAt(column, row)) {
-                    egg->removeFromParent();
-                    game->setEggAt(column, row, nullptr);
-                }
-            }
-        }
+        pellora::testing::takeEveryEggOff(*game);
         game->getMatrixManager()->resetLevel();
     }
 
