@@ -2,6 +2,7 @@
 
 #include "Classes/level/Levels.h"
 #include "bot/BotGame.h"
+#include "engine/base/Log.h"
 #include "tools/levels/GameArt.h"
 
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <poll.h>
+#include <set>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -102,6 +104,15 @@ struct Task {
 [[noreturn]] void work(const std::vector<Task>& tasks, size_t worker, size_t workers,
                        float aimError, int fd) {
     const std::string root = gameResourceRoot();
+    // Every game starts the services afresh, so what they say at start would be said once a
+    // game: each distinct line is passed on once a worker.
+    std::set<std::string> said;
+    const engine::LogSink passOn = engine::setLogSink(
+        [&said, &passOn](engine::LogLevel level, const std::string& tag, const std::string& text) {
+            if (said.insert(tag + ": " + text).second) {
+                passOn(level, tag, text);
+            }
+        });
     for (size_t i = worker; i < tasks.size(); i += workers) {
         writeAll(fd, resultLine(pellora::bot::playLevel(tasks[i].level, tasks[i].seed, root.c_str(),
                                                         aimError)));
