@@ -6,6 +6,7 @@
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Label.h"
+#include "plugins/local/CentredCaption.h"
 #include "plugins/local/OverlayStyle.h"
 
 namespace plugins {
@@ -25,13 +26,8 @@ void BannerStrip::setUp(const std::string& caption) {
     setName("banner");
     _caption = caption;
 
-    engine::Label* label = engine::Label::create(
-        caption, style::kFont, style::kTextSize, engine::Size(visible.width, style::kBannerHeight),
-        engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
-    label->setTextColor(style::kDarkText);
-    label->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-    label->setPosition(0.0f, 0.0f);
-    addChild(label);
+    addChild(centredCaption(caption, style::kTextSize,
+                            engine::Size(visible.width, style::kBannerHeight), style::kDarkText));
 
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);

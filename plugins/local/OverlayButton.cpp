@@ -6,6 +6,7 @@
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Label.h"
+#include "plugins/local/CentredCaption.h"
 #include "plugins/local/OverlayStyle.h"
 
 #include <utility>
@@ -28,13 +29,8 @@ void OverlayButton::setUp(const std::string& title, float width, const engine::C
     _title = title;
     _action = std::move(action);
 
-    engine::Label* label = engine::Label::create(
-        title, style::kFont, style::kButtonTextSize, engine::Size(width, style::kButtonHeight),
-        engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
-    label->setTextColor(style::kText);
-    label->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-    label->setPosition(0.0f, 0.0f);
-    addChild(label);
+    addChild(centredCaption(title, style::kButtonTextSize,
+                            engine::Size(width, style::kButtonHeight), style::kText));
 
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
