@@ -13,7 +13,11 @@ int drawDifficultyCurve(const std::string& csvPath, const std::string& pngPath) 
     std::string script = PELLORA_CURVE_SCRIPT;
     std::string csv = csvPath;
     std::string png = pngPath;
-    char* arguments[] = {python.data(), script.data(), csv.data(), png.data(), nullptr};
+    // Isolated (-I): the interpreter's own modules only, whatever PYTHONHOME, PYTHONPATH or a
+    // user's site folder of another Python in the environment say.
+    std::string isolated = "-I";
+    char* arguments[] = {python.data(), isolated.data(), script.data(),
+                         csv.data(),    png.data(),      nullptr};
     pid_t child = 0;
     if (posix_spawn(&child, python.c_str(), nullptr, nullptr, arguments, environ) != 0) {
         std::fprintf(stderr, "pellora-levels curve: cannot start %s\n", python.c_str());

@@ -19,7 +19,11 @@ A row that does not read is one line on standard error naming the line, exit 1.
 import csv
 import sys
 
-import matplotlib
+try:
+    import matplotlib
+except ImportError:
+    sys.exit(f"pellora-levels curve: {sys.executable} has no matplotlib "
+             "(Debian package python3-matplotlib)")
 
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
