@@ -7,6 +7,7 @@
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/SpriteFrameCache.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -19,16 +20,21 @@ const std::pair<const char*, Control::State> kStates[] = {
     {"selected", Control::State::SELECTED},
 };
 
-// Reads one entry of "states"; false when its background frame is missing.
-bool readState(ControlButton& button, Control::State state, const LayoutProperties& entry) {
+// A button whose picture is missing and which has no title and no "size" would be 0 × 0 and
+// could not be tapped: it keeps at least a fingertip's square, in points.
+constexpr float kSmallestTapSize = 44.0f;
+
+// Reads one entry of "states". A background frame the cache lacks is left out (the state
+// then shows the normal picture, or none): the button stays, drawn without that picture.
+void readState(ControlButton& button, Control::State state, const LayoutProperties& entry) {
     if (auto frameName = entry.getString("background")) {
-        SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(*frameName);
-        if (!frame) {
+        SpriteFrameCache& cache = SpriteFrameCache::getInstance();
+        if (SpriteFrame* frame = cache.getSpriteFrameByName(*frameName)) {
+            button.setBackgroundSpriteFrameForState(frame, state);
+        } else if (cache.isFirstReportOfMissingFrame(*frameName)) {
             entry.complain("button background \"" + *frameName +
-                           "\" is not in the frame cache; skipped");
-            return false;
+                           "\" is not in the frame cache; buttons go without that picture");
         }
-        button.setBackgroundSpriteFrameForState(frame, state);
     }
     if (auto title = entry.getString("title")) {
         button.setTitleForState(*title, state);
@@ -36,7 +42,6 @@ bool readState(ControlButton& button, Control::State state, const LayoutProperti
     if (auto color = entry.getColor3("titleColor")) {
         button.setTitleColorForState(*color, state);
     }
-    return true;
 }
 
 } // namespace
@@ -77,10 +82,8 @@ bool ControlButtonLoader::readProperties(Node* node, const Size& parentSize,
                     props.complain(std::string("button state \"") + name + "\" must be an object");
                     continue;
                 }
-                const LayoutProperties stateProps(it->second.asValueMap(), props.fileName());
-                if (!readState(*button, state, stateProps)) {
-                    return false;
-                }
+                readState(*button, state,
+                          LayoutProperties(it->second.asValueMap(), props.fileName()));
             }
         }
     }
@@ -93,8 +96,19 @@ bool ControlButtonLoader::readProperties(Node* node, const Size& parentSize,
     if (auto selector = props.getString("selector")) {
         reader.requestSelector(button, *selector);
     }
-    // A button sizes itself from its background and title; an explicit size wins.
-    return NodeLoader::readProperties(node, parentSize, props, reader);
+    // A button sizes itself from its background and title; an explicit size wins, and must
+    // be its preferred size, or the next change of state would size it afresh.
+    if (!NodeLoader::readProperties(node, parentSize, props, reader)) {
+        return false;
+    }
+    if (props.has("size")) {
+        button->setPreferredSize(button->getContentSize());
+    } else if (!button->getBackgroundSpriteFrameForState(Control::State::NORMAL)) {
+        const Size& own = button->getContentSize();
+        button->setPreferredSize(
+            Size(std::max(own.width, kSmallestTapSize), std::max(own.height, kSmallestTapSize)));
+    }
+    return true;
 }
 
 bool ControlButtonLoader::connectSelector(Node* node, Ref* root, const std::string& selector,

@@ -15,7 +15,8 @@ class ControlButtonLoader : public NodeLoader {
 public:
     static ControlButtonLoader* create();
     Node* createNode(Node* parent, LayoutReader* reader) override;
-    // A background frame that the cache does not hold makes the node unusable.
+    // A background frame that the cache does not hold is left out: the button stays, with its
+    // title, selector and member, and keeps a tappable size.
     bool readProperties(Node* node, const Size& parentSize, const LayoutProperties& props,
                         LayoutReader& reader) override;
 

@@ -24,13 +24,22 @@ bool SpriteLoader::readProperties(Node* node, const Size& parentSize, const Layo
         return false;
     }
     if (auto frameName = props.getString("frame")) {
-        SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(*frameName);
-        if (!frame) {
-            props.complain("sprite frame \"" + *frameName +
-                           "\" is not in the frame cache; skipped");
-            return false;
+        SpriteFrameCache& cache = SpriteFrameCache::getInstance();
+        if (cache.getSpriteFrameByName(*frameName)) {
+            sprite->setSpriteFrame(*frameName);
+        } else {
+            // A lone picture goes; one that holds children stays, drawn without it, so that
+            // what it holds is not lost with it.
+            const bool holdsChildren = props.has("children");
+            if (cache.isFirstReportOfMissingFrame(*frameName)) {
+                props.complain("sprite frame \"" + *frameName + "\" is not in the frame cache; " +
+                               (holdsChildren ? "sprites of it with children are drawn without it"
+                                              : "sprites of it are skipped"));
+            }
+            if (!holdsChildren) {
+                return false;
+            }
         }
-        sprite->setSpriteFrame(*frameName);
     }
     if (auto flip = props.getBool("flipX")) {
         sprite->setFlippedX(*flip);

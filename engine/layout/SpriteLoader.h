@@ -9,7 +9,8 @@ class SpriteLoader : public NodeLoader {
 public:
     static SpriteLoader* create();
     Node* createNode(Node* parent, LayoutReader* reader) override;
-    // A "frame" that the cache does not hold makes the node unusable (it is skipped).
+    // A "frame" that the cache does not hold makes the node unusable (it is skipped), unless
+    // it has children: then it stays, drawn without a picture.
     bool readProperties(Node* node, const Size& parentSize, const LayoutProperties& props,
                         LayoutReader& reader) override;
 

@@ -114,10 +114,12 @@ std::optional<TimelineTrack> readTimelineTrack(const Value& entry,
         }
         // A frame the cache lacks would log on every frame the track plays; the track goes
         // now, and the rest of the layout loads (a missing atlas takes down no screen).
-        if (*property == TimelineProperty::Frame &&
-            !SpriteFrameCache::getInstance().getSpriteFrameByName(key.frame)) {
-            keyProps.complain("timeline track of node \"" + nodeId + "\": sprite frame \"" +
-                              key.frame + "\" is not in the frame cache; track skipped");
+        SpriteFrameCache& cache = SpriteFrameCache::getInstance();
+        if (*property == TimelineProperty::Frame && !cache.getSpriteFrameByName(key.frame)) {
+            if (cache.isFirstReportOfMissingFrame(key.frame)) {
+                keyProps.complain("timeline track of node \"" + nodeId + "\": sprite frame \"" +
+                                  key.frame + "\" is not in the frame cache; tracks of it skipped");
+            }
             return std::nullopt;
         }
         key.time = *time;

@@ -100,10 +100,13 @@ void ControlButton::setBackgroundSpriteFrameForState(SpriteFrame* frame, State s
 }
 
 void ControlButton::setBackgroundSpriteFrameForState(const std::string& frameName, State state) {
-    SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
+    SpriteFrameCache& cache = SpriteFrameCache::getInstance();
+    SpriteFrame* frame = cache.getSpriteFrameByName(frameName);
     if (!frame) {
-        logError("controls", "button \"%s\": no sprite frame named %s", getName().c_str(),
-                 frameName.c_str());
+        if (cache.isFirstReportOfMissingFrame(frameName)) {
+            logError("controls", "button \"%s\": no sprite frame named %s; buttons go without it",
+                     getName().c_str(), frameName.c_str());
+        }
         return;
     }
     setBackgroundSpriteFrameForState(frame, state);

@@ -41,7 +41,8 @@ public:
     // Null removes the state's own background (the normal one then shows).
     void setBackgroundSpriteFrameForState(SpriteFrame* frame, State state);
     SpriteFrame* getBackgroundSpriteFrameForState(State state) const;
-    // By frame name from the sprite frame cache; an unknown name logs one line.
+    // By frame name from the sprite frame cache; an unknown name changes nothing (logged the
+    // first time the cache is told of that name).
     void setBackgroundSpriteFrameForState(const std::string& frameName, State state);
 
     void setTitleFontFile(const std::string& fontFile);

@@ -48,9 +48,13 @@ Sprite* Sprite::create(const std::string& imageFile) {
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
-    SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
+    SpriteFrameCache& cache = SpriteFrameCache::getInstance();
+    SpriteFrame* frame = cache.getSpriteFrameByName(frameName);
     if (!frame) {
-        logError("sprites", "no sprite frame named %s", frameName.c_str());
+        if (cache.isFirstReportOfMissingFrame(frameName)) {
+            logError("sprites", "no sprite frame named %s; sprites of it are not made",
+                     frameName.c_str());
+        }
         return nullptr;
     }
     Sprite* sprite = createWithSpriteFrame(frame);
@@ -84,10 +88,14 @@ std::string Sprite::describeContent() const {
 }
 
 void Sprite::setSpriteFrame(const std::string& frameName) {
-    SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
+    SpriteFrameCache& cache = SpriteFrameCache::getInstance();
+    SpriteFrame* frame = cache.getSpriteFrameByName(frameName);
     if (!frame) {
-        logError("sprites", "no sprite frame named %s; %s \"%s\" keeps its picture",
-                 frameName.c_str(), getClassName(), getName().c_str());
+        if (cache.isFirstReportOfMissingFrame(frameName)) {
+            logError("sprites",
+                     "no sprite frame named %s; %s \"%s\" and any other keep their picture",
+                     frameName.c_str(), getClassName(), getName().c_str());
+        }
         return;
     }
     setSpriteFrame(frame);

@@ -17,7 +17,8 @@ public:
     // A whole PNG image found through FileUtils; nullptr (and one log line) when the file is
     // missing or not a PNG.
     static Sprite* create(const std::string& imageFile);
-    // nullptr (and one log line) when the cache has no frame of that name.
+    // nullptr when the cache has no frame of that name (logged the first time the cache is
+    // told of that name).
     static Sprite* createWithSpriteFrameName(const std::string& frameName);
     // nullptr (and one log line) for a null frame.
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
@@ -25,7 +26,7 @@ public:
     std::string describeContent() const override;
 
     // Changes the picture; the content size follows the frame. A name the cache does not
-    // know logs one line and keeps the current frame.
+    // know keeps the current frame (logged the first time the cache is told of that name).
     void setSpriteFrame(const std::string& frameName);
     void setSpriteFrame(SpriteFrame* frame);
     SpriteFrame* getSpriteFrame() const { return _frame.get(); }

@@ -239,9 +239,14 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
     return it == _frames.end() ? nullptr : it->second.frame.get();
 }
 
+bool SpriteFrameCache::isFirstReportOfMissingFrame(const std::string& name) {
+    return _reportedMissing.insert(name).second;
+}
+
 void SpriteFrameCache::removeSpriteFrames() {
     _frames.clear();
     _loadedAtlases.clear();
+    _reportedMissing.clear();
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
@@ -29,8 +30,12 @@ public:
 
     // nullptr when there is no frame of that name.
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+    // True the first time a missing name is reported, false ever after until
+    // removeSpriteFrames(): whoever finds a frame missing logs it only when this says so, so
+    // an atlas that did not load costs one line per picture, not one per sprite that wants it.
+    bool isFirstReportOfMissingFrame(const std::string& name);
 
-    // Forgets every frame (sprites keep the frames they hold).
+    // Forgets every frame and the missing names reported (sprites keep the frames they hold).
     void removeSpriteFrames();
     void removeSpriteFrameByName(const std::string& name);
     // Forgets the frames that came from one atlas.
@@ -47,6 +52,7 @@ private:
     };
     std::unordered_map<std::string, Entry> _frames;
     std::map<std::string, std::string> _loadedAtlases; // plist name → full path of its image
+    std::unordered_set<std::string> _reportedMissing;
 };
 
 } // namespace engine

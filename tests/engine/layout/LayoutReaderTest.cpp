@@ -305,6 +305,58 @@ TEST_F(LayoutReaderTest, TrackOfAMissingFrameIsSkippedAtLoadAndTheRestPlaysQuiet
     EXPECT_EQ(errors.size(), 1u);
 }
 
+// As the menu is without its control atlas: the buttons' pictures are all missing.
+TEST_F(LayoutReaderTest, ButtonWithoutItsPictureStaysBoundTappableAndSized) {
+    const std::string screen = document(R"({
+      "kind": "Layer", "class": "RecordingRoot", "name": "root",
+      "children": [
+        { "kind": "ControlButton", "member": "playButton", "selector": "onPlay", "name": "play",
+          "position": [160, 100], "states": {
+            "normal": { "background": "gone.png" },
+            "highlighted": { "background": "gone_pressed.png" } } },
+        { "kind": "ControlButton", "name": "titled", "position": [160, 300], "fontSize": 20,
+          "states": { "normal": { "background": "gone.png", "title": "level 1" } } },
+        { "kind": "ControlButton", "name": "sized", "position": [160, 400], "size": [90, 30],
+          "states": { "normal": { "background": "gone.png" } } } ]})");
+    write("Menu.ccbi", screen);
+    engine::RefPtr<engine::LayoutReader> reader = engine::LayoutReader::create();
+    engine::RefPtr<RecordingRoot> root =
+        dynamic_cast<RecordingRoot*>(reader->readNodeGraphFromFile("Menu"));
+    ASSERT_TRUE(root);
+    ASSERT_NE(root->playButton, nullptr) << "the member is bound";
+    ASSERT_EQ(errors.size(), 2u) << "one line per missing picture, however many buttons want it";
+    EXPECT_NE(errors[0].find("Menu.ccbi"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("gone.png"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("gone_pressed.png"), std::string::npos) << errors[1];
+
+    const auto* titled = dynamic_cast<engine::ControlButton*>(root->getChildByName("titled"));
+    ASSERT_NE(titled, nullptr);
+    EXPECT_EQ(titled->getCurrentTitle(), "level 1");
+    EXPECT_GT(titled->getContentSize().width, 44.0f) << "sized by its title";
+    engine::Node* sized = root->getChildByName("sized");
+    ASSERT_NE(sized, nullptr);
+    EXPECT_EQ(sized->getContentSize(), engine::Size(90, 30));
+    EXPECT_GE(root->playButton->getContentSize().width, 44.0f);
+    EXPECT_GE(root->playButton->getContentSize().height, 44.0f);
+
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(root.get());
+    engine::Director::getInstance().runWithScene(scene);
+    runner.step();
+    // The second tap finds the button as big as the first: a change of state keeps its size.
+    runner.tap(engine::Vec2(160, 100));
+    runner.tap(engine::Vec2(160, 100));
+    runner.step();
+    EXPECT_EQ(root->plays, 2);
+
+    // Shown again, the screen logs nothing new.
+    errors.clear();
+    EXPECT_NE(engine::RefPtr<engine::LayoutReader>(engine::LayoutReader::create())
+                  ->readNodeGraphFromFile("Menu"),
+              nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 struct BrokenCase {
     const char* what;
     std::string text;
@@ -330,9 +382,14 @@ TEST_F(LayoutReaderTest, BrokenFilesLogOneLineAndYieldNoRootOrSkipTheNode) {
         {"missing frame",
          doc(R"({"kind": "Node", "children": [{"kind": "Sprite", "frame": "nope.png"}]})"), true,
          0},
+        // What a picture holds is not lost with it: the sprite stays, drawn without it.
+        {"missing frame of a sprite with children",
+         doc(R"({"kind": "Node", "children": [{"kind": "Sprite", "frame": "nope_panel.png",
+            "children": [{"kind": "Node"}]}]})"),
+         true, 1},
         {"missing button frame", doc(R"({"kind": "Node", "children": [{"kind": "ControlButton",
-            "states": {"normal": {"background": "nope.png"}}}]})"),
-         true, 0},
+            "states": {"normal": {"background": "nope_button.png"}}}]})"),
+         true, 1},
         {"wrong property type",
          doc(R"({"kind": "Node", "children": [{"kind": "Node", "position": "left"}]})"), true, 1},
         {"child not an object", doc(R"({"kind": "Node", "children": [7]})"), true, 0},

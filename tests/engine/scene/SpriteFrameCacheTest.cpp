@@ -1,6 +1,8 @@
 #include "engine/scene/SpriteFrameCache.h"
 
 #include "engine/director/Director.h"
+#include "engine/director/EngineState.h"
+#include "engine/scene/ControlButton.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -166,19 +168,30 @@ TEST_F(SpriteFrameCacheTest, SpriteDrawsTheTrimmedPictureWhereItSitsInTheOrigina
     EXPECT_EQ(texture[1], Vec2(80, 0));
 }
 
-TEST_F(SpriteFrameCacheTest, MissingFrameNameLogsAndGivesNoSprite) {
-    LogCapture log;
-    EXPECT_EQ(engine::Sprite::createWithSpriteFrameName("nothing.png"), nullptr);
-    EXPECT_EQ(log.lines.size(), 1u);
-
+TEST_F(SpriteFrameCacheTest, MissingFrameNameLogsOnceUntilTheEngineIsResetAndGivesNoSprite) {
     write("items.plist", atlas(kGoodFrames));
     cache.addSpriteFramesWithFile("items.plist");
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName("plain.png");
-    sprite->setSpriteFrame("nothing.png");
-    EXPECT_EQ(log.lines.size(), 2u);
+    engine::RefPtr<engine::Sprite> sprite = engine::Sprite::createWithSpriteFrameName("plain.png");
+    engine::RefPtr<engine::ControlButton> button = engine::ControlButton::create();
+    LogCapture log;
+    // As a board does without its theme atlas: every egg and every dot asks again.
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(engine::Sprite::createWithSpriteFrameName("nothing.png"), nullptr);
+        sprite->setSpriteFrame("nothing.png");
+        button->setBackgroundSpriteFrameForState("nothing.png", engine::Control::State::NORMAL);
+    }
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].message.find("nothing.png"), std::string::npos);
     EXPECT_EQ(sprite->getSpriteFrameName(), "plain.png"); // kept its picture
-    sprite->setSpriteFrame("trimmed.png");
-    EXPECT_EQ(sprite->getContentSize(), Size(40, 30));
+
+    sprite->setSpriteFrame("gone.png");
+    sprite->setSpriteFrame("gone.png");
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_NE(log.lines[1].message.find("gone.png"), std::string::npos);
+
+    engine::resetEngineState();
+    EXPECT_EQ(engine::Sprite::createWithSpriteFrameName("nothing.png"), nullptr);
+    EXPECT_EQ(log.lines.size(), 3u) << "the reset forgets what was reported";
 }
 
 TEST_F(SpriteFrameCacheTest, SpriteOfAWholeImageTakesItsSizeFromThePngHeader) {
