@@ -28,15 +28,15 @@ bool SpriteLoader::readProperties(Node* node, const Size& parentSize, const Layo
         if (cache.getSpriteFrameByName(*frameName)) {
             sprite->setSpriteFrame(*frameName);
         } else {
-            // A lone picture goes; one that holds children stays, drawn without it, so that
-            // what it holds is not lost with it.
-            const bool holdsChildren = props.has("children");
+            // A lone picture goes; one that others count on (its children, the document
+            // root's member, the timeline tracks that name its id) stays, drawn without it.
+            const bool countedOn = props.has("children") || props.has("member") || props.has("id");
             if (cache.isFirstReportOfMissingFrame(*frameName)) {
-                props.complain("sprite frame \"" + *frameName + "\" is not in the frame cache; " +
-                               (holdsChildren ? "sprites of it with children are drawn without it"
-                                              : "sprites of it are skipped"));
+                props.complain("sprite frame \"" + *frameName +
+                               "\" is not in the frame cache; sprites of it are drawn without "
+                               "it, or skipped when nothing counts on them");
             }
-            if (!holdsChildren) {
+            if (!countedOn) {
                 return false;
             }
         }

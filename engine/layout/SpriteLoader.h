@@ -9,8 +9,8 @@ class SpriteLoader : public NodeLoader {
 public:
     static SpriteLoader* create();
     Node* createNode(Node* parent, LayoutReader* reader) override;
-    // A "frame" that the cache does not hold makes the node unusable (it is skipped), unless
-    // it has children: then it stays, drawn without a picture.
+    // A "frame" that the cache does not hold makes a lone sprite unusable (it is skipped);
+    // one with children, a member or an id stays, drawn without a picture.
     bool readProperties(Node* node, const Size& parentSize, const LayoutProperties& props,
                         LayoutReader& reader) override;
 

@@ -104,8 +104,8 @@ void ControlButton::setBackgroundSpriteFrameForState(const std::string& frameNam
     SpriteFrame* frame = cache.getSpriteFrameByName(frameName);
     if (!frame) {
         if (cache.isFirstReportOfMissingFrame(frameName)) {
-            logError("controls", "button \"%s\": no sprite frame named %s; buttons go without it",
-                     getName().c_str(), frameName.c_str());
+            logError("controls", "no sprite frame named %s; buttons asked to show it go without it",
+                     frameName.c_str());
         }
         return;
     }

@@ -52,7 +52,7 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
     SpriteFrame* frame = cache.getSpriteFrameByName(frameName);
     if (!frame) {
         if (cache.isFirstReportOfMissingFrame(frameName)) {
-            logError("sprites", "no sprite frame named %s; sprites of it are not made",
+            logError("sprites", "no sprite frame named %s; no sprite is made of it",
                      frameName.c_str());
         }
         return nullptr;
@@ -93,8 +93,8 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
     if (!frame) {
         if (cache.isFirstReportOfMissingFrame(frameName)) {
             logError("sprites",
-                     "no sprite frame named %s; %s \"%s\" and any other keep their picture",
-                     frameName.c_str(), getClassName(), getName().c_str());
+                     "no sprite frame named %s; sprites asked to show it keep their picture",
+                     frameName.c_str());
         }
         return;
     }

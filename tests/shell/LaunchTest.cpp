@@ -209,7 +209,9 @@ TEST(Launch, WithoutTheEditionsAtlasesTheScreensGoOnWithoutTheirPictures) {
         }
     }
     EXPECT_EQ(log.count("atlas game-" + edition + ".plist not found"), 1u) << log.text();
-    EXPECT_EQ(log.count("SplashScreen.ccbi: member \"background\" is missing"), 1u);
+    // The splash's background stays, without its picture, so the screen still binds it.
+    EXPECT_EQ(log.count("SplashScreen.ccbi: sprite frame \"splash_background.png\""), 1u);
+    EXPECT_EQ(log.count("member \"background\" is missing"), 0u);
     fs::remove_all(root);
 }
 
