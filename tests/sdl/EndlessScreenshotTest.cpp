@@ -69,9 +69,7 @@ TEST_P(EndlessScreenshotTest, GameNearTheLineAndItsResult) {
     ASSERT_NE(g, nullptr);
     // Fast to within 45 points of the line, where the up button is offered, then slowly on.
     sinkAt(60.0f);
-    for (int frame = 0; frame < 600 && !g->getUpButton()->isVisible(); ++frame) {
-        screen->frames(1);
-    }
+    screen->framesUntil([g] { return g->getUpButton()->isVisible(); });
     ASSERT_TRUE(g->getUpButton()->isVisible());
     sinkAt(2.0f);
     screen->frames(20);
@@ -115,10 +113,8 @@ TEST_P(EndlessScreenshotTest, GameNearTheLineAndItsResult) {
 
     // Down to the line: the board freezes row by row, then the result slides in.
     sinkAt(120.0f);
-    for (int frame = 0; frame < 1200 && !qv::QVDialogManager::getInstance()->getCurrentDialog();
-         ++frame) {
-        screen->frames(1);
-    }
+    screen->framesUntil(
+        [] { return qv::QVDialogManager::getInstance()->getCurrentDialog() != nullptr; }, 1200);
     auto* popup =
         dynamic_cast<pellora::EndPopup*>(qv::QVDialogManager::getInstance()->getCurrentDialog());
     ASSERT_NE(popup, nullptr);

@@ -92,9 +92,8 @@ protected:
                     visible.height / 2 + (v - 0.5f) * 300 * scale);
     }
     void showPopup() {
-        for (int i = 0; i < 600 && !qv::QVDialogManager::getInstance()->getCurrentDialog(); ++i) {
-            screen->frames(1);
-        }
+        screen->framesUntil(
+            [] { return qv::QVDialogManager::getInstance()->getCurrentDialog() != nullptr; });
         ASSERT_NE(qv::QVDialogManager::getInstance()->getCurrentDialog(), nullptr);
         screen->frames(40); // the slide-in is over after 0.3 s
     }

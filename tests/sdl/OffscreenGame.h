@@ -35,6 +35,14 @@ public:
 
     // Frames of 1/60 s.
     void frames(int count);
+    // Frames until the condition holds, `limit` at the most; whether it held.
+    template <typename Condition>
+    bool framesUntil(Condition condition, int limit = 600) {
+        for (int i = 0; i < limit && !condition(); ++i) {
+            frames(1);
+        }
+        return condition();
+    }
     // A design point's pixel on the frame, origin at the top-left.
     int pixelX(const engine::Vec2& point) const;
     int pixelY(const engine::Vec2& point) const;

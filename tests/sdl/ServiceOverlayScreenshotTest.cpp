@@ -125,14 +125,6 @@ protected:
         ASSERT_NE(pellora::MainGame::getInstance(), nullptr);
     }
 
-    // Frames until the condition holds, at most limit.
-    template <typename Condition>
-    bool framesUntil(Condition condition, int limit = 600) {
-        for (int i = 0; i < limit && !condition(); ++i) {
-            screen->frames(1);
-        }
-        return condition();
-    }
     // The middle of a node of the overlay, found by name.
     Vec2 centreOf(const std::string& name) {
         engine::Node* node = platform_headless::HeadlessRunner::findNode(
@@ -178,7 +170,7 @@ protected:
 TEST_F(ServiceOverlayScreenshotTest, TheBannerComesInAGameAndTheInterstitialAfterAWin) {
     startServices();
     startLevelGame();
-    ASSERT_TRUE(framesUntil([&] { return onOverlay("banner"); }, 200))
+    ASSERT_TRUE(screen->framesUntil([&] { return onOverlay("banner"); }, 200))
         << "the game shows its banner 2 s after it starts";
     const platform_sdl::SurfacePtr banner = screen->picture("service-banner.png");
     EXPECT_TRUE(near(screen->at(*banner, {8, 4}), kBanner, 3)) << "the strip along the bottom";
@@ -187,7 +179,7 @@ TEST_F(ServiceOverlayScreenshotTest, TheBannerComesInAGameAndTheInterstitialAfte
 
     clearBoard();
     pellora::event::LEVEL_CLEAR_EVENT.dispatch();
-    ASSERT_TRUE(framesUntil([&] { return onOverlay("Interstitial ad"); }, 300))
+    ASSERT_TRUE(screen->framesUntil([&] { return onOverlay("Interstitial ad"); }, 300))
         << "the win's popup, then the interstitial";
     EXPECT_FALSE(onOverlay("banner")) << "the banner is hidden for it";
     screen->frames(2);
@@ -211,7 +203,7 @@ void ServiceOverlayScreenshotTest::skipOfferVideo(bool watched) {
     pellora::event::SHOW_LEVEL_FAIL_SPR.dispatch();
     screen->frames(90); // the fail popup, then the question slide in
     screen->click(questionYes());
-    ASSERT_TRUE(framesUntil([&] { return onOverlay("Rewarded video"); }, 60));
+    ASSERT_TRUE(screen->framesUntil([&] { return onOverlay("Rewarded video"); }, 60));
     screen->frames(watched ? 150 : 30);
     if (watched) {
         const platform_sdl::SurfacePtr video = screen->picture("service-video.png");
@@ -274,7 +266,7 @@ TEST_F(ServiceOverlayScreenshotTest, TheTenthWinAsksForAReview) {
     startLevelGame();
     clearBoard();
     pellora::event::LEVEL_CLEAR_EVENT.dispatch();
-    ASSERT_TRUE(framesUntil([&] { return onOverlay("Enjoying Pellora?"); }, 300))
+    ASSERT_TRUE(screen->framesUntil([&] { return onOverlay("Enjoying Pellora?"); }, 300))
         << "the win's popup, then the review prompt in place of an interstitial";
     EXPECT_FALSE(onOverlay("Interstitial ad"));
     screen->frames(2);
