@@ -22,6 +22,9 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace platform_sdl {
 
@@ -31,6 +34,8 @@ const char* const kTag = "sdl";
 // A frame that took longer than this (a stall, a debugger) counts as this long, so the game
 // does not jump ahead.
 constexpr double kLongestFrame = 0.25; // seconds
+// Blocks from this size up are mapped on their own and given back when freed (glibc).
+constexpr int kLargestHeapBlock = 1 << 20; // bytes
 // While the frame loop is stopped the application only waits for events, waking this often.
 constexpr int kBackgroundWaitMilliseconds = 250;
 
@@ -62,6 +67,13 @@ void requestContextAttributes(const engine::Application::ContextAttributes& attr
 SdlApplication::SdlApplication(const SdlApplicationOptions& options,
                                engine::Application* application)
     : _options(options), _application(application) {
+#ifdef __GLIBC__
+    // Atlas pictures of several megabytes are decoded, scaled and freed at start and after a
+    // resize. Each such block goes back to the system when freed: by default glibc raises its
+    // threshold to the size of the first one freed and keeps the later ones in its heap, about
+    // 20 MB that the game at rest would hold for nothing.
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+#endif
     if (_options.offscreen) {
         // Default priority: SDL_VIDEODRIVER and SDL_AUDIODRIVER in the environment still win.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -104,6 +116,7 @@ SdlApplication::SdlApplication(const SdlApplicationOptions& options,
     _fontMetrics = std::make_unique<SdlFontMetrics>(*_fonts, _view->getScaleY());
     _renderer = std::make_unique<SdlRenderer>(_display->renderer(), *_fonts);
     _renderer->setView(_view);
+    _renderer->setTexturesAtShownScale(!_options.offscreen);
     if (!_options.silent) {
         _audio = std::make_unique<SdlAudioDevice>();
     }

@@ -1,6 +1,7 @@
 // Draws the engine's draw list with SDL_RenderGeometry, region by region.
 #include "platform/sdl/SdlRenderer.h"
 
+#include "engine/director/Director.h"
 #include "engine/scene/DrawList.h"
 #include "platform/sdl/SdlFontMetrics.h"
 
@@ -27,6 +28,10 @@ constexpr float kBoundsMargin = 1.0f; // pixels
 // long: an item that changes now and then (a button lit for a moment) does not make the
 // background be built again and again.
 constexpr int kSteadyFramesForBackground = 30;
+
+// Textures are kept at the pixels a point is shown with over those the art gives a point, in
+// steps of an eighth rounded up: a window dragged a little larger keeps its textures.
+constexpr float kTextureScaleSteps = 8.0f;
 
 // SDL's software renderer (2.26) draws a pair of triangles that forms an axis-aligned
 // rectangle as one blit and then ignores a picture turned by 90° inside it. This tells such a
@@ -88,7 +93,17 @@ SDL_FPoint SdlRenderer::toPixels(const engine::Vec2& design) const {
     return SDL_FPoint{_originX + design.x * _scaleX, _bottomY - design.y * _scaleY};
 }
 
+float SdlRenderer::textureScale() const {
+    const float artScale = engine::Director::getInstance().getContentScaleFactor();
+    if (!_texturesAtShownScale || !_view || artScale <= 0.0f) {
+        return 1.0f;
+    }
+    const float shown = std::max(_view->getScaleX(), _view->getScaleY()) / artScale;
+    return std::min(1.0f, std::ceil(shown * kTextureScaleSteps) / kTextureScaleSteps);
+}
+
 void SdlRenderer::prepareTextures(const std::vector<std::string>& files) {
+    _textures.setScale(textureScale());
     _textures.preload(files);
 }
 
@@ -117,6 +132,7 @@ void SdlRenderer::render(const engine::DrawList& list) {
     _textures.adoptDecoded();
     if (!updateMapping()) {
         _damage.invalidate();
+        _textures.setScale(textureScale());
     }
     buildQuads(list);
     _changed = _damage.update(list, _itemBounds, _targetWidth, _targetHeight);

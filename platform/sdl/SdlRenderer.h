@@ -43,6 +43,10 @@ public:
 
     // The view whose frame is the render target; it maps design points to pixels.
     void setView(engine::View* view) { _view = view; }
+    // Keep textures at the scale the view shows the art with (SdlTextureCache::setScale)
+    // rather than at the art's own: a window does, to hold and blend fewer pixels; pictures
+    // drawn offscreen keep every pixel of the art.
+    void setTexturesAtShownScale(bool atShownScale) { _texturesAtShownScale = atShownScale; }
 
     // Redraws the regions of the target where the list differs from the last one drawn; the
     // caller presents changedRegions().
@@ -78,6 +82,8 @@ private:
         SDL_Rect bounds = {0, 0, 0, 0};
     };
 
+    // The scale textures are kept at for the view.
+    float textureScale() const;
     // Reads the view's mapping for this frame; false when it differs from the last frame's.
     bool updateMapping();
     // Turns every item of the list into quads (_quads, _items).
@@ -105,6 +111,7 @@ private:
 
     SDL_Renderer* _renderer;
     bool _software = false; // SDL's software renderer, which needs one work-around
+    bool _texturesAtShownScale = false;
     SdlTextureCache _textures;
     SdlLabelTextures _labels;
     engine::RefPtr<engine::View> _view;

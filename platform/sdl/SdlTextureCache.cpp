@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
 
 namespace platform_sdl {
 
@@ -16,35 +18,67 @@ void SdlTextureCache::TextureDeleter::operator()(SDL_Texture* texture) const {
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
 
-SurfacePtr SdlTextureCache::decode(const std::string& fullPath, std::string& error) {
+SdlTextureCache::Decoded SdlTextureCache::decode(const std::string& fullPath, float scale) {
+    Decoded decoded;
     SurfacePtr picture(IMG_Load(fullPath.c_str()));
     // A PNG with alpha decodes straight into the format textures are made from: no copy.
     if (picture && picture->format->format != SDL_PIXELFORMAT_RGBA32) {
         picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!picture) {
-        error = IMG_GetError(); // SDL keeps the error per thread
-        return nullptr;
+        decoded.error = IMG_GetError(); // SDL keeps the error per thread
+        return decoded;
     }
+    decoded.fileWidth = picture->w;
+    decoded.fileHeight = picture->h;
     bleedIntoTransparentPixels(*picture);
-    return picture;
+    const int width = std::max(1, static_cast<int>(std::lround(picture->w * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(picture->h * scale)));
+    if (width < picture->w || height < picture->h) {
+        SurfacePtr scaled(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+        if (scaled && SDL_SoftStretchLinear(picture.get(), nullptr, scaled.get(), nullptr) == 0) {
+            picture = std::move(scaled); // the file's pixels go at once
+        }
+    }
+    decoded.surface = std::move(picture);
+    return decoded;
 }
 
-SdlTextureCache::Picture SdlTextureCache::store(const std::string& fullPath, SurfacePtr decoded,
-                                                const std::string& error) {
+SdlTextureCache::Picture SdlTextureCache::store(const std::string& fullPath, Decoded decoded) {
     Entry entry;
-    if (decoded) {
-        entry.texture.reset(SDL_CreateTextureFromSurface(_renderer, decoded.get()));
+    if (decoded.surface) {
+        entry.texture.reset(SDL_CreateTextureFromSurface(_renderer, decoded.surface.get()));
     }
     if (entry.texture) {
         SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-        SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &entry.width, &entry.height);
+        entry.width = decoded.fileWidth;
+        entry.height = decoded.fileHeight;
     } else {
         engine::logError("render", "cannot load the picture %s: %s", fullPath.c_str(),
-                         decoded ? SDL_GetError() : error.c_str());
+                         decoded.surface ? SDL_GetError() : decoded.error.c_str());
     }
     const Entry& stored = _textures.emplace(fullPath, std::move(entry)).first->second;
     return {stored.texture.get(), stored.width, stored.height};
+}
+
+void SdlTextureCache::setScale(float scale) {
+    scale = std::min(scale, 1.0f);
+    if (scale <= 0.0f || scale == _scale) {
+        return;
+    }
+    finishDecoding();
+    _scale = scale;
+    std::vector<std::string> loaded;
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        if (it->second.texture) {
+            loaded.push_back(it->first);
+            it = _textures.erase(it);
+        } else {
+            ++it; // a failed picture is not tried again
+        }
+    }
+    preload(loaded);
 }
 
 SdlTextureCache::~SdlTextureCache() {
@@ -62,9 +96,7 @@ SdlTextureCache::Picture SdlTextureCache::picture(const std::string& fullPath) {
         _decoding.erase(decoding);
         return adopt(*decode);
     }
-    std::string error;
-    SurfacePtr decoded = decode(fullPath, error);
-    return store(fullPath, std::move(decoded), error);
+    return store(fullPath, decode(fullPath, _scale));
 }
 
 SdlTextureCache::Picture SdlTextureCache::adopt(Decode& decode) {
@@ -72,14 +104,14 @@ SdlTextureCache::Picture SdlTextureCache::adopt(Decode& decode) {
         SDL_WaitThread(decode.thread, nullptr);
         decode.thread = nullptr;
     }
-    return store(decode.path, std::move(decode.surface), decode.error);
+    return store(decode.path, std::move(decode.decoded));
 }
 
 void SdlTextureCache::preload(const std::vector<std::string>& fullPaths) {
     // SDL's own threads, so that SDL frees what a worker's error message left behind.
     const auto work = [](void* data) {
         auto* job = static_cast<Decode*>(data);
-        job->surface = decode(job->path, job->error);
+        job->decoded = decode(job->path, job->scale);
         SDL_AtomicSet(&job->done, 1);
         return 0;
     };
@@ -89,6 +121,7 @@ void SdlTextureCache::preload(const std::vector<std::string>& fullPaths) {
         }
         auto job = std::make_unique<Decode>();
         job->path = path;
+        job->scale = _scale;
         job->thread = SDL_CreateThread(work, "decode", job.get());
         if (!job->thread) {
             work(job.get()); // no thread to spare: decode it here

@@ -4,6 +4,10 @@
 // the game goes on, and the textures are made on the renderer's thread, as decodes finish
 // (adoptDecoded, every frame) or when a picture is drawn before its decode is done (picture
 // waits for that one).
+//
+// A picture may be kept at a smaller scale than its file: art made for more pixels than a
+// window shows it with (the medium art's 2 pixels a point in a window of 1.5) is scaled down
+// once, when it is decoded, so its texture holds no more pixels than the window can show.
 #pragma once
 
 #include "platform/sdl/SdlSurface.h"
@@ -30,9 +34,14 @@ public:
 
     struct Picture {
         SDL_Texture* texture = nullptr;
-        int width = 0; // pixels
+        // Of the file, in its pixels (what texture regions are given in); the texture itself
+        // may be smaller.
+        int width = 0;
         int height = 0;
     };
+    // Texture pixels kept for each pixel of a file, along each side (at most 1; 1 at first).
+    // Pictures loaded at another scale are dropped and decoded again at this one.
+    void setScale(float scale);
     // The texture of the picture at the full path; no texture when it cannot be loaded
     // (logged once, and not tried again).
     Picture picture(const std::string& fullPath);
@@ -48,11 +57,18 @@ public:
     size_t size() const { return _textures.size(); }
 
 private:
-    // The file decoded into a surface ready for upload; null with the reason in error. Safe
-    // on any thread.
-    static SurfacePtr decode(const std::string& fullPath, std::string& error);
+    // A file decoded into a surface ready for upload, at the scale asked for; no surface,
+    // with the reason in error, when it cannot be read.
+    struct Decoded {
+        SurfacePtr surface;
+        int fileWidth = 0; // pixels
+        int fileHeight = 0;
+        std::string error;
+    };
+    // Safe on any thread.
+    static Decoded decode(const std::string& fullPath, float scale);
     // Makes the texture of the decoded surface and stores the entry.
-    Picture store(const std::string& fullPath, SurfacePtr decoded, const std::string& error);
+    Picture store(const std::string& fullPath, Decoded decoded);
 
     struct TextureDeleter {
         void operator()(SDL_Texture* texture) const;
@@ -68,14 +84,15 @@ private:
     // A decode running on its worker thread; the worker writes surface and error, then done.
     struct Decode {
         std::string path;
-        SurfacePtr surface;
-        std::string error;
+        float scale = 1.0f;
+        Decoded decoded;
         SDL_Thread* thread = nullptr;
         SDL_atomic_t done{};
     };
     // Waits for the decode's worker and stores what it made.
     Picture adopt(Decode& decode);
     std::unordered_map<std::string, std::unique_ptr<Decode>> _decoding;
+    float _scale = 1.0f;
 };
 
 } // namespace platform_sdl

@@ -3,6 +3,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/director/Director.h"
 #include "engine/scene/DrawList.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlEdgeBleed.h"
@@ -22,6 +23,7 @@ using engine::Color4B;
 using engine::Rect;
 using platform_sdl::SdlDisplay;
 using platform_sdl::SdlRenderer;
+using platform_sdl::SdlTextureCache;
 
 // The fixture atlas, 40 × 16 pixels. Its picture is 16 × 8 pixels, green on its left half and
 // blue on its right half; it is stored once as it is and once turned 90° clockwise (then its
@@ -261,6 +263,30 @@ TEST_F(SdlRendererTest, RedrawingOnlyWhatChangedGivesTheFrameADrawingOfEverythin
     renderer->render(frameWith(90 + 0.37f * 59, 0.6f * 59));
     EXPECT_EQ(renderer->lastFrameStats().regions, 0) << "an unchanged frame draws nothing";
     EXPECT_TRUE(renderer->changedRegions().empty());
+}
+
+TEST_F(SdlRendererTest, TexturesKeptAtTheShownScaleHoldFewerPixelsAndDrawInTheSamePlaces) {
+    // Art of 2 pixels a point shown at 1.5: textures at three quarters of their files.
+    engine::Director::getInstance().setContentScaleFactor(2.0f);
+    renderer->setTexturesAtShownScale(true);
+    renderer->prepareTextures({atlas});
+    engine::DrawList list;
+    list.add(quad(translation(100, 100), kPicture, false));
+    list.add(quad(translation(100, 200), kTurnedPicture, true));
+    renderer->render(list);
+    engine::Director::getInstance().setContentScaleFactor(1.0f);
+
+    const SdlTextureCache::Picture picture = renderer->textures().picture(atlas);
+    EXPECT_EQ(picture.width, 40) << "regions stay in the file's pixels";
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(picture.texture, nullptr, nullptr, &width, &height);
+    EXPECT_EQ(width, 30);
+    EXPECT_EQ(height, 12);
+    EXPECT_THAT(at(106, 108), IsRgb(0, 255, 0));
+    EXPECT_THAT(at(126, 108), IsRgb(0, 0, 255));
+    EXPECT_THAT(at(106, 208), IsRgb(0, 255, 0));
+    EXPECT_THAT(at(126, 208), IsRgb(0, 0, 255));
 }
 
 TEST_F(SdlRendererTest, MissingPicturesAreSkippedAndLoggedOnce) {
