@@ -16,7 +16,7 @@
 // an empty settings store in a fresh temporary folder unless --data names one. --seed (default
 // 1) seeds the shared random engine before the scene is made. The script (FILE, or - for
 // standard input) holds one command a line; the commands and their answers are listed in
-// ScriptCommand.h and the README. --autoplay lets the bot play Level mode (after the script,
+// ScriptCommand.h and the README. --autoplay lets the bot play the game (after the script,
 // if any) until the game ends or --frames runs out. --record FILE writes every input with its
 // frame (InputRecord.h); --replay FILE runs a recorded game again with its header's options,
 // feeding its inputs at their frames (RecordFile.h reads it); --trace writes one line per

@@ -4,6 +4,7 @@
 #include "bot/BotGame.h"
 #include "engine/base/Log.h"
 #include "tools/levels/GameArt.h"
+#include "tools/levels/SawTooth.h"
 
 #include <cerrno>
 #include <climits>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <poll.h>
 #include <set>
 #include <sys/wait.h>
@@ -23,8 +25,6 @@ namespace leveltools {
 
 namespace {
 
-constexpr int kChapter = 20;    // levels per chapter
-constexpr int kChapterEdge = 5; // the first and last levels of a chapter compared
 constexpr int kMaxRuns = 1000;
 constexpr int kMaxJobs = 256;
 
@@ -226,42 +226,16 @@ bool writeCsv(const std::string& path, int from, const std::vector<LevelTally>& 
 // chapters have a higher mean in their last five levels than in their first five, and the
 // slope of the chapter means (per chapter, least squares).
 void printSawTooth(const char* name, int from, int to,
-                   const std::function<double(int level)>& measure) {
-    std::vector<double> means;
-    int rising = 0;
-    for (int start = ((from - 1 + kChapter - 1) / kChapter) * kChapter + 1;
-         start + kChapter - 1 <= to; start += kChapter) {
-        double first = 0, last = 0, all = 0;
-        for (int i = 0; i < kChapter; ++i) {
-            const double value = measure(start + i);
-            all += value;
-            first += i < kChapterEdge ? value : 0;
-            last += i >= kChapter - kChapterEdge ? value : 0;
-        }
-        rising += last > first;
-        means.push_back(all / kChapter);
-    }
-    if (means.empty()) {
+                   const std::function<std::optional<double>(int level)>& measure) {
+    const SawTooth figures = measureSawTooth(from, to, measure);
+    if (figures.chapters == 0) {
         std::printf("saw-tooth of %s: no whole chapter of %d levels in the range\n", name,
                     kChapter);
         return;
     }
-    double slope = 0;
-    if (means.size() > 1) {
-        const double n = static_cast<double>(means.size());
-        double sx = 0, sy = 0, sxx = 0, sxy = 0;
-        for (size_t i = 0; i < means.size(); ++i) {
-            const double x = static_cast<double>(i);
-            sx += x;
-            sy += means[i];
-            sxx += x * x;
-            sxy += x * means[i];
-        }
-        slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
-    }
-    std::printf("saw-tooth of %s: the last %d levels above the first %d in %d of %zu chapters; "
+    std::printf("saw-tooth of %s: the last %d levels above the first %d in %d of %d chapters; "
                 "chapter means change by %+.4f a chapter\n",
-                name, kChapterEdge, kChapterEdge, rising, means.size(), slope);
+                name, kChapterEdge, kChapterEdge, figures.rising, figures.chapters, figures.slope);
 }
 
 } // namespace
@@ -362,14 +336,19 @@ int runValidation(const ValidationOptions& options) {
     const auto tally = [&](int level) -> const LevelTally& {
         return tallies[static_cast<size_t>(level - options.from)];
     };
-    printSawTooth("attempts per win", options.from, options.to, [&](int level) {
-        const LevelTally& t = tally(level);
-        return t.everWon() ? t.attemptsPerWin() : t.runs + 1.0;
-    });
-    printSawTooth("shots per win", options.from, options.to, [&](int level) {
-        const LevelTally& t = tally(level);
-        return t.everWon() ? t.shotsPerWin() : 0.0;
-    });
+    printSawTooth("attempts per win", options.from, options.to,
+                  [&](int level) -> std::optional<double> {
+                      const LevelTally& t = tally(level);
+                      return t.everWon() ? t.attemptsPerWin() : t.runs + 1.0;
+                  });
+    printSawTooth("shots per win", options.from, options.to,
+                  [&](int level) -> std::optional<double> {
+                      const LevelTally& t = tally(level);
+                      if (!t.everWon()) {
+                          return std::nullopt;
+                      }
+                      return t.shotsPerWin();
+                  });
     if (!options.csvPath.empty() && !writeCsv(options.csvPath, options.from, tallies)) {
         std::fprintf(stderr, "pellora-levels validate: cannot write %s\n", options.csvPath.c_str());
         return 2;
