@@ -5,6 +5,7 @@
 #include "engine/layout/LayoutProperties.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/scene/ControlButton.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/SpriteFrameCache.h"
 
 #include <algorithm>
@@ -24,16 +25,24 @@ const std::pair<const char*, Control::State> kStates[] = {
 // could not be tapped: it keeps at least a fingertip's square, in points.
 constexpr float kSmallestTapSize = 44.0f;
 
-// Reads one entry of "states". A background frame the cache lacks is left out (the state
-// then shows the normal picture, or none): the button stays, drawn without that picture.
-void readState(ControlButton& button, Control::State state, const LayoutProperties& entry) {
+// What a button whose own picture is missing shows in its place: a plain grey plate, half
+// see-through, so that the player still sees where to tap.
+const Color4B kPlateWithoutPicture(64, 64, 64, 160);
+
+// Reads one entry of "states"; true when it names a background frame the cache lacks. That
+// picture is left out (the state then shows the normal picture, or none): the button stays.
+bool readState(ControlButton& button, Control::State state, const LayoutProperties& entry) {
+    bool pictureMissing = false;
     if (auto frameName = entry.getString("background")) {
         SpriteFrameCache& cache = SpriteFrameCache::getInstance();
         if (SpriteFrame* frame = cache.getSpriteFrameByName(*frameName)) {
             button.setBackgroundSpriteFrameForState(frame, state);
-        } else if (cache.isFirstReportOfMissingFrame(*frameName)) {
-            entry.complain("button background \"" + *frameName +
-                           "\" is not in the frame cache; buttons go without that picture");
+        } else {
+            pictureMissing = true;
+            if (cache.isFirstReportOfMissingFrame(*frameName)) {
+                entry.complain("button background \"" + *frameName +
+                               "\" is not in the frame cache; buttons go without that picture");
+            }
         }
     }
     if (auto title = entry.getString("title")) {
@@ -42,6 +51,7 @@ void readState(ControlButton& button, Control::State state, const LayoutProperti
     if (auto color = entry.getColor3("titleColor")) {
         button.setTitleColorForState(*color, state);
     }
+    return pictureMissing;
 }
 
 } // namespace
@@ -68,6 +78,7 @@ bool ControlButtonLoader::readProperties(Node* node, const Size& parentSize,
     if (auto size = props.getFloat("fontSize")) {
         button->setTitleFontSize(*size);
     }
+    bool pictureMissing = false;
     if (const Value* states = props.raw("states")) {
         if (states->getType() != Value::Type::MAP) {
             props.complain("property \"states\" must be an object; ignored");
@@ -82,8 +93,8 @@ bool ControlButtonLoader::readProperties(Node* node, const Size& parentSize,
                     props.complain(std::string("button state \"") + name + "\" must be an object");
                     continue;
                 }
-                readState(*button, state,
-                          LayoutProperties(it->second.asValueMap(), props.fileName()));
+                pictureMissing |= readState(
+                    *button, state, LayoutProperties(it->second.asValueMap(), props.fileName()));
             }
         }
     }
@@ -101,12 +112,17 @@ bool ControlButtonLoader::readProperties(Node* node, const Size& parentSize,
     if (!NodeLoader::readProperties(node, parentSize, props, reader)) {
         return false;
     }
+    const bool hasPicture = button->getBackgroundSpriteFrameForState(Control::State::NORMAL);
     if (props.has("size")) {
         button->setPreferredSize(button->getContentSize());
-    } else if (!button->getBackgroundSpriteFrameForState(Control::State::NORMAL)) {
+    } else if (!hasPicture) {
         const Size& own = button->getContentSize();
         button->setPreferredSize(
             Size(std::max(own.width, kSmallestTapSize), std::max(own.height, kSmallestTapSize)));
+    }
+    if (pictureMissing && !hasPicture) {
+        const Size& size = button->getPreferredSize();
+        button->addChild(LayerColor::create(kPlateWithoutPicture, size.width, size.height), -2);
     }
     return true;
 }

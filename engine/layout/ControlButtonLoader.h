@@ -16,7 +16,8 @@ public:
     static ControlButtonLoader* create();
     Node* createNode(Node* parent, LayoutReader* reader) override;
     // A background frame that the cache does not hold is left out: the button stays, with its
-    // title, selector and member, and keeps a tappable size.
+    // title, selector and member, keeps a tappable size and, when its normal picture is the
+    // one missing, shows a plain plate in its place.
     bool readProperties(Node* node, const Size& parentSize, const LayoutProperties& props,
                         LayoutReader& reader) override;
 

@@ -15,6 +15,7 @@
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -317,7 +318,10 @@ TEST_F(LayoutReaderTest, ButtonWithoutItsPictureStaysBoundTappableAndSized) {
         { "kind": "ControlButton", "name": "titled", "position": [160, 300], "fontSize": 20,
           "states": { "normal": { "background": "gone.png", "title": "level 1" } } },
         { "kind": "ControlButton", "name": "sized", "position": [160, 400], "size": [90, 30],
-          "states": { "normal": { "background": "gone.png" } } } ]})");
+          "states": { "normal": { "background": "gone.png" } } },
+        { "kind": "ControlButton", "name": "pressedOnly", "position": [60, 400], "states": {
+            "normal": { "background": "btn_play.png" },
+            "highlighted": { "background": "gone_pressed.png" } } } ]})");
     write("Menu.ccbi", screen);
     engine::RefPtr<engine::LayoutReader> reader = engine::LayoutReader::create();
     engine::RefPtr<RecordingRoot> root =
@@ -338,6 +342,22 @@ TEST_F(LayoutReaderTest, ButtonWithoutItsPictureStaysBoundTappableAndSized) {
     EXPECT_EQ(sized->getContentSize(), engine::Size(90, 30));
     EXPECT_GE(root->playButton->getContentSize().width, 44.0f);
     EXPECT_GE(root->playButton->getContentSize().height, 44.0f);
+    // A plain plate stands in for a missing normal picture; a missing pressed one falls back
+    // to the normal picture and needs none.
+    const auto plateOf = [](Node* button) -> Node* {
+        for (Node* child : button->getChildren()) {
+            if (dynamic_cast<engine::LayerColor*>(child)) {
+                return child;
+            }
+        }
+        return nullptr;
+    };
+    for (Node* button : {static_cast<Node*>(root->playButton), sized}) {
+        const Node* plate = plateOf(button);
+        ASSERT_NE(plate, nullptr) << button->getName();
+        EXPECT_EQ(plate->getContentSize(), button->getContentSize()) << button->getName();
+    }
+    EXPECT_EQ(plateOf(root->getChildByName("pressedOnly")), nullptr);
 
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(root.get());
