@@ -4,6 +4,7 @@
 
 #include "Classes/board/EggMatrixManager.h"
 #include "Classes/board/EggSprite.h"
+#include "Classes/gameplay/Dinosaur.h"
 #include "Classes/gameplay/GameEvents.h"
 #include "Classes/gameplay/MainGameEndless.h"
 #include "Classes/gameplay/MainGameLevel.h"
@@ -80,6 +81,29 @@ TEST_F(BotTest, WinsTheFirstLevelsThroughTouchesWithinTheCeilingRules) {
         engine::Director::getInstance().getEventDispatcher()->removeEventListener(listener);
         TearDown();
     }
+}
+
+TEST_F(BotTest, ShootsTheThrowersEggWhenOnlyItClearsAndSwapsByATap) {
+    // Level 1's bottom rows hold pairs of 6; no egg of kind 5 is on the board.
+    start(1, 7);
+    ASSERT_TRUE(untilReady());
+    MainGame* live = MainGame::getInstance();
+    live->getCurrentEgg()->setEggType(5);
+    live->getThrower()->getItem()->setEggType(6);
+    pellora::bot::Bot bot;
+    const pellora::bot::Decision decision = bot.decide(*live);
+    ASSERT_TRUE(decision.valid);
+    EXPECT_TRUE(decision.swap);
+
+    pellora::bot::RunnerInput input(*runner);
+    pellora::bot::BotPlayer player(input);
+    ASSERT_TRUE(player.step()); // the tap on the current egg
+    for (int i = 0; i < 600 && !pellora::bot::BotPlayer::readyToShoot(); ++i) {
+        runner->step();
+    }
+    EXPECT_EQ(live->getCurrentEgg()->getEggType(), 6);
+    EXPECT_EQ(live->getThrower()->getItem()->getEggType(), 5);
+    EXPECT_EQ(player.shots(), 0);
 }
 
 TEST_F(BotTest, ADecisionLeavesTheLiveGameAsItWas) {
