@@ -1,20 +1,23 @@
-// pellora-soak: the bot plays Level mode through real touches in one long session, level after
-// level (the end popup's next or retry button, no to the skip offer), the way one player plays
-// for hours, until it has shot SHOTS eggs. After every frame testing::GameInvariants checks the
-// game; the resident memory is sampled after the first 1,000 shots and at the end, and the
-// growth between the two is the figure that shows whether anything piles up. The records that
+// pellora-soak: the bot plays through real touches in one long session, the way one player plays
+// for hours, until it has shot SHOTS eggs. In Level mode it plays level after level (the end
+// popup's next or retry button, no to the skip offer); in Endless mode it starts a new game with
+// the end popup's retry button after each game over. After every frame testing::GameInvariants
+// checks the game; the resident memory is sampled after the first 1,000 shots and at the end, and
+// the growth between the two is the figure that shows whether anything piles up. The records that
 // the headless backend and the service fakes keep for tests are emptied after every game.
 //
-//   pellora-soak [--shots N] [--seed S]
+//   pellora-soak [--mode level|endless] [--shots N] [--seed S]
 //
-// Prints one line per 1,000 shots (shots, games and wins, resident MiB, engine objects alive in
-// debug builds) and a summary; exit
+// Prints one line per 1,000 shots (shots, games, Level wins or the best Endless score, resident
+// MiB, engine objects alive in debug builds) and a summary; exit
 // status 0 when every invariant held, 1 at the first broken one (printed with the frame), 2 for
 // bad arguments.
 #include "Classes/board/EggMatrixManager.h"
+#include "Classes/gameplay/MainGameEndless.h"
 #include "Classes/gameplay/MainGameLevel.h"
 #include "Classes/shell/Context.h"
 #include "Classes/shell/PluginUtils.h"
+#include "Classes/shell/StoredData.h"
 #include "bot/BotPlayer.h"
 #include "bot/PlayerInput.h"
 #include "engine/base/AutoreleasePool.h"
@@ -28,6 +31,7 @@
 #include "testing/GameInvariants.h"
 #include "testing/GameRunner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,10 +42,10 @@
 
 namespace {
 
-// The popup's buttons, tried in this order: on to the next level, else the same one again, and
-// no to the offer of skipping a level for a video.
-const char* const kButtons[] = {"btnNextSuccess", "btnNextFinish", "btnRetryFail",
-                                "btnRetrySuccess", "pCBtnNo"};
+// The popup's buttons, tried in this order: on to the next level, else the same one again, a new
+// Endless game, and no to the offer of skipping a level for a video.
+const char* const kButtons[] = {"btnNextSuccess",  "btnNextFinish",   "btnRetryFail",
+                                "btnRetrySuccess", "btnRetryEndless", "pCBtnNo"};
 // Frames between two taps on a popup (its slide-in takes a moment).
 constexpr uint64_t kPopupPatience = 30;
 
@@ -96,23 +100,44 @@ bool wholeNumber(const char* text, long& value) {
     return *text && *end == '\0' && value > 0;
 }
 
+bool readArguments(int argc, char** argv, long& shots, long& seed, bool& endless) {
+    for (int i = 1; i < argc; i += 2) {
+        if (i + 1 >= argc) {
+            return false;
+        }
+        const char* value = argv[i + 1];
+        if (std::strcmp(argv[i], "--shots") == 0) {
+            if (!wholeNumber(value, shots)) {
+                return false;
+            }
+        } else if (std::strcmp(argv[i], "--seed") == 0) {
+            if (!wholeNumber(value, seed)) {
+                return false;
+            }
+        } else if (std::strcmp(argv[i], "--mode") == 0 &&
+                   (std::strcmp(value, "level") == 0 || std::strcmp(value, "endless") == 0)) {
+            endless = std::strcmp(value, "endless") == 0;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     long shotsWanted = 10000;
     long seed = 1;
-    for (int i = 1; i < argc; i += 2) {
-        const bool known = i + 1 < argc && (std::strcmp(argv[i], "--shots") == 0 ||
-                                            std::strcmp(argv[i], "--seed") == 0);
-        if (!known || !wholeNumber(argv[i + 1], argv[i][3] == 'h' ? shotsWanted : seed)) {
-            std::fprintf(stderr, "usage: pellora-soak [--shots N] [--seed S]\n");
-            return 2;
-        }
+    bool endless = false;
+    if (!readArguments(argc, argv, shotsWanted, seed, endless)) {
+        std::fprintf(stderr, "usage: pellora-soak [--mode level|endless] [--shots N] [--seed S]\n");
+        return 2;
     }
 
     const size_t aliveBefore = engine::LiveObjects::count();
     std::vector<std::string> faults;
-    int shots = 0, games = 0, won = 0;
+    int shots = 0, games = 0, won = 0, bestScore = 0;
     uint64_t frames = 0;
     double afterThousand = 0.0, atEnd = 0.0;
     {
@@ -126,7 +151,8 @@ int main(int argc, char** argv) {
         pellora::PluginUtils::install(fakes.set());
         engine::RefPtr<pellora::Context> context = pellora::Context::create();
         pellora::PluginUtils::initialize();
-        engine::Director::getInstance().runWithScene(pellora::MainGame::Level::scene());
+        engine::Director::getInstance().runWithScene(endless ? pellora::MainGame::Endless::scene()
+                                                             : pellora::MainGame::Level::scene());
         runner.step();
 
         pellora::bot::RunnerInput input(runner);
@@ -143,10 +169,14 @@ int main(int argc, char** argv) {
                     over = true;
                     ++games;
                     const pellora::MainGame* game = pellora::MainGame::getInstance();
-                    won += game && game->getMatrixManager() &&
-                                   game->getMatrixManager()->countEggs() == 0
-                               ? 1
-                               : 0;
+                    if (endless) {
+                        bestScore = std::max(bestScore, pellora::data::EndlessCurrentScore.get());
+                    } else {
+                        won += game && game->getMatrixManager() &&
+                                       game->getMatrixManager()->countEggs() == 0
+                                   ? 1
+                                   : 0;
+                    }
                     shots += player->shots();
                     player = std::make_unique<pellora::bot::BotPlayer>(input);
                     // The headless backend and the fakes keep every sound and call for a test to
@@ -167,9 +197,10 @@ int main(int argc, char** argv) {
                 if (nextReport == 1000) {
                     afterThousand = resident;
                 }
-                std::printf("shots %d, games %d (won %d), resident %.1f MiB, engine objects alive "
+                std::printf("shots %d, games %d (%s %d), resident %.1f MiB, engine objects alive "
                             "%zu\n",
-                            total, games, won, resident, engine::LiveObjects::count());
+                            total, games, endless ? "best score" : "won", endless ? bestScore : won,
+                            resident, engine::LiveObjects::count());
                 std::fflush(stdout);
                 nextReport += 1000;
             }
@@ -186,10 +217,11 @@ int main(int argc, char** argv) {
     if (!left.empty()) {
         faults.push_back("after the runner's resets " + left);
     }
-    std::printf("soak: seed %ld, %d shots in %llu frames (%.0f s of game time), %d games (won "
-                "%d)\n",
-                seed, shots, static_cast<unsigned long long>(frames),
-                static_cast<double>(frames) / 60.0, games, won);
+    std::printf("soak: %s mode, seed %ld, %d shots in %llu frames (%.0f s of game time), %d games "
+                "(%s %d)\n",
+                endless ? "Endless" : "Level", seed, shots, static_cast<unsigned long long>(frames),
+                static_cast<double>(frames) / 60.0, games, endless ? "best score" : "won",
+                endless ? bestScore : won);
     std::printf("resident after 1,000 shots %.1f MiB, at the end %.1f MiB (%+.1f %%)\n",
                 afterThousand, atEnd,
                 afterThousand > 0 ? (atEnd - afterThousand) / afterThousand * 100.0 : 0.0);
