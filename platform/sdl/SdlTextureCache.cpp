@@ -3,6 +3,7 @@
 
 #include "engine/base/Log.h"
 #include "platform/sdl/SdlEdgeBleed.h"
+#include "platform/sdl/SdlScaledPngDecode.h"
 #include "platform/sdl/SdlSurface.h"
 
 #include <SDL.h>
@@ -20,6 +21,17 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : _renderer(renderer) {
 
 SdlTextureCache::Decoded SdlTextureCache::decode(const std::string& fullPath, float scale) {
     Decoded decoded;
+    if (scale < 1.0f) {
+        ScaledPng scaled = decodeScaledPng(fullPath, scale);
+        if (scaled.surface || !scaled.error.empty()) {
+            decoded.surface = std::move(scaled.surface);
+            decoded.fileWidth = scaled.fileWidth;
+            decoded.fileHeight = scaled.fileHeight;
+            decoded.error = std::move(scaled.error);
+            return decoded;
+        }
+    }
+    // Other files, and pictures kept at full size, are decoded whole.
     SurfacePtr picture(IMG_Load(fullPath.c_str()));
     // A PNG with alpha decodes straight into the format textures are made from: no copy.
     if (picture && picture->format->format != SDL_PIXELFORMAT_RGBA32) {
