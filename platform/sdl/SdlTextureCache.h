@@ -8,6 +8,8 @@
 // A picture may be kept at a smaller scale than its file: art made for more pixels than a
 // window shows it with (the medium art's 2 pixels a point in a window of 1.5) is scaled down
 // once, when it is decoded, so its texture holds no more pixels than the window can show.
+// PNG files are then read row by row straight into the smaller picture (decodeScaledPng), so
+// five decodes at once never hold the files' full-size pixels.
 #pragma once
 
 #include "platform/sdl/SdlSurface.h"
