@@ -76,9 +76,10 @@ TEST_F(SdlScaledPngDecodeTest, EachPicturePixelIsTheMeanOfTheFilePixelsItCovers)
 }
 
 TEST_F(SdlScaledPngDecodeTest, EdgesAgainstTransparencyKeepTheirColourAndFadeOut) {
-    // An opaque green block over the left 5 of 8 columns, transparent black beside it.
+    // An opaque green block over the left 5 of 8 columns; beside it transparent pixels that
+    // keep a red colour, which must not show through.
     const std::string file = folder.file("edge.png");
-    sdl_test::writePicture(file, 8, 8, {{0, 0, 5, 8, 0, 200, 0, 255}});
+    sdl_test::writePicture(file, 8, 8, {{0, 0, 8, 8, 255, 0, 0, 0}, {0, 0, 5, 8, 0, 200, 0, 255}});
     const ScaledPng decoded = decodeScaledPng(file, 0.5f);
     ASSERT_TRUE(decoded.surface) << decoded.error;
     // Column 2 covers file columns 4 (green) and 5 (transparent): half visible, still green.
