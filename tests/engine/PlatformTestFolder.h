@@ -9,11 +9,13 @@
 #include "engine/platform/Platform.h"
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace engine::testing {
@@ -65,29 +67,35 @@ private:
     std::unique_ptr<LocalFileSystem> _files;
 };
 
-// The folder of a TestFolder as a full disk or a read-only folder would show it, installed as
-// the platform's file system while it lives.
+// The folder of a TestFolder as a full disk or a folder that refuses renames would show it,
+// installed as the platform's file system while it lives. The failures come from the
+// backend's own calls, so whatever those log on a failure is seen by the test too.
 class FailingFolder : public LocalFileSystem {
 public:
     explicit FailingFolder(const std::string& folder)
         : LocalFileSystem(folder), _previous(&Platform::files()) {
+        ::getrlimit(RLIMIT_FSIZE, &_fileSizeLimit);
+        _previousXfsz = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails, EFBIG
         install(this);
     }
-    ~FailingFolder() override { install(_previous); }
+    ~FailingFolder() override {
+        setDiskFull(false);
+        std::signal(SIGXFSZ, _previousXfsz);
+        install(_previous);
+    }
 
-    // The reason every atomic write fails with; empty: writes work.
-    std::string writes;
+    // While full, every write of a byte to a file fails with "File too large".
+    void setDiskFull(bool full) {
+        rlimit limit = _fileSizeLimit;
+        if (full)
+            limit.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
     bool renames = false; // true: every rename fails
 
-    bool writeBytesAtomically(const std::string& fullPath, const std::vector<uint8_t>& bytes,
-                              std::string& error) override {
-        if (writes.empty())
-            return LocalFileSystem::writeBytesAtomically(fullPath, bytes, error);
-        error = "cannot create " + fullPath + ".tmp-1-1: " + writes;
-        return false;
-    }
     bool renameFile(const std::string& from, const std::string& to) override {
-        return !renames && LocalFileSystem::renameFile(from, to);
+        // Into a folder that does not exist: the real rename fails.
+        return LocalFileSystem::renameFile(from, renames ? to + "/unreachable" : to);
     }
 
 private:
@@ -97,6 +105,8 @@ private:
         Platform::install(services);
     }
     FileSystem* _previous;
+    rlimit _fileSizeLimit{};
+    void (*_previousXfsz)(int) = SIG_DFL;
 };
 
 // Collects the log lines at warning level and above while it lives.

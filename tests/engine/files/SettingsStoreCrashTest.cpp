@@ -6,8 +6,10 @@
 #include "tests/engine/PlatformTestFolder.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,6 +91,38 @@ TEST(SettingsStoreCrash, KillAtEveryStepOfAFlushLeavesTheOldOrTheNewFile) {
         EXPECT_EQ(folder.fileNames(),
                   (std::vector<std::string>{SettingsStore::kFileName, "settings.plist.lock"}));
     }
+}
+
+// The steps of a flush at which another writer could have taken the writers' lock.
+std::string lockPath;
+std::vector<Step> stepsWithTheLockFree;
+void tryTheLock(Step step) {
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        stepsWithTheLockFree.push_back(step);
+    if (fd >= 0)
+        ::close(fd); // a lock taken here goes with its descriptor
+}
+
+TEST(SettingsStoreCrash, AFlushHoldsTheWritersLockFromItsWriteToTheFolderSync) {
+    TestFolder folder;
+    SettingsStore& store = SettingsStore::getInstance();
+    store.open(folder.path());
+    lockPath = engine::AtomicFileWriter::lockPathFor(store.getFilePath());
+    store.setIntegerForKey("CurrentLevel", 1);
+    ASSERT_TRUE(store.flush()); // makes the lock file
+
+    stepsWithTheLockFree.clear();
+    engine::AtomicFileWriter::setStepHook(tryTheLock);
+    store.setIntegerForKey("CurrentLevel", 2);
+    const bool saved = store.flush();
+    engine::AtomicFileWriter::setStepHook(nullptr);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(stepsWithTheLockFree.empty());
+
+    // and lets it go when done
+    tryTheLock(Step::FolderSynced);
+    EXPECT_EQ(stepsWithTheLockFree.size(), 1u);
 }
 
 TEST(SettingsStoreCrash, KillAtRandomMomentsOfFlushingNeverLosesTheFile) {

@@ -156,16 +156,19 @@ TEST(SettingsStore, FailedFlushLogsOneLineKeepsTheOldFileAndTheNextFlushTriesAga
     const std::string saved = TestFolder::read(store.getFilePath());
 
     FailingFolder disk(folder.path());
-    disk.writes = "No space left on device";
+    disk.setDiskFull(true);
     store.setIntegerForKey("CurrentLevel", 9);
     LogCapture log;
     EXPECT_FALSE(store.flush());
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].message.find("No space left on device"), std::string::npos);
+    EXPECT_NE(log.lines[0].message.find("File too large"), std::string::npos)
+        << log.lines[0].message;
     EXPECT_EQ(store.getIntegerForKey("CurrentLevel", 0), 9);
     EXPECT_EQ(TestFolder::read(store.getFilePath()), saved);
+    EXPECT_EQ(folder.fileNames(),
+              (std::vector<std::string>{SettingsStore::kFileName, "settings.plist.lock"}));
 
-    disk.writes.clear();
+    disk.setDiskFull(false);
     EXPECT_TRUE(store.flush());
     restart(folder);
     EXPECT_EQ(store.getIntegerForKey("CurrentLevel", 0), 9);
@@ -176,7 +179,7 @@ TEST(SettingsStore, CorruptFileThatCannotBeMovedAsideLogsOneLine) {
     TestFolder folder;
     folder.write(SettingsStore::kFileName, "<plist><dict><key>a</key>");
     FailingFolder readOnly(folder.path());
-    readOnly.writes = "Read-only file system";
+    readOnly.setDiskFull(true); // the copy kept in its place cannot be written either
     readOnly.renames = true;
     LogCapture log;
     SettingsStore& store = SettingsStore::getInstance();
