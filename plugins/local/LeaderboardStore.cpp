@@ -174,10 +174,12 @@ void LeaderboardStore::save() const {
     }
     writer.EndObject();
     writer.EndObject();
-    if (!engine::FileUtils::getInstance().writeStringToFile(
-            std::string(text.GetString(), text.GetSize()), _path)) {
-        engine::logError(kTag, "cannot write %s; the change stays for this run only",
-                         _path.c_str());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.GetString());
+    std::string error;
+    if (!engine::Platform::files().writeBytesAtomically(
+            _path, std::vector<uint8_t>(bytes, bytes + text.GetSize()), error)) {
+        engine::logError(kTag, "cannot write %s (%s); the change stays for this run only",
+                         _path.c_str(), error.c_str());
     }
 }
 

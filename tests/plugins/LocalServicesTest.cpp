@@ -139,6 +139,19 @@ TEST(PlayServiceTest, ACorruptFileIsSetAsideAndBadEntriesAreSkipped) {
     }
 }
 
+TEST(PlayServiceTest, AFailedSaveLogsOneLineAndTheChangeStaysForTheRun) {
+    platform_headless::HeadlessRunner runner;
+    const std::string path = runner.writableFolder() + LeaderboardStore::kFileName;
+    LeaderboardStore store(path);
+    store.load();
+    std::filesystem::create_directories(path + "/inside"); // no file can replace a folder
+    pellora_test::LogCapture log;
+    store.setSignedIn(true);
+    EXPECT_EQ(log.lines().size(), 1u) << log.text();
+    EXPECT_EQ(log.count(path), 1u) << log.text();
+    EXPECT_TRUE(store.isSignedIn());
+}
+
 TEST(ShareTest, TitleTextAndLinkGoToTheClipboardWithAToast) {
     Session s;
     s.start();
