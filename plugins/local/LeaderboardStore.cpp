@@ -30,6 +30,10 @@ void LeaderboardStore::load() {
     _boards.clear();
     _achievements.clear();
     engine::FileSystem& files = engine::Platform::files();
+    // A save killed before its rename left a temporary file; the last complete file wins.
+    if (const int removed = files.removeUnfinishedWrites(_path)) {
+        engine::logInfo(kTag, "removed %d unfinished file(s) beside %s", removed, _path.c_str());
+    }
     std::vector<uint8_t> bytes;
     if (!files.exists(_path)) {
         return;

@@ -152,6 +152,19 @@ TEST(PlayServiceTest, AFailedSaveLogsOneLineAndTheChangeStaysForTheRun) {
     EXPECT_TRUE(store.isSignedIn());
 }
 
+TEST(PlayServiceTest, TheTemporaryFileOfASaveKilledBeforeItsRenameIsRemovedAtLoad) {
+    platform_headless::HeadlessRunner runner;
+    const std::string path = runner.writableFolder() + LeaderboardStore::kFileName;
+    LeaderboardStore(path).setSignedIn(true); // saved, with the writers' lock file beside it
+    const std::string unfinished = path + ".tmp-1-0";
+    writeFile(unfinished, R"({"signedIn": fal)");
+
+    LeaderboardStore store(path);
+    store.load();
+    EXPECT_TRUE(store.isSignedIn());
+    EXPECT_FALSE(std::filesystem::exists(unfinished));
+}
+
 TEST(ShareTest, TitleTextAndLinkGoToTheClipboardWithAToast) {
     Session s;
     s.start();
