@@ -5,6 +5,8 @@
 #include "tests/engine/PlatformTestFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -89,6 +91,41 @@ TEST(SettingsStore, LeftoverTemporaryFileIsIgnoredAndRemoved) {
     EXPECT_EQ(folder.fileNames(),
               (std::vector<std::string>{SettingsStore::kFileName, "settings.plist.lock"}));
     EXPECT_TRUE(log.lines.empty());
+}
+
+// A process that has ended: nothing can be writing under its pid.
+pid_t pidOfAnEndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(SettingsStore, OnlyTemporaryFilesNoLiveWriterCanStillRenameAreRemovedAtOpen) {
+    const struct {
+        const char* why;
+        bool lockFile; // the writers' lock file exists (and nobody holds it)
+        pid_t writer;
+        bool removed;
+    } cases[] = {
+        {"no lock file, the writer has ended", false, pidOfAnEndedProcess(), true},
+        {"no lock file, the writer still runs", false, ::getpid(), false},
+        {"the lock free: no write is under way", true, ::getpid(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TestFolder folder;
+        folder.write(SettingsStore::kFileName, "<plist><dict><key>a</key><true/></dict></plist>");
+        if (c.lockFile)
+            folder.write("settings.plist.lock", "");
+        const std::string unfinished =
+            folder.write("settings.plist.tmp-" + std::to_string(c.writer) + "-3", "<pli");
+        SettingsStore& store = SettingsStore::getInstance();
+        store.open(folder.path());
+        EXPECT_TRUE(store.getBoolForKey("a", false));
+        EXPECT_EQ(std::filesystem::exists(unfinished), !c.removed);
+    }
 }
 
 TEST(SettingsStore, CorruptFileIsMovedAsideAndDefaultsUsed) {
