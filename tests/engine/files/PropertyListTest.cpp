@@ -1,6 +1,7 @@
 #include "engine/files/PropertyList.h"
 
 #include "engine/files/FileUtils.h"
+#include "engine/files/XmlText.h"
 #include "tests/engine/PlatformTestFolder.h"
 
 #include <cmath>
@@ -52,6 +53,28 @@ TEST(PropertyList, MapRoundTripKeepsEveryKindAndNesting) {
     const std::string first = TestFolder::read(path);
     ASSERT_TRUE(files.writeValueMapToFile(read, path));
     EXPECT_EQ(TestFolder::read(path), first);
+}
+
+TEST(PropertyList, CharactersXmlCannotCarryAreWrittenAsReplacementsInKeysAndTexts) {
+    TestFolder folder;
+    FileUtils& files = FileUtils::getInstance();
+    const std::string fffd = "\xEF\xBF\xBD";
+    ValueMap original = everyKind();
+    original[std::string("nul\0key", 7)] = Value(1);
+    original["bell"] = Value("a\x07"
+                             "b");
+    original["list"] = Value(ValueVector{Value("cut \xc3"), Value("\xff")});
+    const std::string path = folder.path() + "save.plist";
+    ASSERT_TRUE(files.writeValueMapToFile(original, path));
+    EXPECT_TRUE(engine::isXmlText(TestFolder::read(path)));
+
+    LogCapture log;
+    const ValueMap read = files.getValueMapFromFile(path);
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(read.at("nul" + fffd + "key").asInt(), 1);
+    EXPECT_EQ(read.at("bell").asString(), "a" + fffd + "b");
+    EXPECT_EQ(Value(read.at("list")), Value(ValueVector{Value("cut " + fffd), Value(fffd)}));
+    EXPECT_EQ(Value(read.at("frames")), Value(original.at("frames")));
 }
 
 TEST(PropertyList, VectorRoundTrip) {
