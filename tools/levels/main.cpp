@@ -222,6 +222,17 @@ int printStats() {
 }
 
 // A built-in level as its map holds it; false for a number the table does not hold.
+// A level number outside the built-in table is a bad argument: one line on standard error
+// and exit status 2, the same for every command that takes a level number.
+bool outsideTheTable(int number) {
+    const int count = Levels::getInstance()->getLevelCount();
+    if (number >= 1 && number <= count) {
+        return false;
+    }
+    std::fprintf(stderr, "no level %d (levels are 1-%d)\n", number, count);
+    return true;
+}
+
 bool builtInLevel(int number, leveltools::LevelMap& map) {
     Levels* levels = Levels::getInstance();
     if (number < 1 || number > levels->getLevelCount()) {
@@ -239,11 +250,13 @@ bool builtInLevel(int number, leveltools::LevelMap& map) {
 }
 
 int exportLevel(int number, const std::string& path) {
+    if (outsideTheTable(number)) {
+        return 2;
+    }
     leveltools::LevelMap map;
     if (!builtInLevel(number, map)) {
-        std::fprintf(stderr, "pellora-levels: there is no level %d (1-%d)\n", number,
-                     Levels::getInstance()->getLevelCount());
-        return 2;
+        std::fprintf(stderr, "pellora-levels: level %d does not read as a map\n", number);
+        return 1;
     }
     std::string error;
     if (!leveltools::exportLevel(map, path, error)) {
@@ -286,6 +299,9 @@ int preview(int argc, char** argv) {
     if ((argc != 4 && !scaled) || !parseNumber(argv[2], number)) {
         return usage();
     }
+    if (outsideTheTable(number)) {
+        return 2;
+    }
     std::string error;
     return pictureWritten(leveltools::writeLevelPreview(number, scale, argv[3], error), error);
 }
@@ -295,6 +311,9 @@ int sheet(int argc, char** argv) {
     int last = 0;
     if (argc != 5 || !parseNumber(argv[2], first) || !parseNumber(argv[3], last)) {
         return usage();
+    }
+    if (outsideTheTable(first) || outsideTheTable(last)) {
+        return 2;
     }
     std::string error;
     return pictureWritten(leveltools::writeLevelSheet(first, last, argv[4], error), error);
@@ -336,9 +355,7 @@ int run(int argc, char** argv) {
         return usage();
     }
     Levels* levels = Levels::getInstance();
-    if ((command == "tmx" || command == "grid") &&
-        (number < 1 || number > levels->getLevelCount())) {
-        std::fprintf(stderr, "no level %d (levels are 1-%d)\n", number, levels->getLevelCount());
+    if ((command == "tmx" || command == "grid") && outsideTheTable(number)) {
         return 2;
     }
     if (command == "count") {
