@@ -9,6 +9,14 @@ function(pellora_own_code target)
     endif()
 endfunction()
 
+# Coverage for the fuzzer: libraries are where the readers under test live, so every library
+# of ours (also those a folder's own CMakeLists.txt makes) reports its edges in a fuzz build.
+function(pellora_fuzz_coverage target)
+    if(PELLORA_FUZZ)
+        target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+    endif()
+endfunction()
+
 # pellora_add_library(NAME DIR [DEPS ...]): a static library from every .cpp below DIR
 # (an interface library while the folder has no sources yet).
 function(pellora_add_library name dir)
@@ -18,10 +26,7 @@ function(pellora_add_library name dir)
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
         target_link_libraries(${name} PUBLIC ${ARGN})
         pellora_own_code(${name})
-        # Coverage for the fuzzer: the libraries are where the readers under test live.
-        if(PELLORA_FUZZ)
-            target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
-        endif()
+        pellora_fuzz_coverage(${name})
     else()
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
