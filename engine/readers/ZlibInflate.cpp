@@ -6,7 +6,7 @@
 namespace engine {
 
 InflateResult inflateZlib(const std::vector<uint8_t>& input, size_t expectedSize,
-                          std::vector<uint8_t>& out) {
+                          std::vector<uint8_t>& out, InflateWrapper wrapper) {
     if (input.size() > UINT_MAX || expectedSize >= UINT_MAX) {
         return InflateResult::Broken;
     }
@@ -14,7 +14,9 @@ InflateResult inflateZlib(const std::vector<uint8_t>& input, size_t expectedSize
     // ends exactly there.
     out.assign(expectedSize + 1, 0);
     z_stream stream{};
-    if (inflateInit(&stream) != Z_OK) {
+    // Window bits 15 read the zlib wrapper, 15 + 16 the gzip one.
+    const int windowBits = wrapper == InflateWrapper::Gzip ? 15 + 16 : 15;
+    if (inflateInit2(&stream, windowBits) != Z_OK) {
         return InflateResult::Broken;
     }
     stream.next_in = const_cast<Bytef*>(input.data());

@@ -16,8 +16,11 @@ enum class InflateResult {
     TooLong,   // the stream holds more bytes than expected
 };
 
+// The wrapper around the deflate data: the game's maps use zlib; tools also read gzip.
+enum class InflateWrapper { Zlib, Gzip };
+
 // Inflates input into out, which receives exactly expectedSize bytes on Ok.
 InflateResult inflateZlib(const std::vector<uint8_t>& input, size_t expectedSize,
-                          std::vector<uint8_t>& out);
+                          std::vector<uint8_t>& out, InflateWrapper wrapper = InflateWrapper::Zlib);
 
 } // namespace engine

@@ -1,7 +1,8 @@
 #include "tools/levels/LayerDecompression.h"
 
+#include "engine/readers/ZlibInflate.h"
+
 #include <climits>
-#include <zlib.h>
 #include <zstd.h>
 
 namespace leveltools {
@@ -13,42 +14,28 @@ std::string sizeMismatch(size_t produced, size_t expected) {
            std::to_string(produced) + " bytes, " + std::to_string(expected) + " expected";
 }
 
-// zlib and gzip streams: windowBits 15 reads the zlib wrapper, 15 + 16 the gzip one.
-bool inflateStream(const std::vector<uint8_t>& input, size_t expectedSize, int windowBits,
-                   const char* name, std::vector<uint8_t>& out, std::string& error) {
+// zlib and gzip streams through the engine's bounded inflate, its answers in words.
+bool inflateStream(const std::vector<uint8_t>& input, size_t expectedSize,
+                   engine::InflateWrapper wrapper, const char* name, std::vector<uint8_t>& out,
+                   std::string& error) {
     if (input.size() > UINT_MAX || expectedSize >= UINT_MAX) {
         error = "the layer is too large";
         return false;
     }
-    // One spare byte tells a stream that goes on past the expected size from one that ends
-    // exactly there.
-    out.assign(expectedSize + 1, 0);
-    z_stream stream{};
-    if (inflateInit2(&stream, windowBits) != Z_OK) {
-        error = "zlib cannot start";
-        return false;
-    }
-    stream.next_in = const_cast<Bytef*>(input.data());
-    stream.avail_in = static_cast<uInt>(input.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    int status = Z_OK;
-    while (status == Z_OK) {
-        status = inflate(&stream, Z_FINISH);
-    }
-    const size_t produced = out.size() - stream.avail_out;
-    inflateEnd(&stream);
-    out.resize(produced);
-    if (status == Z_STREAM_END && produced == expectedSize) {
+    switch (engine::inflateZlib(input, expectedSize, out, wrapper)) {
+    case engine::InflateResult::Ok:
         return true;
-    }
-    if (status == Z_STREAM_END || produced > expectedSize) {
-        error = sizeMismatch(produced, expectedSize);
-    } else if (status == Z_BUF_ERROR) {
+    case engine::InflateResult::TooShort:
+    case engine::InflateResult::TooLong:
+        error = sizeMismatch(out.size(), expectedSize);
+        return false;
+    case engine::InflateResult::Truncated:
         error = std::string("the ") + name + " stream stops before its end";
-    } else {
-        error = std::string("the data is not a valid ") + name + " stream";
+        return false;
+    case engine::InflateResult::Broken:
+        break;
     }
+    error = std::string("the data is not a valid ") + name + " stream";
     return false;
 }
 
@@ -120,9 +107,9 @@ bool decompressLayer(LayerCompression compression, const std::vector<uint8_t>& i
         out = input;
         return true;
     case LayerCompression::Zlib:
-        return inflateStream(input, expectedSize, 15, "zlib", out, error);
+        return inflateStream(input, expectedSize, engine::InflateWrapper::Zlib, "zlib", out, error);
     case LayerCompression::Gzip:
-        return inflateStream(input, expectedSize, 15 + 16, "gzip", out, error);
+        return inflateStream(input, expectedSize, engine::InflateWrapper::Gzip, "gzip", out, error);
     case LayerCompression::Zstd:
         return decompressZstd(input, expectedSize, out, error);
     }
