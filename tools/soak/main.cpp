@@ -2,14 +2,16 @@
 // for hours, until it has shot SHOTS eggs. In Level mode it plays level after level (the end
 // popup's next or retry button, no to the skip offer); in Endless mode it starts a new game with
 // the end popup's retry button after each game over. After every frame testing::GameInvariants
-// checks the game; the resident memory is sampled after the first 1,000 shots and at the end, and
-// the growth between the two is the figure that shows whether anything piles up. The records that
+// checks the game; the resident memory and the program's heap in use are sampled after the first
+// 1,000 shots and at the end, and the growth between the two is the figure that shows whether
+// anything piles up (the heap figure also under the sanitizer, whose quarantine keeps freed blocks
+// resident). The records that
 // the headless backend and the service fakes keep for tests are emptied after every game.
 //
 //   pellora-soak [--mode level|endless] [--shots N] [--seed S]
 //
 // Prints one line per 1,000 shots (shots, games, Level wins or the best Endless score, resident
-// MiB, engine objects alive in debug builds) and a summary; exit
+// MiB, heap in use MiB, engine objects alive in debug builds) and a summary; exit
 // status 0 when every invariant held, 1 at the first broken one (printed with the frame), 2 for
 // bad arguments.
 #include "Classes/board/EggMatrixManager.h"
@@ -18,6 +20,7 @@
 #include "Classes/shell/Context.h"
 #include "Classes/shell/PluginUtils.h"
 #include "Classes/shell/StoredData.h"
+#include "MemorySample.h"
 #include "bot/BotPlayer.h"
 #include "bot/PlayerInput.h"
 #include "engine/base/AutoreleasePool.h"
@@ -37,7 +40,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -48,19 +50,6 @@ const char* const kButtons[] = {"btnNextSuccess",  "btnNextFinish",   "btnRetryF
                                 "btnRetrySuccess", "btnRetryEndless", "pCBtnNo"};
 // Frames between two taps on a popup (its slide-in takes a moment).
 constexpr uint64_t kPopupPatience = 30;
-
-double residentMiB() {
-    long pages = 0, resident = 0;
-    FILE* statm = std::fopen("/proc/self/statm", "r");
-    if (statm) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
-            resident = 0;
-        }
-        std::fclose(statm);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
-           (1024.0 * 1024.0);
-}
 
 engine::ControlButton* visibleButton(engine::Node& node, const std::string& name) {
     if (!node.isVisible()) {
@@ -92,6 +81,10 @@ bool answerPopup(pellora::testing::GameRunner& runner) {
         }
     }
     return false;
+}
+
+double growthPercent(double from, double to) {
+    return from > 0 ? (to - from) / from * 100.0 : 0.0;
 }
 
 bool wholeNumber(const char* text, long& value) {
@@ -139,7 +132,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> faults;
     int shots = 0, games = 0, won = 0, bestScore = 0;
     uint64_t frames = 0;
-    double afterThousand = 0.0, atEnd = 0.0;
+    pellora::soak::MemorySample afterThousand, atEnd;
     {
         plugins::RecordingPlugins fakes;
         platform_headless::HeadlessOptions options;
@@ -193,21 +186,21 @@ int main(int argc, char** argv) {
             faults = invariants.checkFrame();
             const int total = shots + player->shots();
             if (total >= nextReport) {
-                const double resident = residentMiB();
+                const pellora::soak::MemorySample memory = pellora::soak::sampleMemory();
                 if (nextReport == 1000) {
-                    afterThousand = resident;
+                    afterThousand = memory;
                 }
-                std::printf("shots %d, games %d (%s %d), resident %.1f MiB, engine objects alive "
-                            "%zu\n",
+                std::printf("shots %d, games %d (%s %d), resident %.1f MiB, heap in use %.2f MiB, "
+                            "engine objects alive %zu\n",
                             total, games, endless ? "best score" : "won", endless ? bestScore : won,
-                            resident, engine::LiveObjects::count());
+                            memory.residentMiB, memory.heapInUseMiB, engine::LiveObjects::count());
                 std::fflush(stdout);
                 nextReport += 1000;
             }
         }
         shots += player->shots();
         frames = runner.frame();
-        atEnd = residentMiB();
+        atEnd = pellora::soak::sampleMemory();
         player.reset();
         engine::Director::getInstance().reset();
         context = nullptr;
@@ -223,8 +216,12 @@ int main(int argc, char** argv) {
                 static_cast<double>(frames) / 60.0, games, endless ? "best score" : "won",
                 endless ? bestScore : won);
     std::printf("resident after 1,000 shots %.1f MiB, at the end %.1f MiB (%+.1f %%)\n",
-                afterThousand, atEnd,
-                afterThousand > 0 ? (atEnd - afterThousand) / afterThousand * 100.0 : 0.0);
+                afterThousand.residentMiB, atEnd.residentMiB,
+                growthPercent(afterThousand.residentMiB, atEnd.residentMiB));
+    std::printf("heap in use (%s's count) after 1,000 shots %.2f MiB, at the end %.2f MiB "
+                "(%+.1f %%)\n",
+                pellora::soak::heapSource(), afterThousand.heapInUseMiB, atEnd.heapInUseMiB,
+                growthPercent(afterThousand.heapInUseMiB, atEnd.heapInUseMiB));
     if (faults.empty()) {
         std::printf("result: every invariant held\n");
         return 0;
