@@ -1,46 +1,13 @@
 #include "app/headless/RecordFile.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include "app/headless/LineWords.h"
+
 #include <sstream>
 
 namespace pellora::headless {
 namespace {
 
 constexpr long kMostFrames = 100000000; // the player's own frame limit
-constexpr float kMostCoordinate = 1e6f;
-
-std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> out;
-    for (std::string word; in >> word;) {
-        out.push_back(word);
-    }
-    return out;
-}
-
-bool wholeNumber(const std::string& text, long low, long high, long& value) {
-    if (text.empty() || text.size() > 10 ||
-        text.find_first_not_of("0123456789") != std::string::npos) {
-        return false;
-    }
-    value = std::strtol(text.c_str(), nullptr, 10);
-    return value >= low && value <= high;
-}
-
-bool coordinate(const std::string& text, float& value) {
-    errno = 0;
-    char* end = nullptr;
-    const float parsed = std::strtof(text.c_str(), &end);
-    if (text.empty() || errno != 0 || end != text.c_str() + text.size() || !std::isfinite(parsed) ||
-        std::fabs(parsed) > kMostCoordinate) {
-        return false;
-    }
-    value = parsed;
-    return true;
-}
 
 } // namespace
 

@@ -1,9 +1,7 @@
 #include "app/headless/ScriptCommand.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
-#include <sstream>
+#include "app/headless/LineWords.h"
+
 #include <vector>
 
 namespace pellora::headless {
@@ -11,50 +9,6 @@ namespace {
 
 constexpr long kMostFrames = 1000000;
 constexpr double kMostSeconds = 3600.0;
-
-std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> out;
-    for (std::string word; in >> word;) {
-        out.push_back(word);
-    }
-    return out;
-}
-
-// A finite number written whole, nothing after it.
-std::optional<double> number(const std::string& text) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    errno = 0;
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::optional<float> coordinate(const std::string& text) {
-    const auto value = number(text);
-    // Far beyond any screen, but finite in single precision.
-    if (!value || std::fabs(*value) > 1e6) {
-        return std::nullopt;
-    }
-    return static_cast<float>(*value);
-}
-
-std::optional<long> count(const std::string& text) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos ||
-        text.size() > 7) {
-        return std::nullopt;
-    }
-    const long value = std::strtol(text.c_str(), nullptr, 10);
-    if (value > kMostFrames) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 ReadResult failure(std::string error) {
     ReadResult result;
@@ -98,21 +52,18 @@ ReadResult readCommand(const std::string& line) {
         }
     }
     if (name == "frames") {
-        const auto n = w.size() == 2 ? count(w[1]) : std::nullopt;
-        if (!n) {
+        if (w.size() != 2 || !wholeNumber(w[1], 0, kMostFrames, command.frames)) {
             return failure("usage: frames N (0 to 1000000)");
         }
         command.kind = Kind::Frames;
-        command.frames = *n;
         return success(command);
     }
     if (name == "wait") {
-        const auto t = w.size() == 2 ? number(w[1]) : std::nullopt;
-        if (!t || *t < 0.0 || *t > kMostSeconds) {
+        if (w.size() != 2 || !finiteNumber(w[1], command.seconds) || command.seconds < 0.0 ||
+            command.seconds > kMostSeconds) {
             return failure("usage: wait T (0 to 3600 seconds)");
         }
         command.kind = Kind::Wait;
-        command.seconds = *t;
         return success(command);
     }
     if (name == "touch") {
@@ -121,28 +72,22 @@ ReadResult readCommand(const std::string& line) {
             {"moved", ScriptCommand::Phase::Moved},
             {"ended", ScriptCommand::Phase::Ended},
             {"cancelled", ScriptCommand::Phase::Cancelled}};
-        const auto x = w.size() == 4 ? coordinate(w[2]) : std::nullopt;
-        const auto y = w.size() == 4 ? coordinate(w[3]) : std::nullopt;
+        const bool point =
+            w.size() == 4 && coordinate(w[2], command.x) && coordinate(w[3], command.y);
         for (const auto& [word, phase] : phases) {
-            if (x && y && w[1] == word) {
+            if (point && w[1] == word) {
                 command.kind = Kind::Touch;
                 command.phase = phase;
-                command.x = *x;
-                command.y = *y;
                 return success(command);
             }
         }
         return failure("usage: touch began|moved|ended|cancelled X Y");
     }
     if (name == "tap") {
-        const auto x = w.size() == 3 ? coordinate(w[1]) : std::nullopt;
-        const auto y = w.size() == 3 ? coordinate(w[2]) : std::nullopt;
-        if (!x || !y) {
+        if (w.size() != 3 || !coordinate(w[1], command.x) || !coordinate(w[2], command.y)) {
             return failure("usage: tap X Y");
         }
         command.kind = Kind::Tap;
-        command.x = *x;
-        command.y = *y;
         return success(command);
     }
     if (name == "tapnode" || name == "stored") {
@@ -162,12 +107,10 @@ ReadResult readCommand(const std::string& line) {
         return success(command);
     }
     if (name == "aim" || name == "shoot") {
-        const auto theta = w.size() == 2 ? coordinate(w[1]) : std::nullopt;
-        if (!theta) {
+        if (w.size() != 2 || !coordinate(w[1], command.theta)) {
             return failure("usage: " + name + " THETA (radians)");
         }
         command.kind = name == "aim" ? Kind::Aim : Kind::Shoot;
-        command.theta = *theta;
         return success(command);
     }
     return failure("unknown command '" + name + "'");
