@@ -18,6 +18,7 @@
 #include "plugins/testing/RecordingPlugins.h"
 #include "qv/QVDialogManager.h"
 #include "testing/GameRunner.h"
+#include "tests/screens/StartedPopupFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -27,17 +28,10 @@ namespace {
 
 using pellora::EndPopup;
 
-class EndPopupTest : public ::testing::Test {
+class EndPopupTest : public popup_test::StartedPopupFixture {
 protected:
-    static constexpr int kSlideFrames = 24;
-
     void SetUp() override {
-        pellora::PluginUtils::install(fakes.set());
-        context = pellora::Context::create();
-        ASSERT_NE(context, nullptr);
-        pellora::PluginUtils::initialize();
-        engine::Director::getInstance().runWithScene(engine::Scene::create());
-        runner.step();
+        StartedPopupFixture::SetUp();
         levels =
             pellora::event::NewLevel.addListener([this](int level) { fired.push_back(level); });
     }
@@ -60,19 +54,6 @@ protected:
         ASSERT_NE(button, nullptr) << member;
         runner.tapNode(*button);
     }
-    std::vector<std::string> calls(const std::string& prefix) const {
-        return fakes.log->linesStartingWith(prefix);
-    }
-    static platform_headless::HeadlessOptions options() {
-        platform_headless::HeadlessOptions built;
-        built.framePixels = engine::Size(405, 720); // 270 points across, narrower than the panel
-        built.resourceRoot = PELLORA_RESOURCE_ROOT;
-        return built;
-    }
-
-    pellora::testing::GameRunner runner{options()};
-    plugins::RecordingPlugins fakes;
-    engine::RefPtr<pellora::Context> context;
     engine::EventListenerCustom* levels = nullptr;
     std::vector<int> fired;
 };

@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "plugins/testing/RecordingPlugins.h"
 #include "testing/GameRunner.h"
+#include "tests/screens/StartedPopupFixture.h"
 #include "tests/shell/StoreRestart.h"
 
 #include <gtest/gtest.h>
@@ -31,21 +32,8 @@ using pellora::Audio;
 using pellora::ModeType;
 using pellora::SettingPopup;
 
-class SettingPopupTest : public ::testing::Test {
+class SettingPopupTest : public popup_test::StartedPopupFixture {
 protected:
-    // The show and hide slides take 0.3 s; this is comfortably past either.
-    static constexpr int kSlideFrames = 24;
-
-    // The start-up's context (resources, atlases, audio, loaders) and services, and a running
-    // scene for the popup to show over.
-    void SetUp() override {
-        pellora::PluginUtils::install(fakes.set());
-        context = pellora::Context::create();
-        ASSERT_NE(context, nullptr);
-        pellora::PluginUtils::initialize();
-        engine::Director::getInstance().runWithScene(engine::Scene::create());
-        runner.step();
-    }
     SettingPopup* open(ModeType mode = ModeType::Level) {
         fakes.log->clear();
         SettingPopup* popup = SettingPopup::node();
@@ -63,28 +51,10 @@ protected:
         runner.tapNode(*button);
         runner.step(); // the audio service plays its queue a frame later
     }
-    size_t clicks() {
-        size_t played = 0;
-        const std::string& click = Audio::getFilePathForSoundId(pellora::SoundId::Click);
-        for (const auto& record : runner.audio().records()) {
-            played += !click.empty() && record.path.find(click) != std::string::npos;
-        }
-        return played;
-    }
-    std::vector<std::string> calls(const std::string& prefix) const {
-        return fakes.log->linesStartingWith(prefix);
+    int clicks() {
+        return runner.audio().effectsPlayed(Audio::getFilePathForSoundId(pellora::SoundId::Click));
     }
 
-    static platform_headless::HeadlessOptions options() {
-        platform_headless::HeadlessOptions built;
-        built.framePixels = engine::Size(405, 720);
-        built.resourceRoot = PELLORA_RESOURCE_ROOT;
-        return built;
-    }
-
-    pellora::testing::GameRunner runner{options()};
-    plugins::RecordingPlugins fakes;
-    engine::RefPtr<pellora::Context> context;
     size_t screenReports = 0; // by the last popup built
 };
 
@@ -109,7 +79,7 @@ TEST_F(SettingPopupTest, TheSwitchButtonsShowTheStoredSwitches) {
 TEST_F(SettingPopupTest, TheSoundSwitchPlaysNoClickEitherWayAndIsStored) {
     SettingPopup* popup = open();
     ASSERT_NE(popup, nullptr);
-    const size_t before = clicks();
+    const int before = clicks();
     // Off: the click is queued, but sound is off when the queue is played.
     tap(popup->getSoundOnButton());
     EXPECT_FALSE(engine::SettingsStore::getInstance().getBoolForKey("sound-enable", true));

@@ -23,6 +23,7 @@
 
 namespace {
 
+using pellora_test::copyResourcesWithoutAtlases;
 using pellora_test::LaunchedGame;
 using pellora_test::launchOptions;
 namespace fs = std::filesystem;
@@ -193,12 +194,8 @@ TEST(Launch, AnEmptyResourceRootReportsFailureNamingTheLayoutAndTheRoot) {
 TEST(Launch, WithoutTheEditionsAtlasesTheScreensGoOnWithoutTheirPictures) {
     // The build's resources without this edition's two theme atlases.
     const fs::path root = scratchFolder("no-theme");
-    fs::remove_all(root);
-    fs::copy(PELLORA_RESOURCE_ROOT, root, fs::copy_options::recursive);
     const std::string edition = pellora::GameConfig::editionName(pellora::CURRENT_ITEM_TYPE);
-    for (const std::string& atlas : {edition, "game-" + edition}) {
-        fs::remove(root / "resources-medium" / (atlas + ".plist"));
-    }
+    copyResourcesWithoutAtlases(root, {edition, "game-" + edition});
     pellora_test::LogCapture log;
     {
         LaunchedGame game(launchOptions({405, 720}, root.string() + "/"));

@@ -10,7 +10,9 @@
 #include "plugins/testing/RecordingPlugins.h"
 #include "testing/GameRunner.h"
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace pellora_test {
 
@@ -20,6 +22,17 @@ inline platform_headless::HeadlessOptions launchOptions(engine::Size framePixels
     options.framePixels = framePixels;
     options.resourceRoot = std::move(root);
     return options;
+}
+
+// A fresh copy of the build's resources in `root` without the named atlases of the medium art
+// (the art a 405 × 720 frame takes), for launches that must go on without their pictures.
+inline void copyResourcesWithoutAtlases(const std::filesystem::path& root,
+                                        const std::vector<std::string>& atlases) {
+    std::filesystem::remove_all(root);
+    std::filesystem::copy(PELLORA_RESOURCE_ROOT, root, std::filesystem::copy_options::recursive);
+    for (const std::string& atlas : atlases) {
+        std::filesystem::remove(root / "resources-medium" / (atlas + ".plist"));
+    }
 }
 
 class LaunchedGame {

@@ -17,6 +17,7 @@
 
 namespace {
 
+using pellora_test::copyResourcesWithoutAtlases;
 using pellora_test::LaunchedGame;
 using pellora_test::launchOptions;
 namespace fs = std::filesystem;
@@ -44,10 +45,7 @@ TEST(MissingAtlasLaunch, WithoutAnyOneAtlasTheMenuHasItsButtonsAndATapReachesALe
                           ("pellora-missing-atlas-" + std::to_string(static_cast<long>(getpid())));
     for (const std::string& atlas : pellora::startupAtlasNames(pellora::CURRENT_ITEM_TYPE)) {
         SCOPED_TRACE("without " + atlas);
-        fs::remove_all(root);
-        fs::copy(PELLORA_RESOURCE_ROOT, root, fs::copy_options::recursive);
-        // The 405 × 720 frame takes the medium art.
-        fs::remove(root / "resources-medium" / (atlas + ".plist"));
+        copyResourcesWithoutAtlases(root, {atlas});
 
         pellora_test::LogCapture log;
         LaunchedGame game(launchOptions({405, 720}, root.string() + "/"));
