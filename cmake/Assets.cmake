@@ -1,6 +1,6 @@
 # The resource root of every run, test and tool: ${CMAKE_BINARY_DIR}/assets with the
 # folders the game searches. Atlases are rasterised and packed from assets-src/art, the
-# sounds synthesised from assets-src/sounds; fonts, layouts (ccb), maps (tmx) and the
+# sounds synthesised from assets-src/sounds; fonts, layouts, maps (tmx) and the
 # configuration file (config) are copied from assets/. Each output depends on its own
 # sources, so a rebuild only redoes what changed, and the atlases and sounds are
 # independent commands that run in parallel.
@@ -90,7 +90,7 @@ endforeach()
 
 # Committed assets: each folder is mirrored (changed files copied again, removed ones
 # removed). The list of its files is a dependency, so adding or removing a file counts.
-foreach(folder fonts ccb tmx config)
+foreach(folder fonts layouts tmx config)
     set(source ${PROJECT_SOURCE_DIR}/assets/${folder})
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${source}/*)
     set(manifest ${CMAKE_BINARY_DIR}/asset-lists/${folder}.txt)

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     {
         engine::RefPtr<engine::LayoutReader> reader = engine::LayoutReader::create();
-        engine::RefPtr<engine::Node> root = reader->readNodeGraphFromString(text, "fuzz.ccbi");
+        engine::RefPtr<engine::Node> root = reader->readNodeGraphFromString(text, "fuzz.layout");
     }
     engine::AutoreleasePool::current().drain();
     return 0;

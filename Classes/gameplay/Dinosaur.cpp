@@ -129,11 +129,12 @@ bool Dinosaur::onAssignMember(engine::Ref* target, const std::string& memberName
 
 void Dinosaur::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     if (!itemNodeOffered) {
-        engine::logError("layout", "Dinosaur.ccbi: member \"itemNode\" is missing; no egg is held");
+        engine::logError("layout",
+                         "Dinosaur.layout: member \"itemNode\" is missing; no egg is held");
     }
     if (!dummySpriteOffered) {
         engine::logError("layout",
-                         "Dinosaur.ccbi: member \"dummySprite\" is missing; eggs sit at (0, 0)");
+                         "Dinosaur.layout: member \"dummySprite\" is missing; eggs sit at (0, 0)");
     }
     if (dummySprite) {
         itemPosition = dummySprite->getPosition();

@@ -1,5 +1,5 @@
 // The thrower at the bottom of the game screen: it holds the next egg in its hand and throws
-// it into the launcher with a short jump. Built from "Dinosaur.ccbi" (members "itemNode", the
+// it into the launcher with a short jump. Built from "Dinosaur.layout" (members "itemNode", the
 // hand, and "dummySprite", where a held egg sits); its timelines "Normal" and "ThrowItem" play
 // through the timeline player the game scene sets as its user object.
 #pragma once

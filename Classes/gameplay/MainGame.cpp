@@ -341,7 +341,7 @@ engine::Scene* MainGame::openGameScene(const std::string& layout, int modeType) 
     if (!game || game->getModeType() != modeType) {
         // A file that gave no root at all has been reported by the reader already.
         if (root) {
-            engine::logError("layout", "%s.ccbi gives no %s scene (root %s)", layout.c_str(),
+            engine::logError("layout", "%s.layout gives no %s scene (root %s)", layout.c_str(),
                              modeType == 0 ? "Level" : "Endless", root->getClassName());
         }
         return nullptr;
@@ -797,7 +797,7 @@ void MainGame::onExitClicked(engine::Ref*, engine::Control::EventType) {
 void MainGame::showExitDialog() {
     QuestionPopup* popup = QuestionPopup::node();
     if (!popup) {
-        engine::logError("game", "QuestionPopup.ccbi gives no question popup; the game goes on");
+        engine::logError("game", "QuestionPopup.layout gives no question popup; the game goes on");
         return;
     }
     popup->setMessage("QUIT GAME?");

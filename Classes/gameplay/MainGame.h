@@ -290,7 +290,7 @@ protected:
     engine::ControlButton* btnMenu = nullptr;
     engine::ControlButton* btnUp = nullptr;
 
-    // The layout's name in log lines ("MainGame-Level.ccbi").
+    // The layout's name in log lines ("MainGame-Level.layout").
     std::string layoutName = "game layout";
     // Member names the layout offered, of any kind.
     std::vector<std::string> offeredMembers;

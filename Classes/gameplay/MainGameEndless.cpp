@@ -58,7 +58,7 @@ bool MainGame::Endless::init() {
     if (!BaseLayer::init()) {
         return false;
     }
-    layoutName = "MainGame-Endless.ccbi";
+    layoutName = "MainGame-Endless.layout";
     matrixManager = EggMatrixManager::Endless::create(kRows, kColumns);
     levelManager = LevelManager::create(kRows, kColumns);
     reset();
@@ -336,7 +336,7 @@ void MainGame::Endless::onUpClicked(engine::Ref*, engine::Control::EventType) {
     playSound(SoundId::Click);
     QuestionPopup* question = QuestionPopup::node();
     if (!question) {
-        engine::logError("game", "QuestionPopup.ccbi gives no question popup; no push-up offer");
+        engine::logError("game", "QuestionPopup.layout gives no question popup; no push-up offer");
         return;
     }
     question->setMessage(kPushUpQuestion);
@@ -371,7 +371,8 @@ void MainGame::Endless::pushUp() {
 void MainGame::Endless::showResult() {
     EndPopup* popup = EndPopup::node();
     if (!popup) {
-        engine::logError("game", "EndPopup.ccbi gives no result popup; a new Endless game starts");
+        engine::logError("game",
+                         "EndPopup.layout gives no result popup; a new Endless game starts");
         resetLevel(-1);
         return;
     }

@@ -34,7 +34,7 @@ public:
     // The message of the push-up offer.
     static constexpr const char* kPushUpQuestion = "watch a video to push them up?";
 
-    // A new engine scene holding the Endless scene built from "MainGame-Endless.ccbi"; null
+    // A new engine scene holding the Endless scene built from "MainGame-Endless.layout"; null
     // when the layout does not give one (logged), and the caller keeps its own scene.
     static engine::Scene* scene();
     // An Endless scene after its creation step (the layout loader's factory); autoreleased.

@@ -54,7 +54,7 @@ bool MainGame::Level::init() {
     if (!BaseLayer::init()) {
         return false;
     }
-    layoutName = "MainGame-Level.ccbi";
+    layoutName = "MainGame-Level.layout";
     matrixManager = EggMatrixManager::Level::create(kRows, kColumns);
     int stored = data::CurrentLevel.get();
     if (stored < 1) {
@@ -206,7 +206,7 @@ void MainGame::Level::checkClearFinished() {
     EndPopup* popup = EndPopup::node();
     if (!popup) {
         // Without the popup the game goes on as its Next button would.
-        engine::logError("game", "EndPopup.ccbi gives no popup; level %d starts", next);
+        engine::logError("game", "EndPopup.layout gives no popup; level %d starts", next);
         submitScore("Level", next);
         shown();
         event::NewLevel.dispatch(next);
@@ -230,7 +230,7 @@ void MainGame::Level::onLevelFailShown() {
     EndPopup* popup = EndPopup::node();
     if (!popup) {
         // Without the popup the game goes on as its Retry button would.
-        engine::logError("game", "EndPopup.ccbi gives no popup; level %d starts again", level);
+        engine::logError("game", "EndPopup.layout gives no popup; level %d starts again", level);
         submitScore("HighLevel", level);
         shown();
         event::NewLevel.dispatch(level);
@@ -257,7 +257,7 @@ AdsBase::VideoCallback MainGame::Level::skipVideoResult(CustomDialog* question) 
 void MainGame::Level::offerSkip(EndPopup* failurePopup) {
     QuestionPopup* question = QuestionPopup::node();
     if (!question) {
-        engine::logError("game", "QuestionPopup.ccbi gives no popup; no skip is offered");
+        engine::logError("game", "QuestionPopup.layout gives no popup; no skip is offered");
         return;
     }
     question->setMessage("watch a video to skip this level?");

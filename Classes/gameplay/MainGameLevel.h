@@ -23,7 +23,7 @@ public:
     static constexpr int kRows = 12;
     static constexpr int kColumns = 8;
 
-    // A new engine scene holding the Level scene built from "MainGame-Level.ccbi"; null when
+    // A new engine scene holding the Level scene built from "MainGame-Level.layout"; null when
     // the layout does not give one (logged).
     static engine::Scene* scene();
     // A Level scene after its creation step (the layout loader's factory); autoreleased.

@@ -39,10 +39,10 @@ EndPopup* EndPopup::create() {
 }
 
 EndPopup* EndPopup::node() {
-    engine::Node* root = LayoutHelper::getInstance()->openNode("EndPopup.ccbi");
+    engine::Node* root = LayoutHelper::getInstance()->openNode("EndPopup.layout");
     auto* popup = dynamic_cast<EndPopup*>(root);
     if (root && !popup) {
-        engine::logError("layout", "EndPopup.ccbi: the root is a %s, not an EndPopup",
+        engine::logError("layout", "EndPopup.layout: the root is a %s, not an EndPopup",
                          root->getClassName());
     }
     return popup;
@@ -154,7 +154,7 @@ bool EndPopup::onAssignMember(engine::Ref* target, const std::string& memberName
         return false;
     }
     if (!node) {
-        engine::logError("layout", "EndPopup.ccbi: member \"%s\" is bound to nothing",
+        engine::logError("layout", "EndPopup.layout: member \"%s\" is bound to nothing",
                          memberName.c_str());
     }
     return true;

@@ -1,5 +1,5 @@
 // The popup that closes every game: a won level, a lost level, the last level finished or an
-// Endless game over. One layout ("EndPopup.ccbi") holds a panel per outcome; setState shows the
+// Endless game over. One layout ("EndPopup.layout") holds a panel per outcome; setState shows the
 // one that fits. Next and Retry fire NewLevel once the popup has slid away; Rate asks for a
 // store review and Share shares the game; both leave the popup open. It always shows the two
 // stored Endless scores.
@@ -22,11 +22,11 @@ public:
 
     // A popup without layout (members unbound); the layout loader makes it this way.
     static EndPopup* create();
-    // The popup built from "EndPopup.ccbi"; null when the file does not give one (logged).
+    // The popup built from "EndPopup.layout"; null when the file does not give one (logged).
     static EndPopup* node();
 
     const char* getClassName() const override { return "EndPopup"; }
-    std::string getLayoutFileName() override { return "EndPopup.ccbi"; }
+    std::string getLayoutFileName() override { return "EndPopup.layout"; }
     bool isHideTouchOut() override { return false; }
 
     // The level Next loads; Retry loads level − 1.

@@ -22,7 +22,7 @@
 namespace pellora {
 namespace {
 
-const char* const kLayoutFile = "MainMenu.ccbi";
+const char* const kLayoutFile = "MainMenu.layout";
 const char* const kBackgroundMember = "background";
 const char* const kLevelMember = "btnLevel";
 const char* const kEndlessMember = "btnEndless";

@@ -1,6 +1,6 @@
 // The main menu: the Level and Endless buttons (the Level button's title names the level the
 // player has reached), the thrower idling, and, when the player comes back from a game, an
-// interstitial if one is ready. Built from "MainMenu.ccbi".
+// interstitial if one is ready. Built from "MainMenu.layout".
 #pragma once
 
 #include "Classes/screens/LayoutMembers.h"

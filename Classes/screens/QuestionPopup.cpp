@@ -33,7 +33,7 @@ QuestionPopup* QuestionPopup::create() {
 
 QuestionPopup* QuestionPopup::node() {
     return dynamic_cast<QuestionPopup*>(
-        LayoutHelper::getInstance()->openNode("QuestionPopup.ccbi"));
+        LayoutHelper::getInstance()->openNode("QuestionPopup.layout"));
 }
 
 bool QuestionPopup::init() {

@@ -28,7 +28,7 @@ public:
     static QuestionPopup* node();
 
     const char* getClassName() const override { return "QuestionPopup"; }
-    std::string getLayoutFileName() override { return "QuestionPopup.ccbi"; }
+    std::string getLayoutFileName() override { return "QuestionPopup.layout"; }
     bool isHideTouchOut() override { return false; }
 
     virtual void setMessage(const std::string& text);

@@ -1,6 +1,6 @@
 // The game's pause menu: sound and music switches, share, more games, rate, the current
 // mode's leaderboard, restart, and back to the game. A tap outside closes it like the play
-// button. Built from "SettingPopup.ccbi".
+// button. Built from "SettingPopup.layout".
 #pragma once
 
 #include "Classes/screens/CustomDialog.h"
@@ -15,7 +15,7 @@ namespace pellora {
 
 class SettingPopup : public CustomDialog {
 public:
-    static constexpr const char* kLayoutFile = "SettingPopup.ccbi";
+    static constexpr const char* kLayoutFile = "SettingPopup.layout";
 
     // A popup without layout (members unbound); the layout loader makes it this way.
     static SettingPopup* create();

@@ -1,5 +1,5 @@
 // The first screen of every run: the splash artwork for 2.5 s, then the main menu (bubble
-// edition) or straight into the Level game (egg edition). Built from "SplashScreen.ccbi".
+// edition) or straight into the Level game (egg edition). Built from "SplashScreen.layout".
 #pragma once
 
 #include "Classes/screens/LayoutMembers.h"
@@ -19,7 +19,7 @@ class SplashLayer : public BaseLayer,
                     public engine::LayoutMemberAssigner,
                     public engine::LayoutLoadListener {
 public:
-    static constexpr const char* kLayoutFile = "SplashScreen.ccbi";
+    static constexpr const char* kLayoutFile = "SplashScreen.layout";
     // How long the artwork shows before the next screen.
     static constexpr float kSplashSeconds = 2.5f;
 

@@ -43,7 +43,7 @@ bool Context::init() {
 
 void Context::initSearchPaths() {
     auto& files = engine::FileUtils::getInstance();
-    for (const char* folder : {"fonts", "ccb", "sounds", "tmx"}) {
+    for (const char* folder : {"fonts", "layouts", "sounds", "tmx"}) {
         files.addSearchPath(folder);
     }
     auto& director = engine::Director::getInstance();

@@ -44,6 +44,6 @@ LayoutHelper::openNodeReturnAnimationManager(const std::string& name, engine::No
     // The reader goes to the autorelease pool rather than away at once, as the players
     // it made may still be starting their autoplay timelines this frame.
     engine::LayoutReader* reader = engine::LayoutReader::create();
-    root = reader->readNodeGraphFromFile(name + ".ccbi");
+    root = reader->readNodeGraphFromFile(name + ".layout");
     return reader->getTimelinePlayers();
 }

@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 
 const char* const kReinstall = "reinstall the game, or rebuild its resources with cmake --build";
 // Every layout a screen or popup of the game opens.
-const char* const kLayouts[] = {"SplashScreen.ccbi",     "MainMenu.ccbi",    "MainGame-Level.ccbi",
-                                "MainGame-Endless.ccbi", "Dinosaur.ccbi",    "EndPopup.ccbi",
-                                "QuestionPopup.ccbi",    "SettingPopup.ccbi"};
+const char* const kLayouts[] = {
+    "SplashScreen.layout", "MainMenu.layout", "MainGame-Level.layout", "MainGame-Endless.layout",
+    "Dinosaur.layout",     "EndPopup.layout", "QuestionPopup.layout",  "SettingPopup.layout"};
 const char* const kRegularFont = "Comfortaa-Regular.ttf";
 const char* const kBoldFont = "Comfortaa-Bold.ttf";
 
@@ -103,8 +103,8 @@ std::vector<StartupFault> checkResourceRoot(const std::string& root) {
         return {fatal("no resource root at " + root +
                       ": give the folder of the game's resources with --resources DIR")};
     }
-    if (!fs::is_directory(fs::path(root) / "ccb", ignored)) {
-        return {fatal(root + " holds no ccb/ folder of layouts; give the game's resources with "
+    if (!fs::is_directory(fs::path(root) / "layouts", ignored)) {
+        return {fatal(root + " holds no layouts/ folder; give the game's resources with "
                              "--resources DIR")};
     }
     return {};
@@ -154,13 +154,13 @@ std::vector<StartupFault> checkScreenResources(const std::string& root, float fr
                                                int32_t itemType) {
     std::vector<StartupFault> faults;
     for (const char* layout : kLayouts) {
-        const fs::path path = fs::path(root) / "ccb" / layout;
+        const fs::path path = fs::path(root) / "layouts" / layout;
         const std::optional<std::string> text = isFile(path) ? readText(path) : std::nullopt;
         const std::string why = !isFile(path) ? "it is missing"
                                 : !text       ? "it cannot be read"
                                               : layoutFault(*text, layout);
         if (!why.empty()) {
-            faults.push_back(fatal(std::string("the layout ccb/") + layout + " under " + root +
+            faults.push_back(fatal(std::string("the layout layouts/") + layout + " under " + root +
                                    " is unusable: " + why + "; " + kReinstall));
         }
     }

@@ -2,7 +2,7 @@
 // incomplete installation ends in one clear line per fault (naming the file and what to do)
 // rather than in empty screens or a splash screen that never ends.
 //
-// Before the window: the root must be a folder holding the layouts' folder "ccb", and the fonts
+// Before the window: the root must be a folder holding the folder "layouts", and the fonts
 // decide the labels' default face (with one of the two missing the other serves; with neither,
 // the game's texts cannot be drawn). After the window, whose height picks the size of the art:
 // every layout the game opens must read as a layout. An atlas of the edition at that size that

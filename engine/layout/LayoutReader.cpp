@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kFormat = "pellora-layout";
 constexpr int kVersion = 1;
-constexpr const char* kExtension = ".ccbi";
+constexpr const char* kExtension = ".layout";
 
 bool endsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() &&

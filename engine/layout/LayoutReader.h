@@ -32,7 +32,7 @@ public:
     static LayoutReader* create();
     static LayoutReader* create(NodeLoaderLibrary& library);
 
-    // Reads the named file (".ccbi" is appended to a name that does not end in it; the file
+    // Reads the named file (".layout" is appended to a name that does not end in it; the file
     // is found along the search paths). Returns the document root, autoreleased, or null
     // when the file cannot be used (one log line says why).
     Node* readNodeGraphFromFile(const std::string& name);
@@ -48,7 +48,7 @@ public:
     // through the document root once the document is built.
     void requestSelector(Node* button, const std::string& selector);
 
-    // The layout name with ".ccbi" appended when it is missing.
+    // The layout name with ".layout" appended when it is missing.
     static std::string layoutFileName(const std::string& name);
 
 private:

@@ -92,8 +92,8 @@ TEST(StartupSurroundings, EachBadSurroundingIsOneClearLineAndAFallbackOrExitTwo)
         {"no resource root", [](const fs::path& root, const fs::path&) { fs::remove_all(root); },
          "--resources {root}", 2, "no resource root at", "--resources DIR"},
         {"no layouts folder",
-         [](const fs::path& root, const fs::path&) { fs::remove_all(root / "ccb"); },
-         "--resources {root}", 2, "holds no ccb/ folder", "--resources DIR"},
+         [](const fs::path& root, const fs::path&) { fs::remove_all(root / "layouts"); },
+         "--resources {root}", 2, "holds no layouts/ folder", "--resources DIR"},
         {"a missing atlas",
          [](const fs::path& root, const fs::path&) {
              fs::remove(root / "resources-medium" / "control.plist");
@@ -111,13 +111,15 @@ TEST(StartupSurroundings, EachBadSurroundingIsOneClearLineAndAFallbackOrExitTwo)
          },
          "--resources {root}", 0, "resources-medium/content.plist", "no property list"},
         {"a missing layout",
-         [](const fs::path& root, const fs::path&) { fs::remove(root / "ccb" / "MainMenu.ccbi"); },
-         "--resources {root}", 2, "ccb/MainMenu.ccbi", "missing"},
+         [](const fs::path& root, const fs::path&) {
+             fs::remove(root / "layouts" / "MainMenu.layout");
+         },
+         "--resources {root}", 2, "layouts/MainMenu.layout", "missing"},
         {"a broken layout",
          [](const fs::path& root, const fs::path&) {
-             truncateTo(root / "ccb" / "EndPopup.ccbi", 100);
+             truncateTo(root / "layouts" / "EndPopup.layout", 100);
          },
-         "--resources {root}", 2, "ccb/EndPopup.ccbi", "not JSON"},
+         "--resources {root}", 2, "layouts/EndPopup.layout", "not JSON"},
         {"a missing bold font",
          [](const fs::path& root, const fs::path&) {
              fs::remove(root / "fonts" / "Comfortaa-Bold.ttf");

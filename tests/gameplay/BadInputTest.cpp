@@ -20,7 +20,7 @@ namespace {
 const float kUp = static_cast<float>(M_PI / 2);
 
 std::string gameLayout() {
-    std::ifstream file(PELLORA_SOURCE_DIR "/assets/ccb/MainGame-Level.ccbi");
+    std::ifstream file(PELLORA_SOURCE_DIR "/assets/layouts/MainGame-Level.layout");
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
@@ -47,7 +47,7 @@ TEST_F(BadInputTest, AMissingOrWrongKindMemberIsLoggedAndTheGamePlaysOn) {
     // The level label bound to a sprite.
     layout = replaced(layout, R"({ "kind": "Label", "member": "levelLabel")",
                       R"({ "kind": "Sprite", "frame": "dot.png", "member": "levelLabel")");
-    overrideLayout("MainGame-Level.ccbi", layout);
+    overrideLayout("MainGame-Level.layout", layout);
     pellora_test::LogCapture log;
     startLevel(2);
     EXPECT_EQ(count(log, "member \"stone2\" is missing"), 1u) << log.text();
@@ -58,7 +58,7 @@ TEST_F(BadInputTest, AMissingOrWrongKindMemberIsLoggedAndTheGamePlaysOn) {
 }
 
 TEST_F(BadInputTest, ALayoutWithoutALevelRootGivesNoScene) {
-    overrideLayout("MainGame-Level.ccbi",
+    overrideLayout("MainGame-Level.layout",
                    R"({"format": "pellora-layout", "version": 1, "root": {"kind": "Layer"}})");
     startServices();
     pellora_test::LogCapture log;
@@ -67,14 +67,14 @@ TEST_F(BadInputTest, ALayoutWithoutALevelRootGivesNoScene) {
 }
 
 TEST_F(BadInputTest, WithoutTheEndPopupAWinStoresItsProgressAndTheNextLevelStarts) {
-    overrideLayout("EndPopup.ccbi", "{ not a layout");
+    overrideLayout("EndPopup.layout", "{ not a layout");
     startLevelReadyToShoot(5);
     layClearingBoard();
     game()->getCurrentEgg()->setEggType(0);
     pellora_test::LogCapture log;
     shoot(kUp);
     ASSERT_TRUE(stepUntil([this] { return game()->getLevelManager()->getLevelIndex() == 6; }));
-    EXPECT_EQ(count(log, "EndPopup.ccbi gives no popup"), 1u) << log.text();
+    EXPECT_EQ(count(log, "EndPopup.layout gives no popup"), 1u) << log.text();
     EXPECT_EQ(pellora::data::CurrentLevel.get(), 6);
     EXPECT_EQ(pellora::data::CompleteCounter.get(), 2);
     EXPECT_FALSE(game()->getInputLocked());

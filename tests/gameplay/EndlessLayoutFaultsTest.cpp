@@ -22,11 +22,11 @@ std::string readLayout(const std::string& name) {
 
 class EndlessLayoutFaults : public EndlessGameFixture {
 protected:
-    // The game finds this text first when it opens "MainGame-Endless.ccbi".
+    // The game finds this text first when it opens "MainGame-Endless.layout".
     void layoutReads(const std::string& text) {
         const std::string folder = runner().writableFolder() + "/override";
         std::filesystem::create_directories(folder);
-        std::ofstream(folder + "/MainGame-Endless.ccbi") << text;
+        std::ofstream(folder + "/MainGame-Endless.layout") << text;
         std::vector<std::string> paths = engine::FileUtils::getInstance().getSearchPaths();
         paths.insert(paths.begin(), folder);
         engine::FileUtils::getInstance().setSearchPaths(paths);
@@ -62,9 +62,9 @@ TEST_F(EndlessLayoutFaults, NoSceneFromABadLayout) {
         const char* logged;
     };
     const Case cases[] = {
-        {Fault::Missing, "MainGame-Endless.ccbi"},
-        {Fault::NotJson, "MainGame-Endless.ccbi: not JSON"},
-        {Fault::LevelRoot, "MainGame-Endless.ccbi gives no Endless scene (root MainGame-Level)"},
+        {Fault::Missing, "MainGame-Endless.layout"},
+        {Fault::NotJson, "MainGame-Endless.layout: not JSON"},
+        {Fault::LevelRoot, "MainGame-Endless.layout gives no Endless scene (root MainGame-Level)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.logged);
@@ -77,13 +77,13 @@ TEST_F(EndlessLayoutFaults, NoSceneFromABadLayout) {
             layoutReads("{ \"format\": \"pellora-layout\", ");
             break;
         case Fault::LevelRoot:
-            layoutReads(readLayout("MainGame-Level.ccbi"));
+            layoutReads(readLayout("MainGame-Level.layout"));
             break;
         }
         pellora_test::LogCapture log;
         EXPECT_FALSE(openScene());
         EXPECT_EQ(log.count(c.logged), 1u) << log.text();
-        EXPECT_EQ(log.count("MainGame-Endless.ccbi"), 1u) << log.text();
+        EXPECT_EQ(log.count("MainGame-Endless.layout"), 1u) << log.text();
         endGame();
     }
 }
@@ -93,7 +93,7 @@ TEST_F(EndlessLayoutFaults, NoSceneFromABadLayout) {
 TEST_F(EndlessLayoutFaults, AGameWithoutLineOrUpButton) {
     prepareGame();
     setVideoReady(true);
-    layoutReads(without(readLayout("MainGame-Endless.ccbi"), {"btnUp", "overLine"}));
+    layoutReads(without(readLayout("MainGame-Endless.layout"), {"btnUp", "overLine"}));
     pellora_test::LogCapture log;
     ASSERT_TRUE(openScene()) << log.text();
     EXPECT_GE(log.count("overLine"), 1u) << log.text();

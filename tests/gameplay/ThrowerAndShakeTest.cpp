@@ -25,7 +25,7 @@ protected:
         target->setPosition(200, 300);
         game()->addChild(target.get());
         thrower = dynamic_cast<pellora::Dinosaur*>(
-            LayoutHelper::getInstance()->openNode("Dinosaur.ccbi"));
+            LayoutHelper::getInstance()->openNode("Dinosaur.layout"));
         ASSERT_TRUE(thrower);
         game()->addChild(thrower.get());
     }

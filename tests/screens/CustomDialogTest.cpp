@@ -31,7 +31,7 @@ public:
         });
     }
     bool isHideTouchOut() override { return _hideTouchOut; }
-    std::string getLayoutFileName() override { return "TestPopup.ccbi"; }
+    std::string getLayoutFileName() override { return "TestPopup.layout"; }
     int hides = 0;
 
 private:

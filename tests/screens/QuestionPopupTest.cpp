@@ -99,7 +99,7 @@ TEST_F(QuestionPopupTest, ItsLayoutBindsTheMessageAndBothButtonsWithTheirArt) {
     popup->setMessage("watch a video to skip this level?");
     EXPECT_EQ(popup->getMessage(), "watch a video to skip this level?");
     EXPECT_FALSE(popup->isHideTouchOut());
-    EXPECT_EQ(popup->getLayoutFileName(), "QuestionPopup.ccbi");
+    EXPECT_EQ(popup->getLayoutFileName(), "QuestionPopup.layout");
 }
 
 TEST_F(QuestionPopupTest, EachAnswerRunsOnlyTheLatestActionGivenThePopup) {
@@ -151,7 +151,7 @@ TEST_F(QuestionPopupTest, ALayoutWithoutItsMembersLogsThemAndThePopupStillAnswer
             }
         });
     // "pLabelMessage" names a sprite, the buttons are missing.
-    const std::string file = runner.writableFolder() + "BrokenQuestion.ccbi";
+    const std::string file = runner.writableFolder() + "BrokenQuestion.layout";
     std::ofstream(file) << R"({ "format": "pellora-layout", "version": 1,
         "root": { "kind": "Node", "class": "QuestionPopup", "children": [
             { "kind": "Sprite", "frame": "panel_question.png", "member": "pLabelMessage" } ] } })";

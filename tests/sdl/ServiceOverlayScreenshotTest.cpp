@@ -66,7 +66,7 @@ engine::Node* findOfClass(engine::Node* node) {
 }
 
 // The settings popup's share button (top row, right) and leaderboard button (the right well),
-// where SettingPopup.ccbi puts them.
+// where SettingPopup.layout puts them.
 const Vec2 kShareButton(214, 264);
 const Vec2 kLeaderboardButton(214, 186);
 

@@ -55,7 +55,7 @@ TEST_F(PluginUtilsTest, TheEditionsPairFromTheConfiguration) {
 
 TEST(PluginUtils, WithoutCredentialsTheLayerStaysUninitialisedAndTheServicesComeUp) {
     platform_headless::HeadlessOptions options;
-    options.resourceRoot = PELLORA_SOURCE_DIR "/assets/ccb"; // no configuration file
+    options.resourceRoot = PELLORA_SOURCE_DIR "/assets/layouts"; // no configuration file
     pellora::testing::GameRunner runner(options);
     plugins::RecordingPlugins fakes;
     PluginUtils::install(fakes.set());

@@ -89,7 +89,7 @@ TEST_F(ContextTest, InitSetsUpSearchPathsPersistenceAndAudio) {
     for (const std::string& path : engine::FileUtils::getInstance().getSearchPaths()) {
         folders.push_back(path.substr(root.size()));
     }
-    EXPECT_EQ(folders, (std::vector<std::string>{"fonts/", "ccb/", "sounds/", "tmx/",
+    EXPECT_EQ(folders, (std::vector<std::string>{"fonts/", "layouts/", "sounds/", "tmx/",
                                                  "resources-large/", "large/", ""}));
     EXPECT_FLOAT_EQ(engine::Director::getInstance().getContentScaleFactor(), 4.0f);
     EXPECT_TRUE(engine::Director::getInstance().getScheduler()->isUpdateScheduled(

@@ -155,7 +155,7 @@ TEST(GameConfig, ABadEntryIsOneLineNamingItsKeyAndCountsAsAbsent) {
 
 TEST(GameConfig, AMissingOrBrokenFileLeavesEverythingAbsent) {
     platform_headless::HeadlessOptions options;
-    options.resourceRoot = PELLORA_SOURCE_DIR "/assets/ccb"; // a root without the file
+    options.resourceRoot = PELLORA_SOURCE_DIR "/assets/layouts"; // a root without the file
     pellora::testing::GameRunner runner(options);
     for (const bool missing : {true, false}) {
         pellora_test::LogCapture log;

@@ -187,7 +187,7 @@ TEST(Launch, AnEmptyResourceRootReportsFailureNamingTheLayoutAndTheRoot) {
         EXPECT_FALSE(game.launch());
         EXPECT_EQ(engine::Director::getInstance().getRunningScene(), nullptr);
     }
-    EXPECT_EQ(log.count("SplashScreen.ccbi under " + empty.string()), 1u) << log.text();
+    EXPECT_EQ(log.count("SplashScreen.layout under " + empty.string()), 1u) << log.text();
     fs::remove_all(empty);
 }
 
@@ -207,7 +207,7 @@ TEST(Launch, WithoutTheEditionsAtlasesTheScreensGoOnWithoutTheirPictures) {
     }
     EXPECT_EQ(log.count("atlas game-" + edition + ".plist not found"), 1u) << log.text();
     // The splash's background stays, without its picture, so the screen still binds it.
-    EXPECT_EQ(log.count("SplashScreen.ccbi: sprite frame \"splash_background.png\""), 1u);
+    EXPECT_EQ(log.count("SplashScreen.layout: sprite frame \"splash_background.png\""), 1u);
     EXPECT_EQ(log.count("member \"background\" is missing"), 0u);
     fs::remove_all(root);
 }

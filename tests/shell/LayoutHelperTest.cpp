@@ -1,5 +1,5 @@
 // Opening layouts through the game's loaders: a registered class name builds the game's
-// class, and a bare name is read with ".ccbi" appended together with its timeline players.
+// class, and a bare name is read with ".layout" appended together with its timeline players.
 #include "Classes/shell/LayoutHelper.h"
 
 #include "Classes/shell/BaseLayer.h"
@@ -30,10 +30,10 @@ int TestScreen::created = 0;
 class LayoutHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string folder = runner.writableFolder() + "ccb/";
+        const std::string folder = runner.writableFolder() + "layouts/";
         std::filesystem::create_directories(folder);
         engine::FileUtils::getInstance().addSearchPath(folder);
-        std::ofstream(folder + "TestScreen.ccbi") << R"({
+        std::ofstream(folder + "TestScreen.layout") << R"({
           "format": "pellora-layout", "version": 1,
           "root": { "kind": "Layer", "class": "TestScreen", "children": [
               { "kind": "Node", "id": "spinner" } ] },
@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(LayoutHelperTest, RegisteredClassNameBuildsTheGameClassThroughItsCreate) {
-    engine::Node* root = LayoutHelper::getInstance()->openNode("TestScreen.ccbi");
+    engine::Node* root = LayoutHelper::getInstance()->openNode("TestScreen.layout");
     EXPECT_NE(dynamic_cast<TestScreen*>(root), nullptr);
     EXPECT_EQ(TestScreen::created, 1);
 }

@@ -118,7 +118,7 @@ public:
 class LayoutReaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = runner.writableFolder() + "ccb/";
+        folder = runner.writableFolder() + "layouts/";
         std::filesystem::create_directories(folder);
         engine::FileUtils::getInstance().addSearchPath(folder);
         auto& cache = engine::SpriteFrameCache::getInstance();
@@ -166,9 +166,9 @@ const char* kScreen = R"({
   ]})";
 
 TEST_F(LayoutReaderTest, BindsMembersToTheRootAndTellsChildrenFirstThatLoadingFinished) {
-    write("Screen.ccbi", document(kScreen));
+    write("Screen.layout", document(kScreen));
     engine::RefPtr<engine::LayoutReader> reader = engine::LayoutReader::create();
-    // A bare name gets ".ccbi" appended.
+    // A bare name gets ".layout" appended.
     auto* root = dynamic_cast<RecordingRoot*>(reader->readNodeGraphFromFile("Screen"));
     ASSERT_NE(root, nullptr);
 
@@ -181,14 +181,14 @@ TEST_F(LayoutReaderTest, BindsMembersToTheRootAndTellsChildrenFirstThatLoadingFi
     EXPECT_EQ(RecordingRoot::loadedOrder, (std::vector<std::string>{"leaf", "group", "root"}));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("nobodyTakesThis"), std::string::npos);
-    EXPECT_NE(errors[0].find("Screen.ccbi"), std::string::npos);
+    EXPECT_NE(errors[0].find("Screen.layout"), std::string::npos);
 }
 
 TEST_F(LayoutReaderTest, SelectorRemovedAndAddedAgainFiresOncePerTap) {
-    write("Screen.ccbi", document(kScreen));
+    write("Screen.layout", document(kScreen));
     engine::RefPtr<engine::LayoutReader> reader = engine::LayoutReader::create();
     engine::RefPtr<RecordingRoot> root =
-        dynamic_cast<RecordingRoot*>(reader->readNodeGraphFromFile("Screen.ccbi"));
+        dynamic_cast<RecordingRoot*>(reader->readNodeGraphFromFile("Screen.layout"));
     ASSERT_TRUE(root);
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(root.get());
@@ -201,18 +201,18 @@ TEST_F(LayoutReaderTest, SelectorRemovedAndAddedAgainFiresOncePerTap) {
 }
 
 TEST_F(LayoutReaderTest, SubLayoutIsItsOwnDocumentRootWithItsOwnTimelines) {
-    write("Thrower.ccbi", document(R"({
+    write("Thrower.layout", document(R"({
         "kind": "Node", "class": "RecordingRoot", "name": "throwerRoot",
         "children": [ { "kind": "Sprite", "id": "arm", "member": "arm", "frame": "btn_play.png" } ]
       })",
-                                   R"(, "timelines": [
+                                     R"(, "timelines": [
         { "name": "Throw", "duration": 0.5, "next": "Normal", "tracks": [
             { "node": "arm", "property": "position",
               "keyframes": [ { "time": 0, "value": [0, 0] }, { "time": 0.5, "value": [0, 30] } ] } ] },
         { "name": "Normal", "duration": 1, "tracks": [
             { "node": "arm", "property": "rotation",
               "keyframes": [ { "time": 0, "value": 0 }, { "time": 1, "value": 90 } ] } ] } ])"));
-    write("Game.ccbi", document(R"({
+    write("Game.layout", document(R"({
         "kind": "Layer", "class": "RecordingRoot", "name": "game",
         "children": [ { "kind": "SubLayout", "file": "Thrower", "member": "thrower",
                         "position": [100, 50] } ] })"));
@@ -267,7 +267,7 @@ std::string nestedNodes(int levels) {
 TEST_F(LayoutReaderTest, NodesNestedToTheLimitLoadAndOneLevelMoreIsRefused) {
     const int limit = engine::LayoutReader::kMaxNodeNesting;
     engine::RefPtr<engine::LayoutReader> reader = engine::LayoutReader::create();
-    Node* node = reader->readNodeGraphFromString(document(nestedNodes(limit)), "Deep.ccbi");
+    Node* node = reader->readNodeGraphFromString(document(nestedNodes(limit)), "Deep.layout");
     int depth = 0;
     for (; node; node = node->getChildrenCount() ? node->getChildren().front() : nullptr) {
         ++depth;
@@ -275,10 +275,10 @@ TEST_F(LayoutReaderTest, NodesNestedToTheLimitLoadAndOneLevelMoreIsRefused) {
     EXPECT_EQ(depth, limit);
     EXPECT_TRUE(errors.empty());
 
-    EXPECT_EQ(reader->readNodeGraphFromString(document(nestedNodes(limit + 1)), "Deep.ccbi"),
+    EXPECT_EQ(reader->readNodeGraphFromString(document(nestedNodes(limit + 1)), "Deep.layout"),
               nullptr);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("Deep.ccbi"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("Deep.layout"), std::string::npos) << errors[0];
 }
 
 TEST_F(LayoutReaderTest, TrackOfAMissingFrameIsSkippedAtLoadAndTheRestPlaysQuietly) {
@@ -292,10 +292,10 @@ TEST_F(LayoutReaderTest, TrackOfAMissingFrameIsSkippedAtLoadAndTheRestPlaysQuiet
                 {"time": 0, "value": "btn_play.png"}, {"time": 0.5, "value": "dino_gone.png"}]},
               {"node": "body", "property": "position", "keyframes": [
                 {"time": 0, "value": [0, 0]}, {"time": 1, "value": [0, 60]}]}]}])"),
-        "Thrower.ccbi");
+        "Thrower.layout");
     ASSERT_TRUE(root);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("Thrower.ccbi"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("Thrower.layout"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("dino_gone.png"), std::string::npos) << errors[0];
 
     engine::Scene* scene = engine::Scene::create();
@@ -322,14 +322,14 @@ TEST_F(LayoutReaderTest, ButtonWithoutItsPictureStaysBoundTappableAndSized) {
         { "kind": "ControlButton", "name": "pressedOnly", "position": [60, 400], "states": {
             "normal": { "background": "btn_play.png" },
             "highlighted": { "background": "gone_pressed.png" } } } ]})");
-    write("Menu.ccbi", screen);
+    write("Menu.layout", screen);
     engine::RefPtr<engine::LayoutReader> reader = engine::LayoutReader::create();
     engine::RefPtr<RecordingRoot> root =
         dynamic_cast<RecordingRoot*>(reader->readNodeGraphFromFile("Menu"));
     ASSERT_TRUE(root);
     ASSERT_NE(root->playButton, nullptr) << "the member is bound";
     ASSERT_EQ(errors.size(), 2u) << "one line per missing picture, however many buttons want it";
-    EXPECT_NE(errors[0].find("Menu.ccbi"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("Menu.layout"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("gone.png"), std::string::npos) << errors[0];
     EXPECT_NE(errors[1].find("gone_pressed.png"), std::string::npos) << errors[1];
 
@@ -432,7 +432,7 @@ TEST_F(LayoutReaderTest, BrokenFilesLogOneLineAndYieldNoRootOrSkipTheNode) {
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.what);
         errors.clear();
-        write("Broken.ccbi", c.text);
+        write("Broken.layout", c.text);
         engine::RefPtr<engine::LayoutReader> reader = engine::LayoutReader::create();
         Node* root = reader->readNodeGraphFromFile("Broken");
         EXPECT_EQ(root != nullptr, c.rootExpected);
@@ -440,7 +440,7 @@ TEST_F(LayoutReaderTest, BrokenFilesLogOneLineAndYieldNoRootOrSkipTheNode) {
             EXPECT_EQ(root->getChildrenCount(), c.childrenExpected);
         }
         ASSERT_FALSE(errors.empty());
-        EXPECT_NE(errors[0].find("Broken.ccbi"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("Broken.layout"), std::string::npos) << errors[0];
         // One line for the fault itself; a missing root adds the line that says so.
         EXPECT_LE(errors.size(), c.rootExpected ? 1u : 2u);
     }
