@@ -16,13 +16,6 @@
 namespace engine {
 namespace {
 
-// Order of arrival across all nodes: a child added or reordered later draws after the
-// siblings of its z-order that were there before.
-uint64_t nextOrderOfArrival() {
-    static uint64_t counter = 0;
-    return ++counter;
-}
-
 constexpr float kRadiansPerDegree = 3.14159265358979323846f / 180.0f;
 
 // The children of a node as they are at the start of a walk, held so that a callback that
@@ -98,8 +91,8 @@ void Node::insertChild(Node* child, int localZOrder) {
     child->retain();
     child->_parent = this;
     child->_localZOrder = localZOrder;
-    child->_orderOfArrival = nextOrderOfArrival();
-    // Newest arrival: after every sibling with the same or a lower z-order.
+    // Order of arrival is the place in the list: a child added or reordered later goes after
+    // every sibling with the same or a lower z-order.
     const auto at =
         std::upper_bound(_children.begin(), _children.end(), localZOrder,
                          [](int z, const Node* sibling) { return z < sibling->_localZOrder; });
@@ -298,6 +291,10 @@ Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
 
 Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
     return getNodeToWorldTransform().apply(nodePoint);
+}
+
+Vec2 Node::getWorldPosition() const {
+    return _parent ? _parent->convertToWorldSpace(_position) : _position;
 }
 
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {

@@ -103,6 +103,8 @@ public:
     // World points are design points of the scene.
     Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+    // The position in world points: through the parent's space, or as it stands without one.
+    Vec2 getWorldPosition() const;
     // The same relative to the anchor point instead of the lower-left corner.
     Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
@@ -206,7 +208,6 @@ private:
     std::vector<Node*> _children;
     Node* _parent = nullptr;
     int _localZOrder = 0;
-    uint64_t _orderOfArrival = 0;
     int _tag = -1;
     std::string _name;
 

@@ -71,6 +71,11 @@ TEST_F(NodeTest, ConversionsThroughRotatedAndScaledParents) {
     expectNear(child->convertToWorldSpaceAR(Vec2()), Vec2(100, 30));
     // The child's lower-left corner: (-10 × 0.5, -5) from the anchor, then the parent's turn.
     expectNear(child->convertToWorldSpace(Vec2()), Vec2(100 - 10, 30 + 10));
+    // The world position is where the anchor sits; a node without a parent is at its position.
+    expectNear(child->getWorldPosition(), Vec2(100, 30));
+    Node* loose = Node::create();
+    loose->setPosition(7, -3);
+    expectNear(loose->getWorldPosition(), Vec2(7, -3));
 
     const Vec2 points[] = {Vec2(0, 0), Vec2(13.5f, -7), Vec2(-40, 22), Vec2(320, 480)};
     for (const Vec2& world : points) {
