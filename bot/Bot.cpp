@@ -2,6 +2,7 @@
 
 #include "Classes/board/EggMatrixManager.h"
 #include "Classes/board/EggSprite.h"
+#include "Classes/gameplay/AimingGuide.h"
 #include "Classes/gameplay/Dinosaur.h"
 #include "Classes/gameplay/MainGameLevel.h"
 #include "bot/SimulationScope.h"
@@ -177,7 +178,7 @@ Decision Bot::decide(MainGame& live) {
         if (!best.empty()) {
             Scored& chosen = best[tieBreak];
             chosen.guide =
-                board.fly(start, chosen.aim.theta, area, MainGame::kProbeSpeedFactor).placed;
+                board.fly(start, chosen.aim.theta, area, AimingGuide::kProbeSpeedFactor).placed;
         }
     }
     if (best.empty()) {

@@ -66,11 +66,6 @@ void bindAs(engine::Node* node, T*& member) {
     }
 }
 
-engine::Vec2 worldPositionOf(const engine::Node* node) {
-    const engine::Node* parent = node->getParent();
-    return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
 engine::EventDispatcher& dispatcher() {
     return *engine::Director::getInstance().getEventDispatcher();
 }
@@ -146,7 +141,7 @@ engine::Vec2 MainGame::getLayoutCellPosition(int column, int row, int parity) co
 
 float MainGame::getTopY() const {
     if (coverTop && coverTop->getParent()) {
-        return coverTop->getParent()->convertToWorldSpace(coverTop->getPosition()).y;
+        return coverTop->getWorldPosition().y;
     }
     return boardRect.getMaxY();
 }
@@ -175,7 +170,7 @@ bool MainGame::onAssignMember(engine::Ref* target, const std::string& memberName
     } else if (memberName == "itemContainer") {
         itemContainer = node;
     } else if (memberName == "arrow") {
-        bindAs(node, arrow);
+        bindAs(node, guide.arrow);
     } else if (memberName == "movingItem" || memberName == "currentItem") {
         EggSprite* egg = nullptr;
         bindAs(node, egg);
@@ -195,7 +190,7 @@ bool MainGame::onAssignMember(engine::Ref* target, const std::string& memberName
     } else if (memberName == "levelLabel") {
         bindAs(node, levelLabel);
     } else if (memberName == "arrowDots") {
-        arrowDots = node;
+        guide.dots = node;
     } else if (memberName == "coverTop") {
         bindAs(node, coverTop);
     } else if (memberName == "btnPause") {
@@ -291,7 +286,7 @@ void MainGame::setAnimationManagers(std::shared_ptr<engine::TimelinePlayerMap> m
 
 void MainGame::fixBottomBar() {
     if (overLine) {
-        boardRect.origin.y = worldPositionOf(overLine).y;
+        boardRect.origin.y = overLine->getWorldPosition().y;
     }
 }
 
@@ -551,69 +546,13 @@ float MainGame::updateArrow(engine::Touch* touch) {
     const engine::Vec2 point = currentItem->getParent()->convertTouchToNodeSpace(touch);
     const engine::Vec2 egg = currentItem->getPosition();
     const float theta = -std::atan2(egg.y - point.y, egg.x - point.x);
-    updateArrow(theta * 57.29578f);
+    updateArrow(theta * AimingGuide::kDegreesPerRadian);
     return theta;
 }
 
 void MainGame::updateArrow(float degrees) {
-    if (!currentItem) {
-        return;
-    }
-    const engine::Color3B colour = currentItem->getColor();
-    if (arrow) {
-        arrow->setColor(colour);
-    }
-    if (arrowDots) {
-        for (engine::Node* dot : arrowDots->getChildren()) {
-            dot->setColor(colour);
-        }
-    }
-    const float theta = degrees * 0.017453292f;
-    if (!isUsableAngle(theta) || !arrow || !arrowDots || !boardItems || !matrixManager) {
-        return;
-    }
-    arrow->setRotation(degrees - 90.0f);
-    arrowDots->removeAllChildren();
-
-    // An invisible probe flies the shot at 9 points a step until it would touch an egg or the
-    // top row; every step beyond the arrow's tip leaves a dot. The probe always rises (the
-    // usable angles point upwards), so the walk ends at the top row at the latest.
-    const engine::Vec2 start = worldPositionOf(currentItem.get());
-    const float arrowLength = arrow->getBoundingBox().size.height;
-    engine::RefPtr<EggSprite> probe = EggSprite::create(currentItem->getEggType());
-    probe->setVisible(false);
-    boardItems->addChild(probe.get());
-    probe->setPosition(boardItems->convertToNodeSpace(start));
-    probe->calculateMoveParameters(theta, kProbeSpeedFactor);
-    float delay = 0.1f;
-    for (;;) {
-        probe->move(boardRect, false);
-        const engine::Vec2 cell = matrixManager->findCollisionEgg(probe.get());
-        if (cell.x != -1.0f || cell.y != -1.0f) {
-            probe->removeFromParent();
-            return;
-        }
-        const engine::Vec2 at = boardItems->convertToWorldSpace(probe->getPosition());
-        if ((at - start).length() <= arrowLength) {
-            continue;
-        }
-        engine::Sprite* dot = engine::Sprite::createWithSpriteFrameName("dot.png");
-        if (!dot) {
-            continue;
-        }
-        dot->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        dot->setPosition(arrowDots->convertToNodeSpace(at));
-        dot->setOpacity(150);
-        dot->setScale(0.4f);
-        dot->setColor(probe->getColor());
-        arrowDots->addChild(dot);
-        dot->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(delay), engine::CallFunc::create([dot] {
-                 dot->runAction(engine::RepeatForever::create(engine::Sequence::create(
-                     {engine::ScaleTo::create(0.05f, 0.8f), engine::ScaleTo::create(0.8f, 0.4f),
-                      engine::DelayTime::create(0.8f)})));
-             })}));
-        delay += 0.2f;
+    if (currentItem) {
+        guide.aim(*currentItem, degrees, boardItems, boardRect, matrixManager.get());
     }
 }
 
@@ -627,7 +566,7 @@ bool MainGame::launchEggs(float theta) {
     movingItem = std::move(currentItem);
     currentItem = nullptr;
     // The egg may still be jumping into the launcher: it leaves with the jump stopped.
-    const engine::Vec2 world = worldPositionOf(movingItem.get());
+    const engine::Vec2 world = movingItem->getWorldPosition();
     movingItem->removeFromParent();
     movingItem->setPosition(boardItems->convertToNodeSpace(world));
     boardItems->addChild(movingItem.get());
@@ -693,19 +632,20 @@ void MainGame::layNewBoard() {
     isInputLocked = false;
     movingItem = nullptr;
     matrixManager->resetLevel();
-    for (engine::Node* holder : {itemContainer, boardItems, arrowDots}) {
+    for (engine::Node* holder : {itemContainer, boardItems}) {
         if (holder) {
             holder->removeAllChildren();
         }
     }
+    guide.clearDots();
     currentItem = nullptr;
     hookEggMatrixtoLevel();
     loadThrower();
 }
 
 void MainGame::redrawArrow() {
-    if (arrow) {
-        updateArrow(arrow->getRotation() + 90.0f);
+    if (guide.arrow) {
+        updateArrow(guide.arrow->getRotation() + 90.0f);
     }
 }
 

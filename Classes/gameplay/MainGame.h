@@ -11,6 +11,7 @@
 // shows no banner.
 #pragma once
 
+#include "Classes/gameplay/AimingGuide.h"
 #include "Classes/level/LevelGrid.h"
 #include "Classes/services/AudioIds.h"
 #include "Classes/shell/BaseLayer.h"
@@ -60,8 +61,6 @@ public:
     static constexpr float kRowHeight = 25.980762f;
     // The least time between two accepted touch begins, in microseconds (350 ms).
     static constexpr int64_t kTouchIntervalMicroseconds = 349999;
-    // The aiming probe moves at this fraction of the flight speed: 9 points a step.
-    static constexpr float kProbeSpeedFactor = 0.6f;
 
     // The game scene whose layout finished loading last; nullptr before the first one and after
     // that scene has been destroyed.
@@ -128,7 +127,7 @@ public:
     // Aims from the current egg at the touch and returns the angle (radians); 0 without a
     // current egg or a touch.
     float updateArrow(engine::Touch* touch);
-    // Turns the arrow and rebuilds the line of dots for the angle (degrees); outside the
+    // Turns the aiming guide to the angle (degrees) in the current egg's colour; outside the
     // usable range only the colours change.
     void updateArrow(float degrees);
     // Fires the current egg at the angle (radians); false when the angle is not usable.
@@ -180,8 +179,8 @@ public:
     EggSprite* getCurrentEgg() const { return currentItem.get(); }
     EggSprite* getMovingEgg() const { return movingItem.get(); }
     Dinosaur* getThrower() const { return dinosaur; }
-    engine::Sprite* getArrow() const { return arrow; }
-    engine::Node* getArrowDots() const { return arrowDots; }
+    engine::Sprite* getArrow() const { return guide.arrow; }
+    engine::Node* getArrowDots() const { return guide.dots; }
     engine::Node* getBoardItems() const { return boardItems; }
     engine::Node* getItemContainer() const { return itemContainer; }
     engine::Node* getTopNode() const { return topNode; }
@@ -272,7 +271,8 @@ protected:
     engine::Node* gunNode = nullptr;
     // The launcher: the current egg lands here.
     engine::Node* itemContainer = nullptr;
-    engine::Sprite* arrow = nullptr;
+    // The arrow and its line of dots (layout members "arrow" and "arrowDots").
+    AimingGuide guide;
     // The egg in flight and the egg the next shot fires; held, as they move between parents.
     engine::RefPtr<EggSprite> movingItem;
     engine::RefPtr<EggSprite> currentItem;
@@ -283,7 +283,6 @@ protected:
     engine::Sprite* stone2 = nullptr;
     engine::Sprite* changeItem = nullptr;
     engine::Label* levelLabel = nullptr;
-    engine::Node* arrowDots = nullptr;
     // The cover above the board; its world y is the top line.
     engine::LayerColor* coverTop = nullptr;
     engine::ControlButton* btnPause = nullptr;

@@ -1,0 +1,106 @@
+#include "Classes/gameplay/AimingGuide.h"
+
+#include "Classes/board/EggMatrixManager.h"
+#include "Classes/board/EggSprite.h"
+#include "Classes/gameplay/MainGame.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/LookActions.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Sprite.h"
+
+namespace pellora {
+namespace {
+
+// A dot rests at this scale and opacity (0–255) and pulses up to kDotPulseScale.
+constexpr float kDotScale = 0.4f;
+constexpr float kDotPulseScale = 0.8f;
+constexpr uint8_t kDotOpacity = 150;
+// Seconds: the first dot's pulse starts after kFirstPulseDelay, each further dot's
+// kPulseDelayStep later; a pulse grows in kPulseGrowTime, shrinks in kPulseShrinkTime and rests
+// kPulseRestTime.
+constexpr float kFirstPulseDelay = 0.1f;
+constexpr float kPulseDelayStep = 0.2f;
+constexpr float kPulseGrowTime = 0.05f;
+constexpr float kPulseShrinkTime = 0.8f;
+constexpr float kPulseRestTime = 0.8f;
+
+void startPulse(engine::Sprite* dot, float delay) {
+    dot->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(delay), engine::CallFunc::create([dot] {
+             dot->runAction(engine::RepeatForever::create(
+                 engine::Sequence::create({engine::ScaleTo::create(kPulseGrowTime, kDotPulseScale),
+                                           engine::ScaleTo::create(kPulseShrinkTime, kDotScale),
+                                           engine::DelayTime::create(kPulseRestTime)})));
+         })}));
+}
+
+} // namespace
+
+void AimingGuide::aim(const EggSprite& egg, float degrees, engine::Node* board,
+                      const engine::Rect& bounds, EggMatrixManager* rules) {
+    const engine::Color3B colour = egg.getColor();
+    if (arrow) {
+        arrow->setColor(colour);
+    }
+    if (dots) {
+        for (engine::Node* dot : dots->getChildren()) {
+            dot->setColor(colour);
+        }
+    }
+    const float theta = degrees * kRadiansPerDegree;
+    if (!MainGame::isUsableAngle(theta) || !arrow || !dots || !board || !rules) {
+        return;
+    }
+    arrow->setRotation(degrees - 90.0f);
+    dots->removeAllChildren();
+    layDots(egg, theta, *board, bounds, *rules);
+}
+
+void AimingGuide::clearDots() {
+    if (dots) {
+        dots->removeAllChildren();
+    }
+}
+
+void AimingGuide::layDots(const EggSprite& egg, float theta, engine::Node& board,
+                          const engine::Rect& bounds, EggMatrixManager& rules) {
+    // The probe always rises (the usable angles point upwards), so the walk ends at the top row
+    // at the latest.
+    const engine::Vec2 start = egg.getWorldPosition();
+    const float arrowLength = arrow->getBoundingBox().size.height;
+    engine::RefPtr<EggSprite> probe = EggSprite::create(egg.getEggType());
+    probe->setVisible(false);
+    board.addChild(probe.get());
+    probe->setPosition(board.convertToNodeSpace(start));
+    probe->calculateMoveParameters(theta, kProbeSpeedFactor);
+    float delay = kFirstPulseDelay;
+    for (;;) {
+        probe->move(bounds, false);
+        const engine::Vec2 cell = rules.findCollisionEgg(probe.get());
+        if (cell.x != EggMatrixManager::kNoContact || cell.y != EggMatrixManager::kNoContact) {
+            probe->removeFromParent();
+            return;
+        }
+        const engine::Vec2 at = board.convertToWorldSpace(probe->getPosition());
+        if ((at - start).length() <= arrowLength) {
+            continue;
+        }
+        engine::Sprite* dot = engine::Sprite::createWithSpriteFrameName("dot.png");
+        if (!dot) {
+            continue;
+        }
+        dot->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        dot->setPosition(dots->convertToNodeSpace(at));
+        dot->setOpacity(kDotOpacity);
+        dot->setScale(kDotScale);
+        dot->setColor(probe->getColor());
+        dots->addChild(dot);
+        startPulse(dot, delay);
+        delay += kPulseDelayStep;
+    }
+}
+
+} // namespace pellora
