@@ -1,6 +1,6 @@
 // The one list of the game's process-wide resets. A subsystem that keeps state beyond a scene
 // (a singleton, a static table, a class-wide pointer) gives itself a reset function next to
-// that state and adds one line here; see "Process-wide state" in the README.
+// that state and adds one line here; see "Process-wide state" in docs/architecture.md.
 #include "testing/GameProcessState.h"
 
 #include "Classes/board/EggMatrixManager.h"

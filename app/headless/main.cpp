@@ -16,9 +16,9 @@
 // an empty settings store in a fresh temporary folder unless --data names one. --seed (default
 // 1) seeds the shared random engine before the scene is made. The script (FILE, or - for
 // standard input) holds one command a line; the commands and their answers are listed in
-// ScriptCommand.h and the README. --autoplay lets the bot play the game (after the script,
-// if any) until the game ends or --frames runs out. --record FILE writes every input with its
-// frame (InputRecord.h); --replay FILE runs a recorded game again with its header's options,
+// ScriptCommand.h and docs/headless-player.md. --autoplay lets the bot play the game (after the
+// script, if any) until the game ends or --frames runs out. --record FILE writes every input with
+// its frame (InputRecord.h); --replay FILE runs a recorded game again with its header's options,
 // feeding its inputs at their frames (RecordFile.h reads it); --trace writes one line per
 // frame with a hash of the game state (GameStateTrace.h); with --expect-trace T a replay stops
 // at the first frame whose hash differs from T's, prints both states and exits with 1.
