@@ -1,7 +1,8 @@
 // brimwell::JsonUtils: JSON documents (RapidJSON) to and from the engine's generic values, and
-// typed member access on a document whose root is an object. Bad input never crashes: invalid
-// JSON, a root of the wrong kind or a member of the wrong kind is logged once and gives the
-// empty or zero result.
+// typed member access on a document whose root is an object. Texts are read by the engine's
+// one JSON reader (engine/files/JsonReader.h) and converted by its one converter
+// (engine/files/JsonToValue.h). Bad input never crashes: invalid JSON, a root of the wrong
+// kind or a member of the wrong kind is logged once and gives the empty or zero result.
 #pragma once
 
 #include "engine/base/Value.h"
@@ -13,9 +14,6 @@ namespace brimwell {
 
 class JsonUtils {
 public:
-    // Arrays and objects nested deeper than this are not converted.
-    static constexpr int kMaxDepth = 512;
-
     // A JSON text value holding a copy of key, allocated with the document's allocator.
     static rapidjson::Value makeKey(const std::string& key,
                                     rapidjson::Document::AllocatorType& allocator);
@@ -42,14 +40,13 @@ public:
     // null, booleans, texts and arrays as themselves; numbers written with a fraction or
     // exponent as doubles; integers that fit in 32 bits (signed or unsigned) as the 32-bit
     // signed integer with the same low bits; wider integers as null; objects as maps, where a
-    // repeated name takes the later value. Values nested deeper than kMaxDepth become null
-    // (logged), so a hostile file cannot exhaust the stack.
+    // repeated name takes the later value (engine::jsonToValue).
     static engine::Value parseValueFromJsonValue(const rapidjson::Value& json);
 
-    // Whole-file and in-memory parsing. Invalid JSON, or valid JSON whose root is not an object
-    // (maps) or not an array (vector), gives an empty result and one log line. They read each
-    // number from its text, so an integer wider even than 64 bits comes out as null too (a
-    // document parsed by RapidJSON alone holds such a number as a double).
+    // Whole-file and in-memory parsing. Invalid JSON, JSON nested deeper than
+    // engine::kMaxJsonNesting, or valid JSON whose root is not an object (maps) or not an array
+    // (vector) gives an empty result and one log line. An integer wider even than 64 bits comes
+    // out as null too.
     static engine::ValueMap parseValueMapFromJsonFile(const std::string& path);
     static engine::ValueMap parseValueMapFromJsonContent(const std::string& content);
     static engine::ValueVector parseValueVectorFromJsonContent(const std::string& content);

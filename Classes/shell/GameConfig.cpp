@@ -3,10 +3,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/JsonReader.h"
 
 #include <cctype>
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <vector>
 
 namespace pellora {
@@ -296,16 +296,12 @@ GameConfig GameConfig::fromResourceRoot() {
 GameConfig GameConfig::fromText(const std::string& text, const std::string& source) {
     GameConfig config;
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
-    if (document.HasParseError() || !document.IsObject()) {
-        engine::logError(kTag,
-                         "%s is not a JSON object (%s at byte %zu); every entry counts as "
-                         "absent",
-                         source.c_str(),
-                         document.HasParseError()
-                             ? rapidjson::GetParseError_En(document.GetParseError())
-                             : "another kind of value",
-                         document.HasParseError() ? document.GetErrorOffset() : size_t{0});
+    if (!engine::readJson(text, source, document, "every entry counts as absent")) {
+        return config;
+    }
+    if (!document.IsObject()) {
+        engine::logError(kTag, "%s is not a JSON object; every entry counts as absent",
+                         source.c_str());
         return config;
     }
     const Checker check(source);

@@ -5,8 +5,8 @@
 #include "Classes/shell/StartupAtlases.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
+#include "engine/files/JsonToValue.h"
 #include "engine/files/PropertyList.h"
-#include "engine/layout/LayoutJson.h"
 
 #include <filesystem>
 #include <fstream>
@@ -51,7 +51,7 @@ std::string layoutFault(const std::string& text, const std::string& name) {
     const engine::LogSink previous =
         engine::setLogSink([&reason](engine::LogLevel, const std::string&,
                                      const std::string& message) { reason = message; });
-    const std::optional<engine::Value> json = engine::parseLayoutJson(text, name);
+    const std::optional<engine::Value> json = engine::readJsonValue(text, name);
     engine::setLogSink(previous);
     if (!json) {
         return reason.empty() ? "it is no JSON" : reason;

@@ -4,9 +4,9 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/JsonToValue.h"
 #include "engine/layout/ControlButtonLoader.h"
 #include "engine/layout/LayoutCallbacks.h"
-#include "engine/layout/LayoutJson.h"
 #include "engine/layout/LayoutProperties.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/TimelineTrackReader.h"
@@ -85,9 +85,9 @@ Node* LayoutReader::readNodeGraphFromString(const std::string& text, const std::
 }
 
 Node* LayoutReader::readDocument(const std::string& text, const std::string& fileName) {
-    const std::optional<Value> json = parseLayoutJson(text, fileName);
+    const std::optional<Value> json = readJsonValue(text, fileName);
     if (!json) {
-        return nullptr; // parseLayoutJson said why
+        return nullptr; // readJsonValue said why
     }
     if (json->getType() != Value::Type::MAP) {
         logError("layout", "%s: the document must be an object", fileName.c_str());

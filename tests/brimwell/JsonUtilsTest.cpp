@@ -2,6 +2,7 @@
 #include "brimwell/JsonUtils.h"
 
 #include "engine/base/Log.h"
+#include "engine/files/JsonReader.h"
 #include "platform/headless/HeadlessRunner.h"
 
 #include <fstream>
@@ -123,22 +124,18 @@ TEST(JsonUtils, ReadsAWholeFileAndFallsBackForMissingOrBrokenFiles) {
     }
 }
 
-TEST(JsonUtils, DeepNestingIsCutOffInsteadOfExhaustingTheStack) {
-    const int depth = 200000;
-    const std::string json = std::string(depth, '[') + std::string(depth, ']');
+TEST(JsonUtils, DeepNestingIsRefusedInsteadOfExhaustingTheStack) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     LogCapture log;
-    ValueVector outer = brimwell::JsonUtils::parseValueVectorFromJsonContent(json);
-    ASSERT_EQ(outer.size(), 1u);
-    EXPECT_EQ(log.lines.size(), 1u);
-    // Walk down to where the conversion stopped.
-    const Value* level = &outer[0];
-    int levels = 1;
-    while (level->getType() == Value::Type::VECTOR && !level->asValueVector().empty()) {
-        level = &level->asValueVector()[0];
-        ++levels;
+    EXPECT_EQ(brimwell::JsonUtils::parseValueVectorFromJsonContent(nested(engine::kMaxJsonNesting))
+                  .size(),
+              1u);
+    EXPECT_TRUE(log.lines.empty());
+    for (const int depth : {engine::kMaxJsonNesting + 1, 200000}) {
+        log.lines.clear();
+        EXPECT_TRUE(brimwell::JsonUtils::parseValueVectorFromJsonContent(nested(depth)).empty());
+        EXPECT_EQ(log.lines.size(), 1u) << depth;
     }
-    EXPECT_TRUE(level->isNull());
-    EXPECT_EQ(levels, brimwell::JsonUtils::kMaxDepth);
 }
 
 TEST(JsonUtils, MemberAccessGivesDefaultsForAbsentOrWrongKinds) {

@@ -157,10 +157,12 @@ TEST(GameConfig, AMissingOrBrokenFileLeavesEverythingAbsent) {
     platform_headless::HeadlessOptions options;
     options.resourceRoot = PELLORA_SOURCE_DIR "/assets/layouts"; // a root without the file
     pellora::testing::GameRunner runner(options);
-    for (const bool missing : {true, false}) {
+    // Missing, cut short, and brackets nested 200,000 deep (a 400 KB file).
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    for (const char* text : {"", R"({"textureKey": [)", deep.c_str()}) {
         pellora_test::LogCapture log;
-        const GameConfig config = missing ? GameConfig::fromResourceRoot()
-                                          : GameConfig::fromText(R"({"textureKey": [)", "t");
+        const GameConfig config =
+            *text ? GameConfig::fromText(text, "t") : GameConfig::fromResourceRoot();
         EXPECT_EQ(log.lines().size(), 1u) << log.text();
         EXPECT_FALSE(config.textureKey().has_value());
         EXPECT_FALSE(config.credentials(0).has_value());

@@ -418,11 +418,11 @@ TEST_F(LayoutReaderTest, BrokenFilesLogOneLineAndYieldNoRootOrSkipTheNode) {
          doc(R"({"kind": "Node", "children": [{"kind": "SubLayout", "file": "Gone"}]})"), true, 0},
         {"nested too deep",
          doc(R"({"kind": "Node", "note": )" + std::string(600, '[') + std::string(600, ']') + "}"),
-         true, 0},
+         false, 0},
         {"brackets nested 200,000 deep",
          doc(R"({"kind": "Node", "note": )" + std::string(200000, '[') + std::string(200000, ']') +
              "}"),
-         true, 0},
+         false, 0},
         {"nodes nested 25,000 deep", doc(nestedNodes(25000)), false, 0},
         {"track of unknown node", document(R"({"kind": "Node"})", R"(, "timelines": [{"name": "A",
             "duration": 1, "tracks": [{"node": "ghost", "property": "position",
