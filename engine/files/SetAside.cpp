@@ -1,5 +1,6 @@
 #include "engine/files/SetAside.h"
 
+#include "engine/platform/AtomicFileWriter.h"
 #include "engine/platform/ClockSource.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Platform.h"
@@ -21,20 +22,34 @@ std::string utcTimestamp() {
     return text;
 }
 
-} // namespace
-
-std::string setAsideCorruptFile(const std::string& filePath, const std::vector<uint8_t>& bytes) {
-    FileSystem& files = Platform::files();
+// The first "<file>.corrupt-<time>[-n]" that is free.
+std::string freeAsideName(const FileSystem& files, const std::string& filePath) {
     const std::string base = filePath + ".corrupt-" + utcTimestamp();
     std::string aside = base;
     for (int n = 2; files.exists(aside); ++n)
         aside = base + "-" + std::to_string(n);
+    return aside;
+}
+
+} // namespace
+
+std::string setAsideCorruptFile(const std::string& filePath, const std::vector<uint8_t>& bytes) {
+    FileSystem& files = Platform::files();
+    const std::string aside = freeAsideName(files, filePath);
     if (files.renameFile(filePath, aside))
         return aside;
+    return bytes.empty() ? std::string() : keepCopyAside(filePath, bytes);
+}
+
+std::string keepCopyAside(const std::string& filePath, const std::vector<uint8_t>& bytes) {
+    FileSystem& files = Platform::files();
+    const std::string aside = freeAsideName(files, filePath);
     std::string ignored; // the caller's one line says the file could not be kept
-    if (!bytes.empty() && files.writeBytesAtomically(aside, bytes, ignored))
-        return aside;
-    return std::string();
+    if (!files.writeBytesAtomically(aside, bytes, ignored))
+        return std::string();
+    // The writers' lock serves files written again and again; nobody writes this one again.
+    files.removeFile(AtomicFileWriter::lockPathFor(aside));
+    return aside;
 }
 
 } // namespace engine

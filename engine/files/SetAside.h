@@ -13,4 +13,9 @@ namespace engine {
 // packaged or sandboxed folders). Returns the new name, or empty when it could not be kept.
 std::string setAsideCorruptFile(const std::string& filePath, const std::vector<uint8_t>& bytes);
 
+// Writes bytes under that name and leaves the file where it is: for a file read in part, whose
+// next save would drop what could not be read. Returns the new name, or empty when the copy
+// could not be written.
+std::string keepCopyAside(const std::string& filePath, const std::vector<uint8_t>& bytes);
+
 } // namespace engine

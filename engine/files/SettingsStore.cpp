@@ -4,7 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/PropertyList.h"
-#include "engine/files/SetAside.h"
+#include "engine/files/StoredFile.h"
 #include "engine/files/XmlText.h"
 #include "engine/platform/ClockSource.h"
 #include "engine/platform/FileSystem.h"
@@ -27,31 +27,13 @@ void SettingsStore::open(const std::string& folder) {
     _filePath = base + kFileName;
     _open = true;
 
-    // A temporary file left by a flush that never reached its rename is incomplete or at
-    // best as new as values the player never saw saved: the last complete file wins.
-    if (const int removed = files.removeUnfinishedWrites(_filePath))
-        logInfo("settings", "removed %d unfinished settings file(s) beside %s", removed,
-                _filePath.c_str());
-    if (!files.exists(_filePath))
-        return;
-
-    std::vector<uint8_t> bytes;
-    std::string error;
-    if (!files.isFile(_filePath))
-        error = "it is not a file"; // a folder would make every flush fail
-    else if (readValues(files, bytes, error))
-        return;
-    const std::string aside = setAsideCorruptFile(_filePath, bytes);
-    const std::string kept = aside.empty() ? "it could not be moved aside" : "moved to " + aside;
-    logError("settings", "settings file %s is corrupt (%s); %s; using defaults", _filePath.c_str(),
-             error.c_str(), kept.c_str());
+    loadStoredFile(_filePath, "settings", "using defaults",
+                   [this](const std::vector<uint8_t>& bytes, std::string& error) {
+                       return readValues(bytes, error);
+                   });
 }
 
-bool SettingsStore::readValues(FileSystem& files, std::vector<uint8_t>& bytes, std::string& error) {
-    if (!files.readBytes(_filePath, bytes)) {
-        error = "it cannot be read";
-        return false;
-    }
+bool SettingsStore::readValues(const std::vector<uint8_t>& bytes, std::string& error) {
     Value root;
     if (!PropertyList::parse(std::string(bytes.begin(), bytes.end()), root, error))
         return false;
@@ -66,6 +48,7 @@ bool SettingsStore::readValues(FileSystem& files, std::vector<uint8_t>& bytes, s
 void SettingsStore::close() {
     _values.clear();
     _filePath.clear();
+    _saveLog = SaveFailureLog("settings");
     _open = false;
     _followsPlatform = false;
 }
@@ -167,10 +150,10 @@ bool SettingsStore::flush() {
     std::string error;
     if (!Platform::files().writeBytesAtomically(
             _filePath, std::vector<uint8_t>(text.begin(), text.end()), error)) {
-        logError("settings", "cannot save settings to %s (%s); they stay in memory",
-                 _filePath.c_str(), error.c_str());
+        _saveLog.failed(_filePath, error, "the settings stay in memory");
         return false;
     }
+    _saveLog.succeeded(_filePath);
     return true;
 }
 

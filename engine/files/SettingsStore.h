@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/base/Value.h"
+#include "engine/files/SaveFailureLog.h"
 
 #include <cstdint>
 #include <string>
@@ -53,15 +54,15 @@ public:
     void deleteValueForKey(const std::string& key);
 
     // Writes every value atomically (engine/platform/AtomicFileWriter.h; flushes of several
-    // running copies take turns). False with one log line when the write fails; the values
-    // stay in memory, the file on disk keeps its last complete state, and the next flush
-    // tries again.
+    // running copies take turns). False when the write fails: the values stay in memory, the
+    // file on disk keeps its last complete state, and the next flush tries again. The first
+    // failure is logged, and once more the first flush that works after it (SaveFailureLog.h).
     bool flush();
 
 private:
     void ensureOpen();
-    // Loads _values from the file; false with the reason in error when it is unusable.
-    bool readValues(FileSystem& files, std::vector<uint8_t>& bytes, std::string& error);
+    // Loads _values from the file's bytes; false with the reason in error when they are unusable.
+    bool readValues(const std::vector<uint8_t>& bytes, std::string& error);
     const Value* find(const std::string& key);
     void set(const std::string& key, Value value);
 
@@ -72,6 +73,7 @@ private:
     uint64_t _platformRevision = 0;
     std::string _filePath;
     ValueMap _values;
+    SaveFailureLog _saveLog{"settings"};
 };
 
 } // namespace engine

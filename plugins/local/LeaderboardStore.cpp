@@ -2,7 +2,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/JsonReader.h"
 #include "engine/files/SetAside.h"
+#include "engine/files/StoredFile.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Platform.h"
 
@@ -18,41 +20,15 @@ namespace {
 
 constexpr const char* kTag = "games";
 
-} // namespace
-
-LeaderboardStore::LeaderboardStore(std::string path) : _path(std::move(path)) {}
-
-void LeaderboardStore::load() {
-    if (_path.empty()) {
-        _path = engine::FileUtils::getInstance().getWritablePath() + kFileName;
-    }
-    _signedIn = false;
-    _boards.clear();
-    _achievements.clear();
-    engine::FileSystem& files = engine::Platform::files();
-    // A save killed before its rename left a temporary file; the last complete file wins.
-    if (const int removed = files.removeUnfinishedWrites(_path)) {
-        engine::logInfo(kTag, "removed %d unfinished file(s) beside %s", removed, _path.c_str());
-    }
-    std::vector<uint8_t> bytes;
-    if (!files.exists(_path)) {
-        return;
-    }
-    rapidjson::Document document;
-    if (files.readBytes(_path, bytes)) {
-        document.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    }
-    if (bytes.empty() || document.HasParseError() || !document.IsObject()) {
-        const std::string aside = engine::setAsideCorruptFile(_path, bytes);
-        engine::logError(kTag, "%s cannot be read; %s; the boards start empty", _path.c_str(),
-                         aside.empty() ? "it could not be moved aside"
-                                       : ("moved to " + aside).c_str());
-        return;
-    }
+// Reads what the document holds into store's fields; returns how many entries could not be
+// read.
+int readState(const rapidjson::Value& document, bool& signedIn,
+              std::map<std::string, std::vector<LeaderboardStore::Entry>>& boards,
+              std::map<std::string, LeaderboardStore::Achievement>& achievements) {
     int skipped = 0;
     if (document.HasMember("signedIn")) {
         if (document["signedIn"].IsBool()) {
-            _signedIn = document["signedIn"].GetBool();
+            signedIn = document["signedIn"].GetBool();
         } else {
             ++skipped;
         }
@@ -72,7 +48,7 @@ void LeaderboardStore::load() {
                     ++skipped;
                     continue;
                 }
-                _boards[board.name.GetString()].push_back(
+                boards[board.name.GetString()].push_back(
                     {item["player"].GetString(), item["score"].GetInt(), item["time"].GetInt64()});
             }
         }
@@ -87,13 +63,60 @@ void LeaderboardStore::load() {
                 ++skipped;
                 continue;
             }
-            _achievements[item.name.GetString()] = {item.value["steps"].GetInt(),
-                                                    item.value["unlocked"].GetBool()};
+            achievements[item.name.GetString()] = {item.value["steps"].GetInt(),
+                                                   item.value["unlocked"].GetBool()};
         }
     }
-    if (skipped > 0) {
-        engine::logWarning(kTag, "%s: %d bad entries skipped", _path.c_str(), skipped);
+    return skipped;
+}
+
+} // namespace
+
+LeaderboardStore::LeaderboardStore(std::string path) : _path(std::move(path)) {}
+
+void LeaderboardStore::load() {
+    if (_path.empty()) {
+        _path = engine::FileUtils::getInstance().getWritablePath() + kFileName;
     }
+    _signedIn = false;
+    _boards.clear();
+    _achievements.clear();
+    _savesHeld = false;
+    int skipped = 0;
+    std::vector<uint8_t> partlyRead;
+    engine::loadStoredFile(
+        _path, kTag, "the boards start empty",
+        [&](const std::vector<uint8_t>& bytes, std::string& error) {
+            rapidjson::Document document;
+            if (!engine::readJson(std::string(bytes.begin(), bytes.end()), document, error)) {
+                return false;
+            }
+            if (!document.IsObject()) {
+                error = "it holds no JSON object";
+                return false;
+            }
+            skipped = readState(document, _signedIn, _boards, _achievements);
+            if (skipped > 0) {
+                partlyRead = bytes;
+            }
+            return true;
+        });
+    if (skipped == 0) {
+        return;
+    }
+    // The next save writes only what could be read: the whole file is kept first, so a best
+    // score in an entry this version cannot read is not gone for good.
+    const std::string aside = engine::keepCopyAside(_path, partlyRead);
+    if (aside.empty()) {
+        _savesHeld = true;
+        engine::logError(kTag,
+                         "%s: %d entries cannot be read and the file cannot be copied aside; it "
+                         "is left as it is and changes stay for this run",
+                         _path.c_str(), skipped);
+        return;
+    }
+    engine::logWarning(kTag, "%s: %d %s cannot be read; the whole file is kept as %s",
+                       _path.c_str(), skipped, skipped == 1 ? "entry" : "entries", aside.c_str());
 }
 
 void LeaderboardStore::setSignedIn(bool signedIn) {
@@ -140,7 +163,10 @@ void LeaderboardStore::increment(const std::string& name, int steps) {
     save();
 }
 
-void LeaderboardStore::save() const {
+void LeaderboardStore::save() {
+    if (_savesHeld) {
+        return; // load() said why
+    }
     rapidjson::StringBuffer text;
     rapidjson::Writer<rapidjson::StringBuffer> writer(text);
     writer.StartObject();
@@ -182,9 +208,10 @@ void LeaderboardStore::save() const {
     std::string error;
     if (!engine::Platform::files().writeBytesAtomically(
             _path, std::vector<uint8_t>(bytes, bytes + text.GetSize()), error)) {
-        engine::logError(kTag, "cannot write %s (%s); the change stays for this run only",
-                         _path.c_str(), error.c_str());
+        _saveLog.failed(_path, error, "the change stays for this run only");
+        return;
     }
+    _saveLog.succeeded(_path);
 }
 
 } // namespace plugins

@@ -2,13 +2,17 @@
 // the player signed in, each board's best score per player with the time it was made, and the
 // achievements. Every change is written at once and atomically (a temporary file renamed over
 // the old one). A file that cannot be read is set aside as leaderboards.json.corrupt-<UTC time>
-// with one log line and the boards start empty; single bad entries are skipped, counted in one
-// line.
+// with one log line and the boards start empty (engine/files/StoredFile.h). Entries that cannot
+// be read are left out, and the whole file is first copied to such a name (one line), since the
+// next save writes only what was read; when no copy can be made the file is not overwritten
+// this run. A failed save is logged once, and once more when saving works again.
 //
 //   {"signedIn": true,
 //    "boards": {"Endless": [{"player": "You", "score": 1234, "time": 1767225600000}]},
 //    "achievements": {"first-win": {"steps": 0, "unlocked": true}}}
 #pragma once
+
+#include "engine/files/SaveFailureLog.h"
 
 #include <cstdint>
 #include <map>
@@ -51,9 +55,12 @@ public:
     const std::map<std::string, Achievement>& achievements() const { return _achievements; }
 
 private:
-    void save() const;
+    void save();
 
     std::string _path;
+    // Entries could not be read and no copy of the file could be made: saving would lose them.
+    bool _savesHeld = false;
+    engine::SaveFailureLog _saveLog{"games"};
     bool _signedIn = false;
     std::map<std::string, std::vector<Entry>> _boards;
     std::map<std::string, Achievement> _achievements;

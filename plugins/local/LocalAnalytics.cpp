@@ -1,11 +1,10 @@
 #include "plugins/local/LocalAnalytics.h"
 
-#include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/platform/ClockSource.h"
 #include "engine/platform/Platform.h"
 
-#include <fstream>
+#include <memory>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <utility>
@@ -65,17 +64,20 @@ void LocalAnalytics::append(const char* call, std::initializer_list<Field> field
     }
     writer.EndObject();
 
-    std::ofstream out(_path, std::ios::app | std::ios::binary);
-    out.write(line.GetString(), static_cast<std::streamsize>(line.GetSize()));
-    out.put('\n');
-    out.flush();
-    if (!out) {
-        // Once per plug-in: a log that cannot be written stays unwritable for the session.
-        if (!_failureReported) {
-            engine::logError("analytics", "cannot append to %s; reports are dropped",
-                             _path.c_str());
-            _failureReported = true;
-        }
+    if (!_log) {
+        _log =
+            std::make_unique<engine::AppendLog>(_path, "analytics", "the analytics stay in memory");
+    }
+    std::string text(line.GetString(), line.GetSize());
+    if (_log->append(text) != engine::AppendLog::Result::Refused) {
+        return;
+    }
+    _heldBytes += text.size();
+    _held.push_back(std::move(text));
+    // The run keeps as much as the file would hold.
+    while (_heldBytes > engine::AppendLog::kDefaultCapBytes) {
+        _heldBytes -= _held.front().size();
+        _held.pop_front();
     }
 }
 

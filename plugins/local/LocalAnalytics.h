@@ -1,10 +1,16 @@
 // The desktop's analytics: every report is appended as one JSON line to a log file in the
 // writable folder ("analytics.jsonl"), so what a session reported can be read back or
-// replayed by tools. Nothing leaves the machine.
+// replayed by tools. Nothing leaves the machine. The file is kept to 1 MiB, the lines before
+// it in "analytics.jsonl.1" (engine/files/AppendLog.h); a link, a FIFO or anything else that is
+// not a regular file at its name is refused with one line, and the run's reports are then held
+// in memory (as many as the file would hold).
 #pragma once
 
+#include "engine/files/AppendLog.h"
 #include "plugins/interfaces/AnalyticsPlugin.h"
 
+#include <deque>
+#include <memory>
 #include <string>
 
 namespace plugins {
@@ -29,6 +35,8 @@ public:
 
     // The file the lines go to (resolved by init(), or by the first report).
     const std::string& logPath() const { return _path; }
+    // The lines of this run that the log file refused, oldest first.
+    const std::deque<std::string>& heldLines() const { return _held; }
 
 private:
     struct Field {
@@ -40,7 +48,9 @@ private:
     void append(const char* call, std::initializer_list<Field> fields);
 
     std::string _path;
-    bool _failureReported = false;
+    std::unique_ptr<engine::AppendLog> _log; // made when _path is known
+    std::deque<std::string> _held;
+    size_t _heldBytes = 0;
 };
 
 } // namespace plugins

@@ -4,6 +4,8 @@
 // or stops with status 2, never a crash.
 #include "Classes/shell/Edition.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -70,6 +73,14 @@ void truncateTo(const fs::path& file, size_t bytes) {
 void writeFile(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+// Empties work and fills it with a copy of the build's resource root (root/) and an empty
+// per-user folder (data/).
+void prepareWork(const fs::path& work) {
+    fs::remove_all(work);
+    fs::create_directories(work / "data");
+    fs::copy(PELLORA_RESOURCE_ROOT, work / "root", fs::copy_options::recursive);
 }
 
 TEST(StartupSurroundings, EachBadSurroundingIsOneClearLineAndAFallbackOrExitTwo) {
@@ -168,11 +179,9 @@ TEST(StartupSurroundings, EachBadSurroundingIsOneClearLineAndAFallbackOrExitTwo)
         fs::temp_directory_path() / ("pellora-surroundings-" + std::to_string(::getpid()));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::remove_all(work);
         const fs::path root = work / "root";
         const fs::path data = work / "data";
-        fs::create_directories(data);
-        fs::copy(PELLORA_RESOURCE_ROOT, root, fs::copy_options::recursive);
+        prepareWork(work);
         c.spoil(root, data);
         std::string arguments = c.arguments;
         if (arguments.find("{root}") != std::string::npos) {
@@ -195,6 +204,86 @@ TEST(StartupSurroundings, EachBadSurroundingIsOneClearLineAndAFallbackOrExitTwo)
         if (c.after) {
             c.after(data);
         }
+    }
+    fs::remove_all(work);
+}
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// The one file in folder whose name starts with prefix; empty when there is none or several.
+fs::path onlyFileStartingWith(const fs::path& folder, const std::string& prefix) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) {
+            found.push_back(entry.path());
+        }
+    }
+    return found.size() == 1 ? found[0] : fs::path();
+}
+
+TEST(StartupSurroundings, TheGameStartsAmongHostileFilesAndKeepsTheStoredProgress) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    const std::string badEntry =
+        R"({"signedIn": true, "boards": {"Level": [{"player": "You", "score": 4200,)"
+        R"( "time": "last week"}]}})";
+    const std::string progress = "<plist version=\"1.0\"><dict><key>CurrentLevel</key>"
+                                 "<integer>7</integer></dict></plist>";
+    struct Case {
+        const char* what;
+        std::string leaderboards;
+        bool analyticsAsFifo; // false: a link to a file outside the data folder
+    };
+    const Case cases[] = {
+        {"nested 200,000 deep, a FIFO, a configuration nested 200,000 deep",
+         "{\"boards\": " + deep + "}", true},
+        {"an entry of the wrong type, a link outside", badEntry, false},
+    };
+    const fs::path work =
+        fs::temp_directory_path() / ("pellora-hostile-" + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path root = work / "root";
+        const fs::path data = work / "data";
+        const fs::path folder = data / "Pellora" / "Pellora";
+        prepareWork(work);
+        fs::create_directories(folder);
+        writeFile(root / "config" / "pellora.json",
+                  c.analyticsAsFifo ? deep : "{\"textureKey\": [");
+        writeFile(folder / "settings.plist", progress);
+        writeFile(folder / "leaderboards.json", c.leaderboards);
+        const fs::path outside = work / "outside.txt";
+        writeFile(outside, "not the game's\n");
+        if (c.analyticsAsFifo) {
+            ASSERT_EQ(::mkfifo((folder / "analytics.jsonl").c_str(), 0600), 0);
+        } else {
+            fs::create_symlink(outside, folder / "analytics.jsonl");
+        }
+
+        const GameRun run = runGame(work, data, "--resources '" + root.string() + "'");
+        EXPECT_EQ(run.status, 0) << run.log;
+        EXPECT_EQ(run.log.find("AddressSanitizer"), std::string::npos) << run.log;
+        const char* after = pellora::CURRENT_ITEM_TYPE == 0 ? "scene: MainGame" : "scene: MainMenu";
+        EXPECT_NE(run.log.find(after), std::string::npos) << run.log;
+        EXPECT_EQ(linesNaming(run.log, "config/pellora.json"), 1u) << run.log;
+        EXPECT_EQ(linesNaming(run.log, "analytics.jsonl"), 1u) << run.log;
+
+        // The progress stands, and the leaderboards file's bytes are kept.
+        std::string settings = readFile(folder / "settings.plist");
+        settings.erase(
+            std::remove_if(settings.begin(), settings.end(),
+                           [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
+            settings.end());
+        EXPECT_NE(settings.find("<key>CurrentLevel</key><integer>7</integer>"), std::string::npos)
+            << settings;
+        const fs::path aside = onlyFileStartingWith(folder, "leaderboards.json.corrupt-");
+        ASSERT_FALSE(aside.empty()) << run.log;
+        EXPECT_EQ(readFile(aside), c.leaderboards);
+        EXPECT_EQ(readFile(outside), "not the game's\n");
     }
     fs::remove_all(work);
 }

@@ -109,7 +109,7 @@ private:
     void (*_previousXfsz)(int) = SIG_DFL;
 };
 
-// Collects the log lines at warning level and above while it lives.
+// Collects the log lines at warning level (or the level given) and above while it lives.
 class LogCapture {
 public:
     struct Line {
@@ -118,10 +118,10 @@ public:
         std::string message;
     };
 
-    LogCapture() {
-        _previous =
-            setLogSink([this](LogLevel level, const std::string& tag, const std::string& message) {
-                if (level >= LogLevel::Warning)
+    explicit LogCapture(LogLevel least = LogLevel::Warning) {
+        _previous = setLogSink(
+            [this, least](LogLevel level, const std::string& tag, const std::string& message) {
+                if (level >= least)
                     lines.push_back({level, tag, message});
             });
     }

@@ -5,10 +5,13 @@
 #include "engine/base/Log.h"
 #include "platform/headless/HeadlessRunner.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -78,6 +81,36 @@ TEST(LocalAnalytics, ALogThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) {
     analytics.logEvent("MainGame", "Shoot", "", 1);
     engine::setLogSink(previous);
     EXPECT_EQ(errors, 1);
+}
+
+TEST(LocalAnalytics, ALinkOrAFifoAtTheLogsNameIsRefusedAndTheRunsReportsStayInMemory) {
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "a FIFO" : "a link to a file outside the folder");
+        platform_headless::HeadlessRunner runner;
+        const std::string path = runner.writableFolder() + "analytics.jsonl";
+        const std::string outside =
+            runner.writableFolder() + "../pellora-outside-" + std::to_string(::getpid()) + ".txt";
+        std::ofstream(outside) << "kept\n";
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); // a plain open waits for a reader
+        } else {
+            std::filesystem::create_symlink(outside, path);
+        }
+        int errors = 0;
+        const engine::LogSink previous =
+            engine::setLogSink([&](engine::LogLevel level, const std::string&, const std::string&) {
+                errors += level == engine::LogLevel::Error;
+            });
+        plugins::LocalAnalytics analytics;
+        analytics.init();
+        analytics.logEvent("MainGame", "Shoot", "", 1);
+        engine::setLogSink(previous);
+        EXPECT_EQ(errors, 1);
+        ASSERT_EQ(analytics.heldLines().size(), 2u);
+        EXPECT_NE(analytics.heldLines()[1].find("\"Shoot\""), std::string::npos);
+        EXPECT_EQ(linesOf(outside), std::vector<std::string>{"kept"});
+        std::filesystem::remove(outside);
+    }
 }
 
 } // namespace

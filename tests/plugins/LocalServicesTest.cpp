@@ -19,6 +19,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace {
 
@@ -105,41 +106,95 @@ TEST(PlayServiceTest, TheSettingsButtonSignsInFirstThenSubmitsAndShows) {
     EXPECT_EQ(modalText(s, "Leaderboard: Level"), "1.  You   7");
 }
 
-TEST(PlayServiceTest, ACorruptFileIsSetAsideAndBadEntriesAreSkipped) {
+// The names in the folder that start with "leaderboards.json.corrupt-".
+std::vector<std::string> setAsideFiles(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind("leaderboards.json.corrupt-", 0) == 0) {
+            names.push_back(entry.path().string());
+        }
+    }
+    return names;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(PlayServiceTest, AFileThatCannotBeReadIsSetAsideAndOneWithBadEntriesIsCopiedAside) {
     struct Case {
-        const char* text;
-        bool setAside;
+        const char* what;
+        std::string text;
+        bool movedAside; // false: copied aside, the file stays until the next save
         size_t levelEntries;
     };
     const Case cases[] = {
-        {"{\"boards\": [", true, 0},
-        {"[1, 2]", true, 0},
-        {R"({"signedIn": true, "boards": {"Level": [{"player": "You", "score": 3, "time": 1},)"
+        {"cut short", "{\"boards\": [", true, 0},
+        {"not an object", "[1, 2]", true, 0},
+        {"empty", "", true, 0},
+        {"brackets nested 200,000 deep",
+         "{\"boards\": " + std::string(200000, '[') + std::string(200000, ']') + "}", true, 0},
+        {"entries of the wrong kind",
+         R"({"signedIn": true, "boards": {"Level": [{"player": "You", "score": 3, "time": 1},)"
          R"( {"player": 4}, "x"]}, "achievements": {"a": 1}})",
          false, 1},
-        // Boards and achievements of the wrong kind are bad entries too.
-        {R"({"signedIn": true, "boards": [1], "achievements": "x"})", false, 0},
+        {"boards and achievements of the wrong kind",
+         R"({"signedIn": true, "boards": [1], "achievements": "x"})", false, 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         platform_headless::HeadlessRunner runner;
         const std::string path = runner.writableFolder() + LeaderboardStore::kFileName;
         writeFile(path, c.text);
         pellora_test::LogCapture log;
         LeaderboardStore store(path);
         store.load();
-        EXPECT_EQ(log.lines().size(), 1u) << c.text << "\n" << log.text();
-        EXPECT_EQ(store.entries("Level").size(), c.levelEntries) << c.text;
-        bool asideFound = false;
-        for (const auto& entry : std::filesystem::directory_iterator(runner.writableFolder())) {
-            asideFound = asideFound || entry.path().filename().string().rfind(
-                                           "leaderboards.json.corrupt-", 0) == 0;
-        }
-        EXPECT_EQ(asideFound, c.setAside) << c.text;
-        EXPECT_EQ(std::filesystem::exists(path), !c.setAside) << c.text;
+        EXPECT_EQ(log.count(path), 1u) << log.text();
+        EXPECT_EQ(log.lines().size(), 1u) << log.text();
+        EXPECT_EQ(store.entries("Level").size(), c.levelEntries);
+        const std::vector<std::string> aside = setAsideFiles(runner.writableFolder());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(readFile(aside[0]), c.text);
+        EXPECT_EQ(std::filesystem::exists(path), !c.movedAside);
     }
 }
 
-TEST(PlayServiceTest, AFailedSaveLogsOneLineAndTheChangeStaysForTheRun) {
+TEST(PlayServiceTest, AnEntryThatCannotBeReadOutlivesTheNextSave) {
+    platform_headless::HeadlessRunner runner;
+    const std::string path = runner.writableFolder() + LeaderboardStore::kFileName;
+    const std::string text =
+        R"({"signedIn": true, "boards": {"Endless": [{"player": "You", "score": 900,)"
+        R"( "time": "yesterday"}], "Level": [{"player": "You", "score": 3, "time": 1}]}})";
+    writeFile(path, text);
+    LeaderboardStore store(path);
+    store.load();
+    ASSERT_TRUE(store.submit("Level", "You", 5, 2)); // the first save rewrites the file
+
+    const std::vector<std::string> aside = setAsideFiles(runner.writableFolder());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readFile(aside[0]), text) << "the best score of 900 is kept";
+    LeaderboardStore reloaded(path);
+    reloaded.load();
+    ASSERT_EQ(reloaded.entries("Level").size(), 1u);
+    EXPECT_EQ(reloaded.entries("Level")[0].score, 5);
+    EXPECT_TRUE(reloaded.isSignedIn());
+}
+
+TEST(PlayServiceTest, ALeaderboardsFileThatIsNoFileIsSetAsideAndTheBoardsStartEmpty) {
+    platform_headless::HeadlessRunner runner;
+    const std::string path = runner.writableFolder() + LeaderboardStore::kFileName;
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); // reading it would block for ever
+    pellora_test::LogCapture log;
+    LeaderboardStore store(path);
+    store.load();
+    EXPECT_EQ(log.count("it is not a file"), 1u) << log.text();
+    EXPECT_EQ(setAsideFiles(runner.writableFolder()).size(), 1u);
+    EXPECT_TRUE(store.submit("Level", "You", 5, 2));
+    EXPECT_TRUE(std::filesystem::is_regular_file(path));
+}
+
+TEST(PlayServiceTest, AFailedSaveLogsOneLineUntilSavingWorksAgain) {
     platform_headless::HeadlessRunner runner;
     const std::string path = runner.writableFolder() + LeaderboardStore::kFileName;
     LeaderboardStore store(path);
@@ -147,9 +202,22 @@ TEST(PlayServiceTest, AFailedSaveLogsOneLineAndTheChangeStaysForTheRun) {
     std::filesystem::create_directories(path + "/inside"); // no file can replace a folder
     pellora_test::LogCapture log;
     store.setSignedIn(true);
+    store.submit("Level", "You", 5, 2);
+    store.setSignedIn(false);
     EXPECT_EQ(log.lines().size(), 1u) << log.text();
     EXPECT_EQ(log.count(path), 1u) << log.text();
-    EXPECT_TRUE(store.isSignedIn());
+    EXPECT_EQ(store.entries("Level").size(), 1u) << "the change stays for the run";
+
+    std::filesystem::remove_all(path);
+    log.clear();
+    store.setSignedIn(true);
+    store.setSignedIn(false);
+    EXPECT_EQ(log.count("saves again"), 1u) << log.text();
+    EXPECT_EQ(log.lines().size(), 1u) << log.text();
+    std::filesystem::remove(path);
+    std::filesystem::create_directories(path + "/inside");
+    store.setSignedIn(true);
+    EXPECT_EQ(log.count("cannot save"), 1u) << "a new failure is told again\n" << log.text();
 }
 
 TEST(PlayServiceTest, TheTemporaryFileOfASaveKilledBeforeItsRenameIsRemovedAtLoad) {

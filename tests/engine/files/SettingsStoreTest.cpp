@@ -184,7 +184,7 @@ TEST(SettingsStore, SecondCorruptionKeepsTheFirstCopy) {
     EXPECT_EQ(contents, (std::vector<std::string>{"first", "second"}));
 }
 
-TEST(SettingsStore, FailedFlushLogsOneLineKeepsTheOldFileAndTheNextFlushTriesAgain) {
+TEST(SettingsStore, FailedFlushesLogOneLineKeepTheOldFileAndTheNextFlushTriesAgain) {
     TestFolder folder;
     SettingsStore& store = SettingsStore::getInstance();
     store.open(folder.path());
@@ -195,7 +195,8 @@ TEST(SettingsStore, FailedFlushLogsOneLineKeepsTheOldFileAndTheNextFlushTriesAga
     FailingFolder disk(folder.path());
     disk.setDiskFull(true);
     store.setIntegerForKey("CurrentLevel", 9);
-    LogCapture log;
+    LogCapture log(engine::LogLevel::Info);
+    EXPECT_FALSE(store.flush());
     EXPECT_FALSE(store.flush());
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].message.find("File too large"), std::string::npos)
@@ -207,9 +208,11 @@ TEST(SettingsStore, FailedFlushLogsOneLineKeepsTheOldFileAndTheNextFlushTriesAga
 
     disk.setDiskFull(false);
     EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(store.flush());
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_NE(log.lines[1].message.find("saves again"), std::string::npos) << log.lines[1].message;
     restart(folder);
     EXPECT_EQ(store.getIntegerForKey("CurrentLevel", 0), 9);
-    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 TEST(SettingsStore, CorruptFileThatCannotBeMovedAsideLogsOneLine) {
