@@ -8,6 +8,7 @@
 #include "Classes/level/LevelManager.h"
 #include "engine/base/Autoreleased.h"
 #include "engine/scene/Node.h"
+#include "testing/BoardText.h"
 
 namespace pellora::testing {
 namespace {
@@ -100,19 +101,11 @@ void BoardScene::put(std::initializer_list<std::pair<int, int>> cells, int kind)
 }
 
 char BoardScene::cellSymbol(int column, int row) {
-    if (column < firstColumn(row)) {
-        return '_';
-    }
-    const EggSprite* egg = getEggAt(column, row);
-    return egg ? static_cast<char>('0' + egg->getEggType()) : '.';
+    return testing::cellSymbol(*this, column, row);
 }
 
 std::string BoardScene::rowText(int row) {
-    std::string text;
-    for (int column = 0; column < kColumns; ++column) {
-        text += cellSymbol(column, row);
-    }
-    return text;
+    return testing::rowText(*this, row, kColumns);
 }
 
 } // namespace pellora::testing

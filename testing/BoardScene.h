@@ -56,8 +56,7 @@ public:
     // Several eggs of one kind.
     void put(std::initializer_list<std::pair<int, int>> cells, int kind);
 
-    // A cell as the board lab prints it: the kind digit, '.' for empty, '_' for column 0 of a
-    // short row.
+    // A cell as the board lab prints it (testing/BoardText.h).
     char cellSymbol(int column, int row);
     // The symbols of one row, column 0 first.
     std::string rowText(int row);

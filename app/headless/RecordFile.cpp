@@ -1,13 +1,21 @@
 #include "app/headless/RecordFile.h"
 
 #include "app/headless/LineWords.h"
+#include "engine/base/FrameSize.h"
+#include "engine/base/TextExcerpt.h"
 
 #include <sstream>
 
 namespace pellora::headless {
 namespace {
 
-constexpr long kMostFrames = 100000000; // the player's own frame limit
+constexpr long kMostFrames = 100000000;  // the player's own frame limit
+constexpr int kLargestFrameSide = 16384; // pixels
+
+// A word or line of the record as its messages quote it.
+std::string quoted(const std::string& text) {
+    return "\"" + engine::excerpt(text) + "\"";
+}
 
 } // namespace
 
@@ -55,28 +63,24 @@ RecordReadResult readRecordFile(const std::string& text) {
             h.edition = v;
         } else if (field == 1) {
             if (!wholeNumber(v, 0, 4294967295L, value)) {
-                return fail("the seed \"" + v + "\" is not a whole number from 0 to 4294967295");
+                return fail("the seed " + quoted(v) +
+                            " is not a whole number from 0 to 4294967295");
             }
             h.seed = static_cast<uint32_t>(value);
         } else if (field == 2) {
             if (v != "level" && v != "endless" && v != "launch") {
-                return fail("the mode \"" + v + "\" is none of level, endless, launch");
+                return fail("the mode " + quoted(v) + " is none of level, endless, launch");
             }
             h.mode = v;
         } else if (field == 3) {
             if (!wholeNumber(v, 0, 100000, value)) {
-                return fail("the level \"" + v + "\" is not a whole number from 0 to 100000");
+                return fail("the level " + quoted(v) + " is not a whole number from 0 to 100000");
             }
             h.level = static_cast<int>(value);
         } else {
-            const size_t x = v.find('x');
-            long width = 0, height = 0;
-            if (x == std::string::npos || !wholeNumber(v.substr(0, x), 1, 16384, width) ||
-                !wholeNumber(v.substr(x + 1), 1, 16384, height)) {
-                return fail("the frame \"" + v + "\" is not WxH in pixels");
+            if (!engine::parseFrameSize(v, kLargestFrameSide, h.frameWidth, h.frameHeight)) {
+                return fail("the frame " + quoted(v) + " is not WxH in pixels");
             }
-            h.frameWidth = static_cast<int>(width);
-            h.frameHeight = static_cast<int>(height);
         }
     }
     long previous = 0;
@@ -91,7 +95,7 @@ RecordReadResult readRecordFile(const std::string& text) {
         }
         RecordedInput input;
         if (!wholeNumber(w[0], 0, kMostFrames, input.frame)) {
-            return fail("the frame number \"" + w[0] + "\" is not a whole number from 0 to " +
+            return fail("the frame number " + quoted(w[0]) + " is not a whole number from 0 to " +
                         std::to_string(kMostFrames));
         }
         if (input.frame < previous) {
@@ -115,17 +119,18 @@ RecordReadResult readRecordFile(const std::string& text) {
                 }
             }
             if (!known) {
-                return fail("the touch phase \"" + w[2] +
-                            "\" is none of began, moved, ended, "
+                return fail("the touch phase " + quoted(w[2]) +
+                            " is none of began, moved, ended, "
                             "cancelled");
             }
             if (!wholeNumber(w[3], 0, 1000, touchId)) {
-                return fail("the touch id \"" + w[3] + "\" is not a whole number from 0 to 1000");
+                return fail("the touch id " + quoted(w[3]) +
+                            " is not a whole number from 0 to 1000");
             }
             input.touchId = static_cast<int>(touchId);
             if (!coordinate(w[4], input.x) || !coordinate(w[5], input.y)) {
-                return fail("the touch point \"" + w[4] + " " + w[5] +
-                            "\" is not two finite numbers");
+                return fail("the touch point " + quoted(w[4] + " " + w[5]) +
+                            " is not two finite numbers");
             }
         } else if (what == "key" && w.size() == 3 && (w[2] == "back" || w[2] == "menu")) {
             input.kind =
@@ -137,9 +142,8 @@ RecordReadResult readRecordFile(const std::string& text) {
             input.kind = what == "background" ? RecordedInput::Kind::Background
                                               : RecordedInput::Kind::Foreground;
         } else {
-            return fail("\"" + line +
-                        "\" is no input (touch began|moved|ended|cancelled ID X Y, "
-                        "key back|menu, background, foreground)");
+            return fail(quoted(line) + " is no input (touch began|moved|ended|cancelled ID X Y, "
+                                       "key back|menu, background, foreground)");
         }
         result.file.inputs.push_back(input);
     }

@@ -1,6 +1,7 @@
 #include "app/headless/ScriptCommand.h"
 
 #include "app/headless/LineWords.h"
+#include "engine/base/TextExcerpt.h"
 
 #include <vector>
 
@@ -113,7 +114,7 @@ ReadResult readCommand(const std::string& line) {
         command.kind = name == "aim" ? Kind::Aim : Kind::Shoot;
         return success(command);
     }
-    return failure("unknown command '" + name + "'");
+    return failure("unknown command '" + engine::excerpt(name) + "'");
 }
 
 } // namespace pellora::headless

@@ -2,6 +2,11 @@
 // 1/60 s, recording audio and service fakes), driven by script commands (ScriptCommand.h),
 // one answer per command that answers. Testers and level designers reproduce what a player
 // saw with it; other tools parse its answers, so their form stays as it is.
+//
+// One class, its members defined by concern: ScriptPlayer.cpp (start, frames, tally),
+// ScriptPlayerDispatch.cpp (a script line run), ScriptPlayerInput.cpp (input and its record),
+// ScriptPlayerReplay.cpp, ScriptPlayerTrace.cpp, ScriptPlayerInvariants.cpp,
+// ScriptPlayerAutoplay.cpp and ScriptPlayerAnswers.cpp (what the looking commands print).
 #pragma once
 
 #include "app/headless/GameStateTrace.h"
@@ -50,6 +55,8 @@ struct PlayerOptions {
     std::string mode;
     // Level mode's level; 0 for the stored current level.
     int level = 0;
+    // The game's resource root; empty for the build tree's.
+    std::string resourceRoot;
     // The folder of the settings store; empty for a fresh temporary one.
     std::string dataFolder;
     uint32_t seed = 1;
@@ -138,7 +145,11 @@ private:
     void feedReplay();
     void traceFrame();
     void differ(long frame, const std::string& expected, const std::string& actual);
+    // With checkInvariants: true when this frame broke one (its faults kept).
+    bool brokeInvariants();
     void countShot();
+    // A node's position in design points of the scene.
+    static engine::Vec2 worldOf(const engine::Node* node);
 
     PlayerOptions _options;
     std::unique_ptr<testing::GameRunner> _runner;

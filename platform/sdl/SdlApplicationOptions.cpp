@@ -1,6 +1,9 @@
 // Parsing the desktop application's command line.
 #include "platform/sdl/SdlApplicationOptions.h"
 
+#include "engine/base/FrameSize.h"
+#include "engine/base/TextExcerpt.h"
+
 #include <cstdlib>
 
 namespace platform_sdl {
@@ -13,25 +16,6 @@ bool parseSeconds(const std::string& text, double& seconds) {
     char* end = nullptr;
     seconds = std::strtod(text.c_str(), &end);
     return !text.empty() && end && *end == '\0' && seconds >= 0.0;
-}
-
-bool parseFrame(const std::string& text, int& width, int& height) {
-    const size_t x = text.find('x');
-    if (x == std::string::npos) {
-        return false;
-    }
-    char* end = nullptr;
-    const long w = std::strtol(text.c_str(), &end, 10);
-    if (end != text.c_str() + x) {
-        return false;
-    }
-    const long h = std::strtol(text.c_str() + x + 1, &end, 10);
-    if (*end != '\0' || w <= 0 || h <= 0 || w > kLargestSide || h > kLargestSide) {
-        return false;
-    }
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
 }
 
 } // namespace
@@ -53,7 +37,7 @@ bool parseSdlApplicationOptions(const std::vector<std::string>& arguments,
         std::string value;
         const auto takeValue = [&]() {
             if (i + 1 >= arguments.size()) {
-                error = argument + " needs a value";
+                error = engine::excerpt(argument) + " needs a value";
                 return false;
             }
             value = arguments[++i];
@@ -67,8 +51,10 @@ bool parseSdlApplicationOptions(const std::vector<std::string>& arguments,
             if (!takeValue()) {
                 return false;
             }
-            if (!parseFrame(value, options.frameWidth, options.frameHeight)) {
-                error = "--frame wants WIDTHxHEIGHT, such as 540x960, not " + value;
+            if (!engine::parseFrameSize(value, kLargestSide, options.frameWidth,
+                                        options.frameHeight)) {
+                error =
+                    "--frame wants WIDTHxHEIGHT, such as 540x960, not " + engine::excerpt(value);
                 return false;
             }
         } else if (argument == "--screenshot") {
@@ -81,8 +67,8 @@ bool parseSdlApplicationOptions(const std::vector<std::string>& arguments,
             if (options.screenshotPath.empty() ||
                 (at != std::string::npos &&
                  !parseSeconds(value.substr(at + 1), options.screenshotTime))) {
-                error =
-                    "--screenshot wants FILE or FILE@SECONDS, such as shot.png@2.5, not " + value;
+                error = "--screenshot wants FILE or FILE@SECONDS, such as shot.png@2.5, not " +
+                        engine::excerpt(value);
                 return false;
             }
         } else if (argument == "--run-time") {
@@ -90,7 +76,7 @@ bool parseSdlApplicationOptions(const std::vector<std::string>& arguments,
                 return false;
             }
             if (!parseSeconds(value, options.runTime)) {
-                error = "--run-time wants seconds, such as 3, not " + value;
+                error = "--run-time wants seconds, such as 3, not " + engine::excerpt(value);
                 return false;
             }
         } else if (argument == "--resources") {
@@ -99,7 +85,7 @@ bool parseSdlApplicationOptions(const std::vector<std::string>& arguments,
             }
             options.resourceRoot = value;
         } else {
-            error = "unknown option " + argument;
+            error = "unknown option " + engine::excerpt(argument);
             return false;
         }
     }

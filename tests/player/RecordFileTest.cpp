@@ -75,4 +75,12 @@ TEST(RecordFile, BrokenLinesAreRefusedWithTheirNumber) {
     }
 }
 
+TEST(RecordFile, ALineInAMessageIsShortAndEscaped) {
+    const std::string line = "12 \x1b]0;title\x07" + std::string(1 << 20, 'x');
+    const auto read = readRecordFile(kHeader + line + "\n");
+    EXPECT_EQ(read.error.rfind("line 7: \"12 \\x1b]0;title\\x07xxx", 0), 0u) << read.error;
+    EXPECT_LT(read.error.size(), 200u);
+    EXPECT_EQ(read.error.find('\x1b'), std::string::npos);
+}
+
 } // namespace

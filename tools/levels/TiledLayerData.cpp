@@ -1,5 +1,6 @@
 #include "tools/levels/TiledLayerData.h"
 
+#include "engine/base/TextExcerpt.h"
 #include "engine/readers/Base64.h"
 #include "tools/levels/LayerDecompression.h"
 
@@ -45,7 +46,7 @@ LayerData readXmlTiles(const tinyxml2::XMLElement& data, size_t tileCount) {
         uint32_t gid = 0;
         if (text != nullptr && !parseGid(text, gid)) {
             result.error = "XML data: tile " + std::to_string(result.gids.size() + 1) +
-                           " has the gid \"" + text + "\"";
+                           " has the gid \"" + engine::excerpt(text) + "\"";
             return result;
         }
         result.gids.push_back(gid);
@@ -64,7 +65,7 @@ LayerData readCsv(const char* text, size_t tileCount) {
         uint32_t gid = 0;
         if (!parseGid(field.c_str(), gid)) {
             result.error = "CSV data: field " + std::to_string(result.gids.size() + 1) + " is \"" +
-                           field + "\", not a tile id";
+                           engine::excerpt(field) + "\", not a tile id";
             return false;
         }
         result.gids.push_back(gid);
@@ -97,7 +98,7 @@ LayerData readBase64(const char* text, const char* compressionName, size_t tileC
     const std::string name = compressionName ? compressionName : "";
     LayerCompression compression;
     if (!compressionNamed(name, compression)) {
-        result.error = "base64 data with the unknown compression \"" + name + "\"";
+        result.error = "base64 data with the unknown compression \"" + engine::excerpt(name) + "\"";
         return result;
     }
     const std::string what = name.empty() ? "base64 data" : "base64 " + name + " data";
@@ -143,7 +144,8 @@ LayerData readLayerData(const tinyxml2::XMLElement& data, size_t tileCount) {
         return readBase64(text, data.Attribute("compression"), tileCount);
     }
     LayerData result;
-    result.error = std::string("the unknown layer data encoding \"") + encoding + "\"";
+    result.error =
+        std::string("the unknown layer data encoding \"") + engine::excerpt(encoding) + "\"";
     return result;
 }
 

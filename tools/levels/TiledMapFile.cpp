@@ -1,5 +1,6 @@
 #include "tools/levels/TiledMapFile.h"
 
+#include "engine/base/TextExcerpt.h"
 #include "engine/readers/TmxReader.h"
 #include "tools/levels/TiledLayerData.h"
 
@@ -78,7 +79,7 @@ bool readTileset(const tinyxml2::XMLElement& map, const std::string& baseFolder,
         document.RootElement() == nullptr ||
         std::string(document.RootElement()->Name()) != "tileset" ||
         !tileCountOf(*document.RootElement(), file.tilesetTileCount)) {
-        file.error = "the tileset file " + path + " cannot be read";
+        file.error = "the tileset file " + engine::excerpt(path) + " cannot be read";
         return false;
     }
     return true;
@@ -90,7 +91,7 @@ TiledMapFile readTiledMap(const std::string& xml, const std::string& baseFolder)
     TiledMapFile file;
     tinyxml2::XMLDocument document;
     if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
-        file.error = std::string("not a map file: ") + document.ErrorStr();
+        file.error = "not a map file: " + engine::excerpt(document.ErrorStr(), 160);
         return file;
     }
     const tinyxml2::XMLElement* map = document.RootElement();

@@ -1,0 +1,69 @@
+// Every input the player gives the game (a script's, the replay's, the bot's) goes through
+// give(): to the runner, and into the record when --record asks for one.
+#include "app/headless/InputRecord.h"
+#include "app/headless/ScriptPlayer.h"
+#include "testing/GameRunner.h"
+
+namespace pellora::headless {
+
+using engine::Vec2;
+
+void ScriptPlayer::give(RecordedInput::Kind kind, const Vec2& at, int touchId) {
+    using Kind = RecordedInput::Kind;
+    const auto frame = static_cast<uint64_t>(_framesRun);
+    switch (kind) {
+    case Kind::TouchBegan:
+        if (_record) {
+            _record->touch(frame, "began", touchId, at);
+        }
+        _runner->touchBegan(at, touchId);
+        break;
+    case Kind::TouchMoved:
+        if (_record) {
+            _record->touch(frame, "moved", touchId, at);
+        }
+        _runner->touchMoved(at, touchId);
+        break;
+    case Kind::TouchEnded:
+        if (_record) {
+            _record->touch(frame, "ended", touchId, at);
+        }
+        _runner->touchEnded(at, touchId);
+        break;
+    case Kind::TouchCancelled:
+        if (_record) {
+            _record->touch(frame, "cancelled", touchId, at);
+        }
+        _runner->touchCancelled(at, touchId);
+        break;
+    case Kind::KeyBack:
+    case Kind::KeyMenu:
+        if (_record) {
+            _record->key(frame, kind == Kind::KeyBack);
+        }
+        _runner->keyReleased(kind == Kind::KeyBack ? engine::EventKeyboard::KeyCode::KEY_BACK
+                                                   : engine::EventKeyboard::KeyCode::KEY_MENU);
+        break;
+    case Kind::Background:
+    case Kind::Foreground:
+        if (_record) {
+            _record->background(frame, kind == Kind::Background);
+        }
+        if (kind == Kind::Background) {
+            _runner->enterBackground();
+        } else {
+            _runner->enterForeground();
+        }
+        break;
+    }
+}
+
+bool ScriptPlayer::finishRecord() {
+    if (!_record) {
+        return true;
+    }
+    _record->end(static_cast<uint64_t>(_framesRun));
+    return _record->save(_options.recordPath);
+}
+
+} // namespace pellora::headless
