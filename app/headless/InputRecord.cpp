@@ -2,9 +2,10 @@
 
 #include "Classes/shell/Edition.h"
 #include "Classes/shell/GameConfig.h"
+#include "engine/platform/AtomicFileWriter.h"
 
 #include <cstdio>
-#include <fstream>
+#include <vector>
 
 namespace pellora::headless {
 
@@ -38,10 +39,9 @@ void InputRecord::end(uint64_t frame) {
     _text += std::to_string(frame) + " end\n";
 }
 
-bool InputRecord::save(const std::string& path) const {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << _text;
-    return static_cast<bool>(file.flush());
+bool InputRecord::save(const std::string& path, std::string& error) const {
+    return engine::AtomicFileWriter::writeOutput(
+        path, std::vector<uint8_t>(_text.begin(), _text.end()), error);
 }
 
 } // namespace pellora::headless

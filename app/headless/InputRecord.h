@@ -39,8 +39,9 @@ public:
     void end(uint64_t frame);
 
     const std::string& text() const { return _text; }
-    // Writes the record to the file; false (nothing else) when it cannot be written.
-    bool save(const std::string& path) const;
+    // Writes the record over a regular file or nothing at path
+    // (engine/platform/AtomicFileWriter.h); false with the one-line reason in error when it cannot.
+    bool save(const std::string& path, std::string& error) const;
 
 private:
     std::string _text;

@@ -106,8 +106,9 @@ bool playLaunch(const MonkeyOptions& options, MonkeyInput& hands, uint32_t gameS
     failure.record =
         options.recordFolder + "/pellora-monkey-" + std::to_string(options.seed) + ".record";
     record.end(frame);
-    if (!record.save(failure.record)) {
-        failure.record = "(could not be written to " + failure.record + ")";
+    std::string error;
+    if (!record.save(failure.record, error)) {
+        failure.record = "(could not be written: " + error + ")";
     }
     return false;
 }

@@ -105,9 +105,9 @@ public:
     void autoplay(std::ostream& out);
     // Feeds the replay's inputs at their frames up to its end frame (or the frame limit).
     void replay(std::ostream& out);
-    // Ends the record with the frame the run stopped at and writes it; false when it cannot
-    // be written (true without a record).
-    bool finishRecord();
+    // Ends the record with the frame the run stopped at and writes it; false with the reason
+    // when it cannot be written (true without a record).
+    bool finishRecord(std::string& error);
     // The summary as one JSON object on one line.
     void summary(std::ostream& out) const;
     bool stopped() const { return _stopped; }
@@ -148,8 +148,6 @@ private:
     // With checkInvariants: true when this frame broke one (its faults kept).
     bool brokeInvariants();
     void countShot();
-    // A node's position in design points of the scene.
-    static engine::Vec2 worldOf(const engine::Node* node);
 
     PlayerOptions _options;
     std::unique_ptr<testing::GameRunner> _runner;

@@ -44,11 +44,6 @@ bool endsWith(const std::string& text, const std::string& tail) {
 
 } // namespace
 
-Vec2 ScriptPlayer::worldOf(const engine::Node* node) {
-    const engine::Node* parent = node->getParent();
-    return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
 void ScriptPlayer::state(std::ostream& out) const {
     engine::Scene* running = engine::Director::getInstance().getRunningScene();
     const char* sceneName = "none";
@@ -106,9 +101,10 @@ void ScriptPlayer::arrow(std::ostream& out) const {
     char rotation[32];
     std::snprintf(rotation, sizeof rotation, "%.2f", g->getArrow()->getRotation());
     out << "rotation=" << rotation << " dots=" << dots.size()
-        << " first=" << (dots.empty() ? "-" : point(worldOf(dots.front())))
-        << " last=" << (dots.empty() ? "-" : point(worldOf(dots.back())))
-        << " egg=" << (g->getCurrentEgg() ? point(worldOf(g->getCurrentEgg())) : "-") << "\n";
+        << " first=" << (dots.empty() ? "-" : point(dots.front()->getWorldPosition()))
+        << " last=" << (dots.empty() ? "-" : point(dots.back()->getWorldPosition()))
+        << " egg=" << (g->getCurrentEgg() ? point(g->getCurrentEgg()->getWorldPosition()) : "-")
+        << "\n";
 }
 
 void ScriptPlayer::events(std::ostream& out) {

@@ -162,7 +162,8 @@ bool ScriptPlayer::aim(float theta, std::ostream& out) {
         out << "error: no current egg to aim from\n";
         return false;
     }
-    _aimPoint = worldOf(g->getCurrentEgg()) + Vec2(-std::cos(theta), std::sin(theta)) * 100.0f;
+    _aimPoint =
+        g->getCurrentEgg()->getWorldPosition() + Vec2(-std::cos(theta), std::sin(theta)) * 100.0f;
     _aimed = true;
     give(RecordedInput::Kind::TouchBegan, _aimPoint);
     if (!step(1)) {

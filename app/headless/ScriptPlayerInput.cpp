@@ -58,12 +58,12 @@ void ScriptPlayer::give(RecordedInput::Kind kind, const Vec2& at, int touchId) {
     }
 }
 
-bool ScriptPlayer::finishRecord() {
+bool ScriptPlayer::finishRecord(std::string& error) {
     if (!_record) {
         return true;
     }
     _record->end(static_cast<uint64_t>(_framesRun));
-    return _record->save(_options.recordPath);
+    return _record->save(_options.recordPath, error);
 }
 
 } // namespace pellora::headless

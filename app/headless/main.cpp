@@ -40,6 +40,7 @@
 #include "app/headless/ScriptPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/base/TextExcerpt.h"
+#include "engine/platform/AtomicFileWriter.h"
 
 #include <fstream>
 #include <iostream>
@@ -144,6 +145,11 @@ int main(int argc, char** argv) {
     if (arguments.trace) {
         options.trace = &std::cout;
     }
+    // A record that could not be written at the end would lose the whole run: refused first.
+    if (!arguments.recordName.empty() &&
+        !engine::AtomicFileWriter::checkOutputPath(arguments.recordName, why)) {
+        return fail(why);
+    }
     std::ifstream scriptFile;
     const bool scripted = !arguments.scriptName.empty();
     if (scripted && arguments.scriptName != "-" &&
@@ -172,8 +178,9 @@ int main(int argc, char** argv) {
     } else if (!scripted && !options.replay) {
         player.runOut(std::cout);
     }
-    if (!player.finishRecord()) {
-        return fail("cannot write the record " + arguments.recordName);
+    std::string recordError;
+    if (!player.finishRecord(recordError)) {
+        return fail("cannot write the record: " + recordError);
     }
     return scriptRead ? report(player, arguments) : fail(why);
 }

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -114,26 +115,10 @@ pid_t writerOf(std::string_view suffix) {
     return pid;
 }
 
-} // namespace
-
-std::string lockPathFor(const std::string& fullPath) {
-    return fullPath + ".lock";
-}
-
-std::string nextTemporaryPathFor(const std::string& fullPath) {
-    return temporaryPath(fullPath, nextSerial.load());
-}
-
-void setStepHook(StepHook hook) {
-    stepHook.store(hook);
-}
-
-bool write(const std::string& fullPath, const std::vector<uint8_t>& bytes, std::string& error) {
+// Steps 2 and 3 of a write: the temporary file, its bytes and syncs, the rename and the
+// folder's sync.
+bool replace(const std::string& fullPath, const std::vector<uint8_t>& bytes, std::string& error) {
     const std::string folder = folderOf(fullPath);
-    std::error_code ignored; // a folder that cannot be made shows as the failed create below
-    fs::create_directories(folder, ignored);
-
-    const WriterLock lock(fullPath, LockFile::Create);
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < kCreateAttempts && fd < 0; ++attempt) {
@@ -176,6 +161,53 @@ bool write(const std::string& fullPath, const std::vector<uint8_t>& bytes, std::
     syncFolder(folder);
     reached(Step::FolderSynced);
     return true;
+}
+
+} // namespace
+
+std::string lockPathFor(const std::string& fullPath) {
+    return fullPath + ".lock";
+}
+
+std::string nextTemporaryPathFor(const std::string& fullPath) {
+    return temporaryPath(fullPath, nextSerial.load());
+}
+
+void setStepHook(StepHook hook) {
+    stepHook.store(hook);
+}
+
+bool write(const std::string& fullPath, const std::vector<uint8_t>& bytes, std::string& error) {
+    std::error_code ignored; // a folder that cannot be made shows as the failed create below
+    fs::create_directories(folderOf(fullPath), ignored);
+    const WriterLock lock(fullPath, LockFile::Create);
+    return replace(fullPath, bytes, error);
+}
+
+bool checkOutputPath(const std::string& fullPath, std::string& error) {
+    struct stat status {};
+    if (::lstat(fullPath.c_str(), &status) != 0) {
+        if (errno == ENOENT) {
+            return true;
+        }
+        error = failure("cannot look at", fullPath, errno);
+        return false;
+    }
+    if (S_ISREG(status.st_mode)) {
+        return true;
+    }
+    const char* kind = S_ISDIR(status.st_mode)    ? "a folder"
+                       : S_ISLNK(status.st_mode)  ? "a symbolic link"
+                       : S_ISFIFO(status.st_mode) ? "a FIFO"
+                       : S_ISSOCK(status.st_mode) ? "a socket"
+                                                  : "a device";
+    error = fullPath + " is " + kind + ", not a regular file: left as it is";
+    return false;
+}
+
+bool writeOutput(const std::string& fullPath, const std::vector<uint8_t>& bytes,
+                 std::string& error) {
+    return checkOutputPath(fullPath, error) && replace(fullPath, bytes, error);
 }
 
 int removeUnfinished(const std::string& fullPath) {

@@ -31,6 +31,17 @@ namespace AtomicFileWriter {
 // error when any step fails; logs nothing, the caller says what could not be saved.
 bool write(const std::string& fullPath, const std::vector<uint8_t>& bytes, std::string& error);
 
+// Writes a tool's output at a path a user names (a picture, a map file, a record): the same
+// temporary file and rename as write(), over a regular file or nothing only. Anything else at
+// fullPath (a link, a FIFO, a device, a folder) is refused with a one-line reason and left as
+// it is, never followed or opened. No writers' lock and no folder is made, so a refused or
+// failed write leaves nothing behind.
+bool writeOutput(const std::string& fullPath, const std::vector<uint8_t>& bytes,
+                 std::string& error);
+// The check writeOutput makes first, for a tool that refuses before it does its work: true when
+// nothing or a regular file is at fullPath; else false with the one-line reason.
+bool checkOutputPath(const std::string& fullPath, std::string& error);
+
 // Removes the temporary files that writes of fullPath left behind when their process died
 // before the rename (and the fixed-name "<target>.tmp" of older versions). A temporary file
 // of a write still running in another process is kept. Returns how many were removed.

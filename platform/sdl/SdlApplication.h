@@ -76,6 +76,8 @@ public:
     double gameTime() const { return _gameTime; }
     bool isInBackground() const { return _inBackground; }
     bool screenshotTaken() const { return _screenshotTaken; }
+    // The screenshot was taken but could not be written.
+    bool screenshotFailed() const { return _screenshotFailed; }
 
     engine::View* view() const { return _view.get(); }
     SdlDisplay& display() const { return *_display; }

@@ -2,9 +2,9 @@
 #include "platform/sdl/SdlScreenshot.h"
 
 #include "engine/base/Log.h"
+#include "platform/sdl/SdlPngFile.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 namespace platform_sdl {
 
@@ -46,8 +46,9 @@ bool saveScreenshot(SDL_Renderer* renderer, const std::string& pngPath) {
     if (!surface) {
         return false;
     }
-    if (IMG_SavePNG(surface.get(), pngPath.c_str()) != 0) {
-        engine::logError(kTag, "cannot write %s: %s", pngPath.c_str(), IMG_GetError());
+    std::string error;
+    if (!writePngFile(surface.get(), pngPath, error)) {
+        engine::logError(kTag, "%s", error.c_str());
         return false;
     }
     engine::logInfo(kTag, "wrote %s (%d x %d)", pngPath.c_str(), surface->w, surface->h);

@@ -15,7 +15,8 @@ SurfacePtr captureRenderer(SDL_Renderer* renderer);
 // The pixel at (x, y) of a surface from captureRenderer, origin at the top-left; transparent
 // black outside the surface.
 engine::Color4B surfacePixel(const SDL_Surface& surface, int x, int y);
-// Writes the renderer's current target as a PNG; false (logged) on failure.
+// Writes the renderer's current target as a PNG file (SdlPngFile.h: over a regular file or
+// nothing only); false (one line logged) on failure.
 bool saveScreenshot(SDL_Renderer* renderer, const std::string& pngPath);
 
 } // namespace platform_sdl

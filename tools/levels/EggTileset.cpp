@@ -3,6 +3,7 @@
 #include "Classes/board/TovUtils.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "platform/sdl/SdlPngFile.h"
 #include "platform/sdl/SdlSurface.h"
 #include "tools/levels/GameArt.h"
 #include "tools/levels/LevelDesignRules.h"
@@ -75,8 +76,8 @@ EggTileset writeEggTileset(const std::string& pngPath) {
             break;
         }
     }
-    if (tileset.ok() && IMG_SavePNG(image.get(), pngPath.c_str()) != 0) {
-        tileset.error = "cannot write " + pngPath + ": " + IMG_GetError();
+    if (tileset.ok()) {
+        platform_sdl::writePngFile(image.get(), pngPath, tileset.error);
     }
     unloadGameArt();
     return tileset;

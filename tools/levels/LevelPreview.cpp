@@ -8,6 +8,7 @@
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
+#include "engine/platform/AtomicFileWriter.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -16,17 +17,13 @@
 #include "platform/sdl/SdlApplication.h"
 #include "testing/GameProcessState.h"
 #include "tools/levels/GameArt.h"
+#include "tools/levels/ScratchFolder.h"
 
-#include <filesystem>
 #include <functional>
-#include <random>
-#include <system_error>
 
 namespace leveltools {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kSheetColumns = 10;
 constexpr float kCaptionHeight = 28.0f; // points above each picture of a sheet
@@ -43,34 +40,17 @@ bool checkLevel(int level, std::string& error) {
     return true;
 }
 
-// A folder of its own below the temporary folder, removed with the object: the game's
-// settings of a picture run go there, never into a player's folder.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::random_device seed;
-        _path = fs::temp_directory_path() / ("pellora-levels-" + std::to_string(seed()));
-        fs::create_directories(_path);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(_path, ignored);
-    }
-    const fs::path& path() const { return _path; }
-
-private:
-    fs::path _path;
-};
-
 // Runs an offscreen application of the given frame until its screenshot at `seconds` of game
 // time is written; setUp prepares the game and returns the scene to show (null: nothing).
 // Every process-wide object of the game is fresh before and put back after.
 bool renderOffscreen(int frameWidth, int frameHeight, double seconds,
                      const std::function<engine::Scene*()>& setUp, const std::string& pngPath,
                      std::string& error) {
-    std::error_code ignored;
-    fs::remove(pngPath, ignored); // a picture left from before must not pass for this one
     ScratchFolder scratch;
+    if (scratch.path().empty()) {
+        error = "cannot make a temporary folder for the game's settings";
+        return false;
+    }
     engine::Director::getInstance().reset();
     pellora::testing::resetGameProcessState();
     engine::FileUtils::getInstance().reset();
@@ -93,7 +73,7 @@ bool renderOffscreen(int frameWidth, int frameHeight, double seconds,
             for (int frame = 0; frame < frames && !app.screenshotTaken(); ++frame) {
                 app.runFrame(kFrameSeconds);
             }
-            written = app.screenshotTaken() && fs::exists(pngPath);
+            written = app.screenshotTaken() && !app.screenshotFailed();
         }
         engine::Director::getInstance().reset();
         pellora::testing::resetGameProcessState();
@@ -139,11 +119,13 @@ bool renderLevel(int level, int scale, const std::string& pngPath, std::string& 
 } // namespace
 
 bool writeLevelPreview(int level, int scale, const std::string& pngPath, std::string& error) {
-    return checkLevel(level, error) && renderLevel(level, scale, pngPath, error);
+    return checkLevel(level, error) && engine::AtomicFileWriter::checkOutputPath(pngPath, error) &&
+           renderLevel(level, scale, pngPath, error);
 }
 
 bool writeLevelSheet(int first, int last, const std::string& pngPath, std::string& error) {
-    if (!checkLevel(first, error) || !checkLevel(last, error)) {
+    if (!checkLevel(first, error) || !checkLevel(last, error) ||
+        !engine::AtomicFileWriter::checkOutputPath(pngPath, error)) {
         return false;
     }
     const int count = last - first + 1;
@@ -152,6 +134,10 @@ bool writeLevelSheet(int first, int last, const std::string& pngPath, std::strin
         return false;
     }
     ScratchFolder pictures;
+    if (pictures.path().empty()) {
+        error = "cannot make a temporary folder for the pictures";
+        return false;
+    }
     std::vector<std::string> files;
     for (int level = first; level <= last; ++level) {
         files.push_back((pictures.path() / ("level-" + std::to_string(level) + ".png")).string());

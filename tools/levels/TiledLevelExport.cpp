@@ -1,11 +1,13 @@
 #include "tools/levels/TiledLevelExport.h"
 
 #include "Classes/board/CellGeometry.h"
+#include "engine/platform/AtomicFileWriter.h"
 #include "tools/levels/LayerDataEncoding.h"
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
+#include <system_error>
+#include <vector>
 
 namespace leveltools {
 
@@ -52,17 +54,27 @@ std::string tilesetPathFor(const std::string& mapPath) {
 }
 
 bool exportLevel(const LevelMap& map, const std::string& mapPath, std::string& error) {
+    namespace AtomicFileWriter = engine::AtomicFileWriter;
     const std::string imagePath = tilesetPathFor(mapPath);
+    if (!AtomicFileWriter::checkOutputPath(mapPath, error) ||
+        !AtomicFileWriter::checkOutputPath(imagePath, error)) {
+        return false;
+    }
+    std::error_code ignored;
+    const bool imageWasThere = std::filesystem::exists(imagePath, ignored);
     const EggTileset tileset = writeEggTileset(imagePath);
     if (!tileset.ok()) {
         error = tileset.error;
         return false;
     }
-    std::ofstream out(mapPath, std::ios::binary | std::ios::trunc);
-    out << tiledLevelText(map, tileset, std::filesystem::path(imagePath).filename().string());
-    out.close();
-    if (!out) {
-        error = "cannot write " + mapPath;
+    const std::string text =
+        tiledLevelText(map, tileset, std::filesystem::path(imagePath).filename().string());
+    if (!AtomicFileWriter::writeOutput(mapPath, std::vector<uint8_t>(text.begin(), text.end()),
+                                       error)) {
+        // A picture of a map that was never written is not left behind.
+        if (!imageWasThere) {
+            std::filesystem::remove(imagePath, ignored);
+        }
         return false;
     }
     return true;

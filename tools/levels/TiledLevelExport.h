@@ -18,7 +18,9 @@ std::string tiledLevelText(const LevelMap& map, const EggTileset& tileset,
 // The tileset picture written beside a map file: "out.tmx" → "out-eggs.png".
 std::string tilesetPathFor(const std::string& mapPath);
 
-// Writes the map file and its tileset picture; false with the reason in error.
+// Writes the map file and its tileset picture, each over a regular file or nothing only (both
+// paths are checked first); false with the reason in error, and a new picture removed again when
+// the map cannot be written.
 bool exportLevel(const LevelMap& map, const std::string& mapPath, std::string& error);
 
 } // namespace leveltools

@@ -4,24 +4,51 @@
 #include "engine/readers/TmxReader.h"
 #include "tools/levels/TiledLayerData.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <sys/stat.h>
 #include <tinyxml2.h>
+#include <unistd.h>
 
 namespace leveltools {
 
 namespace {
 
-bool readText(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+// A map or tileset file is a few kilobytes; anything this large is no level.
+constexpr size_t kLargestFile = 4 << 20;
+
+// The text of a map or tileset file: a regular file (never a FIFO or a device, which could block
+// or never end) of at most kLargestFile bytes. False with what is wrong with it: "cannot be
+// read", "is not a regular file" or "is larger than 4 MiB".
+bool readText(const std::string& path, std::string& text, std::string& wrong) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        wrong = "cannot be read";
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return !in.bad();
+    struct stat status {};
+    const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    // One byte past the size (or the limit): a file past the limit is refused whatever its size
+    // said.
+    const auto size = static_cast<size_t>(std::max<off_t>(status.st_size, 0));
+    text.resize(regular ? std::min(size, kLargestFile) + 1 : 0);
+    size_t got = 0;
+    ssize_t n = 1;
+    while (got < text.size() && (n = ::read(fd, text.data() + got, text.size() - got)) != 0) {
+        if (n < 0 && errno != EINTR) {
+            break;
+        }
+        got += n > 0 ? static_cast<size_t>(n) : 0;
+    }
+    ::close(fd);
+    text.resize(got);
+    wrong = !regular             ? "is not a regular file"
+            : got > kLargestFile ? "is larger than " + std::to_string(kLargestFile >> 20) + " MiB"
+            : n < 0              ? "cannot be read"
+                                 : "";
+    return wrong.empty();
 }
 
 // The number of tiles a <tileset> element holds: its tilecount, else what its image's size
@@ -73,10 +100,13 @@ bool readTileset(const tinyxml2::XMLElement& map, const std::string& baseFolder,
         return true;
     }
     const std::string path = (std::filesystem::path(baseFolder) / source).string();
-    std::string text;
+    std::string text, wrong;
+    if (!readText(path, text, wrong)) {
+        file.error = "the tileset file " + engine::excerpt(path) + " " + wrong;
+        return false;
+    }
     tinyxml2::XMLDocument document;
-    if (!readText(path, text) || document.Parse(text.data(), text.size()) ||
-        document.RootElement() == nullptr ||
+    if (document.Parse(text.data(), text.size()) || document.RootElement() == nullptr ||
         std::string(document.RootElement()->Name()) != "tileset" ||
         !tileCountOf(*document.RootElement(), file.tilesetTileCount)) {
         file.error = "the tileset file " + engine::excerpt(path) + " cannot be read";
@@ -139,10 +169,10 @@ TiledMapFile readTiledMap(const std::string& xml, const std::string& baseFolder)
 }
 
 TiledMapFile readTiledMapFile(const std::string& path) {
-    std::string text;
-    if (!readText(path, text)) {
+    std::string text, wrong;
+    if (!readText(path, text, wrong)) {
         TiledMapFile file;
-        file.error = "cannot read " + path;
+        file.error = wrong == "cannot be read" ? "cannot read " + path : path + " " + wrong;
         return file;
     }
     return readTiledMap(text, std::filesystem::path(path).parent_path().string());
