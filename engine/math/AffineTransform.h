@@ -24,6 +24,11 @@ struct AffineTransform {
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     AffineTransform inverse() const;
+
+    constexpr bool operator==(const AffineTransform& o) const {
+        return a == o.a && b == o.b && c == o.c && d == o.d && tx == o.tx && ty == o.ty;
+    }
+    constexpr bool operator!=(const AffineTransform& o) const { return !(*this == o); }
 };
 
 } // namespace engine

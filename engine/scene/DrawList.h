@@ -9,6 +9,8 @@
 // - `color` is straight (not premultiplied) RGBA: the node's displayed colour, with the
 //   displayed opacity (cascaded from its parents) in alpha.
 // - Items come in drawing order: later items are drawn over earlier ones.
+// - Two items are equal when every field is (a backend takes an equal item as drawn already):
+//   a field added to an item joins its operator== beside it.
 #pragma once
 
 #include "engine/math/AffineTransform.h"
@@ -47,6 +49,13 @@ struct DrawQuad {
     // The image point (pixels, y down) shown at each corner of worldCorners, same order;
     // divide by the image size for normalised texture coordinates.
     void textureCorners(Vec2 out[4]) const;
+
+    bool operator==(const DrawQuad& o) const {
+        return transform == o.transform && localRect == o.localRect &&
+               textureRect == o.textureRect && rotated == o.rotated && flippedX == o.flippedX &&
+               flippedY == o.flippedY && color == o.color && textureFile == o.textureFile;
+    }
+    bool operator!=(const DrawQuad& o) const { return !(*this == o); }
 };
 
 // A rectangle filled with one colour.
@@ -57,6 +66,11 @@ struct DrawRect {
     Color4B color;
 
     void worldCorners(Vec2 out[4]) const;
+
+    bool operator==(const DrawRect& o) const {
+        return transform == o.transform && localRect == o.localRect && color == o.color;
+    }
+    bool operator!=(const DrawRect& o) const { return !(*this == o); }
 };
 
 enum class TextHAlignment { LEFT, CENTER, RIGHT };
@@ -79,8 +93,17 @@ struct DrawLabel {
     TextHAlignment hAlignment = TextHAlignment::LEFT;
     TextVAlignment vAlignment = TextVAlignment::TOP;
     Color4B color;
+
+    bool operator==(const DrawLabel& o) const {
+        return transform == o.transform && box == o.box && fontSize == o.fontSize &&
+               lineHeight == o.lineHeight && hAlignment == o.hAlignment &&
+               vAlignment == o.vAlignment && color == o.color && lines == o.lines &&
+               fontFile == o.fontFile;
+    }
+    bool operator!=(const DrawLabel& o) const { return !(*this == o); }
 };
 
+// Items of one kind that are equal compare equal (std::variant's ==).
 using DrawItem = std::variant<DrawQuad, DrawRect, DrawLabel>;
 
 class DrawList {

@@ -2,47 +2,21 @@
 #include "platform/sdl/SdlDamageTracker.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 namespace platform_sdl {
 
 namespace {
 
-// More separate regions than this cost more in per-region work than they save in pixels:
-// they are drawn as one.
-constexpr size_t kMostRegions = 8;
+// More separate regions than this cost more in per-region work (a pass over the items, a
+// rectangle sent to the screen) than they save in pixels: the two whose union wastes the
+// fewest pixels are drawn as one until no more are left.
+constexpr size_t kMostRegions = 16;
 
-bool sameTransform(const engine::AffineTransform& a, const engine::AffineTransform& b) {
-    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
-}
-
-bool sameItem(const engine::DrawQuad& a, const engine::DrawQuad& b) {
-    return sameTransform(a.transform, b.transform) && a.localRect == b.localRect &&
-           a.textureRect == b.textureRect && a.rotated == b.rotated && a.flippedX == b.flippedX &&
-           a.flippedY == b.flippedY && a.color == b.color && a.textureFile == b.textureFile;
-}
-
-bool sameItem(const engine::DrawRect& a, const engine::DrawRect& b) {
-    return sameTransform(a.transform, b.transform) && a.localRect == b.localRect &&
-           a.color == b.color;
-}
-
-bool sameItem(const engine::DrawLabel& a, const engine::DrawLabel& b) {
-    return sameTransform(a.transform, b.transform) && a.box == b.box && a.fontSize == b.fontSize &&
-           a.lineHeight == b.lineHeight && a.hAlignment == b.hAlignment &&
-           a.vAlignment == b.vAlignment && a.color == b.color && a.lines == b.lines &&
-           a.fontFile == b.fontFile;
-}
-
-bool sameItem(const engine::DrawItem& a, const engine::DrawItem& b) {
-    if (a.index() != b.index()) {
-        return false;
-    }
-    return std::visit(
-        [&b](const auto& item) {
-            return sameItem(item, std::get<std::decay_t<decltype(item)>>(b));
-        },
-        a);
-}
+// How far ahead in either list an item is looked for when its counterpart differs: further
+// than the guide's dots added or removed by one touch move.
+constexpr size_t kLookAhead = 24;
 
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
@@ -57,12 +31,33 @@ bool touch(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
 }
 
+int64_t area(const SDL_Rect& r) {
+    return static_cast<int64_t>(r.w) * r.h;
+}
+
+bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
     const int left = std::min(a.x, b.x);
     const int top = std::min(a.y, b.y);
     const int right = std::max(a.x + a.w, b.x + b.w);
     const int bottom = std::max(a.y + a.h, b.y + b.h);
     return SDL_Rect{left, top, right - left, bottom - top};
+}
+
+// Pixels of the union of the two that neither covers.
+int64_t wasted(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect common;
+    const int64_t shared = SDL_IntersectRect(&a, &b, &common) ? area(common) : 0;
+    return area(unite(a, b)) - (area(a) + area(b) - shared);
+}
+
+// Whether two regions are better drawn as one: they overlap (regions never do), or they touch
+// and at least half of their union is theirs (a diagonal line of dots is not one box).
+bool shouldMerge(const SDL_Rect& a, const SDL_Rect& b) {
+    return overlap(a, b) || (touch(a, b) && 2 * wasted(a, b) <= area(unite(a, b)));
 }
 
 } // namespace
@@ -93,39 +88,55 @@ void SdlDamageTracker::findChanges(const std::vector<engine::DrawItem>& items,
                                    const std::vector<SDL_Rect>& itemBounds) {
     const auto same = [&](size_t previousIndex, size_t index) {
         return sameRect(_previousBounds[previousIndex], itemBounds[index]) &&
-               sameItem(_previous[previousIndex], items[index]);
+               _previous[previousIndex] == items[index];
     };
-    // Items that stayed at the start and at the end of the list (a node added or removed in
-    // between shifts the rest), then the changed run between them.
     const size_t previousCount = _previous.size();
     const size_t count = items.size();
-    const size_t shorter = std::min(previousCount, count);
-    size_t first = 0;
-    while (first < shorter && same(first, first)) {
-        ++first;
+    size_t i = 0; // in the previous list
+    size_t j = 0; // in this one
+    while (i < previousCount && j < count && same(i, j)) {
+        ++i;
+        ++j;
     }
-    _unchangedItems = first;
-    size_t kept = 0; // at the end
-    while (kept < shorter - first && same(previousCount - 1 - kept, count - 1 - kept)) {
-        ++kept;
-    }
-    const size_t previousEnd = previousCount - kept;
-    const size_t end = count - kept;
-    if (previousEnd - first == end - first) {
-        // The same number of items: only those that differ from their counterpart matter.
-        for (size_t i = first; i < end; ++i) {
-            if (!same(i, i)) {
-                addRegion(_previousBounds[i]);
-                addRegion(itemBounds[i]);
+    _unchangedItems = i;
+    // Walks both lists side by side. Where the items differ: the next pair matching means the
+    // item changed in place (a frame of an animation); an item matching a little further on
+    // in one list means the items before it there were removed (previous list) or added
+    // (this one), and the rest is matched from there (the guide's dots, fewer or more after a
+    // touch move, do not mark the sprites drawn above them).
+    while (i < previousCount && j < count) {
+        if (same(i, j)) {
+            ++i;
+            ++j;
+            continue;
+        }
+        size_t removed = 0;
+        size_t added = 0;
+        if (i + 1 >= previousCount || j + 1 >= count || !same(i + 1, j + 1)) {
+            for (size_t ahead = 1; ahead <= kLookAhead && removed + added == 0; ++ahead) {
+                if (i + ahead < previousCount && same(i + ahead, j)) {
+                    removed = ahead;
+                } else if (j + ahead < count && same(i, j + ahead)) {
+                    added = ahead;
+                }
             }
         }
-        return;
+        if (removed + added == 0) {
+            removed = 1; // changed in place: where it was and where it is
+            added = 1;
+        }
+        for (; removed > 0; --removed) {
+            addRegion(_previousBounds[i++]);
+        }
+        for (; added > 0; --added) {
+            addRegion(itemBounds[j++]);
+        }
     }
-    for (size_t i = first; i < previousEnd; ++i) {
+    for (; i < previousCount; ++i) {
         addRegion(_previousBounds[i]);
     }
-    for (size_t i = first; i < end; ++i) {
-        addRegion(itemBounds[i]);
+    for (; j < count; ++j) {
+        addRegion(itemBounds[j]);
     }
 }
 
@@ -134,11 +145,11 @@ void SdlDamageTracker::addRegion(const SDL_Rect& rect) {
     if (isEmpty(rect) || !SDL_IntersectRect(&rect, &_target, &region)) {
         return;
     }
-    // Merged regions can reach others: merge until none touches the new one.
+    // Merged regions can reach others: merge until none is left to merge with the new one.
     for (bool merged = true; merged;) {
         merged = false;
         for (auto it = _regions.begin(); it != _regions.end(); ++it) {
-            if (touch(*it, region)) {
+            if (shouldMerge(*it, region)) {
                 region = unite(*it, region);
                 _regions.erase(it);
                 merged = true;
@@ -148,12 +159,28 @@ void SdlDamageTracker::addRegion(const SDL_Rect& rect) {
     }
     _regions.push_back(region);
     if (_regions.size() > kMostRegions) {
-        SDL_Rect all = _regions.front();
-        for (const SDL_Rect& r : _regions) {
-            all = unite(all, r);
-        }
-        _regions.assign(1, all);
+        mergeCheapestPair();
     }
+}
+
+void SdlDamageTracker::mergeCheapestPair() {
+    size_t first = 0;
+    size_t second = 1;
+    int64_t fewest = wasted(_regions[0], _regions[1]);
+    for (size_t a = 0; a < _regions.size(); ++a) {
+        for (size_t b = a + 1; b < _regions.size(); ++b) {
+            const int64_t waste = wasted(_regions[a], _regions[b]);
+            if (waste < fewest) {
+                fewest = waste;
+                first = a;
+                second = b;
+            }
+        }
+    }
+    const SDL_Rect merged = unite(_regions[first], _regions[second]);
+    _regions.erase(_regions.begin() + static_cast<std::ptrdiff_t>(second));
+    _regions.erase(_regions.begin() + static_cast<std::ptrdiff_t>(first));
+    addRegion(merged); // it may now overlap others
 }
 
 } // namespace platform_sdl

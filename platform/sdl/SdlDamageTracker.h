@@ -1,6 +1,7 @@
 // Which parts of the target a frame must redraw: the frame's draw list is compared with the
-// list last drawn, item by item, and the pixel bounds of every item that changed (where it
-// was and where it is now) become the regions to redraw and present. Nothing changed: no
+// list last drawn, item by item (items added or removed in between are matched past), and the
+// pixel bounds of every item that changed (where it was and where it is now) become the
+// regions to redraw and present, merged where the union is mostly theirs. Nothing changed: no
 // region. The target is assumed to keep its pixels from one frame to the next.
 #pragma once
 
@@ -33,8 +34,11 @@ public:
     size_t unchangedItems() const { return _unchangedItems; }
 
 private:
-    // Adds a rectangle, clipped to the target, to the regions, merged with those it touches.
+    // Adds a rectangle, clipped to the target, to the regions, merged with those it overlaps
+    // or fills a union with.
     void addRegion(const SDL_Rect& rect);
+    // Too many regions: the two whose union wastes the fewest pixels become one.
+    void mergeCheapestPair();
     void findChanges(const std::vector<engine::DrawItem>& items,
                      const std::vector<SDL_Rect>& itemBounds);
 

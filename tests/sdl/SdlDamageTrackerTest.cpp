@@ -1,6 +1,7 @@
 // The damage tracker on plain draw lists: which regions a frame must redraw after the last.
 #include "platform/sdl/SdlDamageTracker.h"
 
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 #include <string>
@@ -110,6 +111,62 @@ TEST_F(SdlDamageTrackerTest, AnItemAddedOrRemovedRedrawsOnlyItsOwnPixels) {
     // An egg added between the row and the thrower shifts the thrower's place in the list.
     EXPECT_EQ(show(scene({180, "thrower.png", true})), Regions({{100, 400, 20, 20}}));
     EXPECT_EQ(show(scene()), Regions({{100, 400, 20, 20}})) << "and removed again";
+}
+
+// The guide's dots rebuilt after a touch move, one more of them, under a still sprite and an
+// animated one: only the dots and the animated sprite are redrawn.
+TEST_F(SdlDamageTrackerTest, ItemsAddedInTheMiddleAreMatchedPastAndOnlyRealChangesRedrawn) {
+    const auto frame = [](int dots, int dotX, const std::string& pose) {
+        Frame f;
+        f.sprite(0, 0, "background.png");
+        for (int i = 0; i < dots; ++i) {
+            f.sprite(dotX + 30 * i, 400 - 30 * i, "dot.png");
+        }
+        f.sprite(300, 100, "button.png");
+        f.sprite(40, 600, pose);
+        return f;
+    };
+    show(frame(3, 100, "thrower-1.png"));
+    const Regions regions = show(frame(4, 101, "thrower-2.png"));
+    Regions dots;
+    for (int i = 0; i < 3; ++i) {
+        dots.push_back({100 + 30 * i, 400 - 30 * i, 21, 20}); // where it was and where it is
+    }
+    dots.push_back({191, 310, 20, 20}); // the new one
+    dots.push_back({40, 600, 20, 20});  // the thrower's next pose
+    EXPECT_EQ(regions.size(), 5u) << "a diagonal line of dots stays apart, the button untouched";
+    for (const auto& dot : dots) {
+        EXPECT_NE(std::find(regions.begin(), regions.end(), dot), regions.end())
+            << dot[0] << "," << dot[1];
+    }
+}
+
+TEST_F(SdlDamageTrackerTest, ManyScatteredChangesBecomeAFewRegionsCoveringAllOfThem) {
+    Frame before;
+    Frame after;
+    for (int i = 0; i < 40; ++i) {
+        before.sprite(9 * i, 15 * i);
+        after.sprite(9 * i, 15 * i, "lit.png");
+    }
+    show(before);
+    const Regions regions = show(after);
+    EXPECT_LE(regions.size(), 16u);
+    for (int i = 0; i < 40; ++i) {
+        const bool covered = std::any_of(regions.begin(), regions.end(), [i](const auto& r) {
+            return r[0] <= 9 * i && 9 * i + 20 <= r[0] + r[2] && r[1] <= 15 * i &&
+                   15 * i + 20 <= r[1] + r[3];
+        });
+        EXPECT_TRUE(covered) << "sprite " << i;
+    }
+    for (size_t a = 0; a < regions.size(); ++a) {
+        for (size_t b = a + 1; b < regions.size(); ++b) {
+            const auto& r = regions[a];
+            const auto& o = regions[b];
+            EXPECT_FALSE(r[0] < o[0] + o[2] && o[0] < r[0] + r[2] && r[1] < o[1] + o[3] &&
+                         o[1] < r[1] + r[3])
+                << "regions overlap";
+        }
+    }
 }
 
 TEST_F(SdlDamageTrackerTest, PixelsDrawnOverTheFrameAreRedrawnOnceTheNextFrame) {
