@@ -117,6 +117,7 @@ SdlApplication::SdlApplication(const SdlApplicationOptions& options,
     _renderer = std::make_unique<SdlRenderer>(_display->renderer(), *_fonts);
     _renderer->setView(_view);
     _renderer->setTexturesAtShownScale(!_options.offscreen);
+    _renderer->setSnapToPixels(!_options.offscreen);
     if (!_options.silent) {
         _audio = std::make_unique<SdlAudioDevice>();
     }

@@ -62,7 +62,7 @@ bool shouldMerge(const SDL_Rect& a, const SDL_Rect& b) {
 
 } // namespace
 
-const std::vector<SDL_Rect>& SdlDamageTracker::update(const engine::DrawList& list,
+const std::vector<SDL_Rect>& SdlDamageTracker::update(const std::vector<engine::DrawItem>& items,
                                                       const std::vector<SDL_Rect>& itemBounds,
                                                       int targetWidth, int targetHeight) {
     _regions.clear();
@@ -75,11 +75,11 @@ const std::vector<SDL_Rect>& SdlDamageTracker::update(const engine::DrawList& li
         for (const SDL_Rect& dirty : _dirty) {
             addRegion(dirty);
         }
-        findChanges(list.items(), itemBounds);
+        findChanges(items, itemBounds);
     }
     _wholeTarget = false;
     _dirty.clear();
-    _previous = list.items(); // element-wise: the strings keep their buffers frame to frame
+    _previous = items; // element-wise: the strings keep their buffers frame to frame
     _previousBounds = itemBounds;
     return _regions;
 }

@@ -19,7 +19,7 @@ public:
     // Returns the regions to redraw, in pixels of the target, none overlapping another, and
     // remembers the frame for the next call. The first frame, and the first on a target of
     // another size, redraw the whole target.
-    const std::vector<SDL_Rect>& update(const engine::DrawList& list,
+    const std::vector<SDL_Rect>& update(const std::vector<engine::DrawItem>& items,
                                         const std::vector<SDL_Rect>& itemBounds, int targetWidth,
                                         int targetHeight);
     // The next update redraws the whole target (the mapping to pixels changed, the target

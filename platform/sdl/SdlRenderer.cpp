@@ -29,6 +29,10 @@ constexpr float kBoundsMargin = 1.0f; // pixels
 // background be built again and again.
 constexpr int kSteadyFramesForBackground = 30;
 
+// A quad this close to its texture region's size (pixels, along each side) is shown at that
+// size, as a plain copy.
+constexpr float kLargestCopyMismatch = 1.0f;
+
 // Textures are kept at the pixels a point is shown with over those the art gives a point, in
 // steps of an eighth rounded up: a window dragged a little larger keeps its textures.
 constexpr float kTextureScaleSteps = 8.0f;
@@ -135,7 +139,8 @@ void SdlRenderer::render(const engine::DrawList& list) {
         _textures.setScale(textureScale());
     }
     buildQuads(list);
-    _changed = _damage.update(list, _itemBounds, _targetWidth, _targetHeight);
+    _changed = _damage.update(_snapToPixels ? _compared : list.items(), _itemBounds, _targetWidth,
+                              _targetHeight);
     updateBackground();
     for (const SDL_Rect& region : _changed) {
         redraw(region);
@@ -149,11 +154,25 @@ void SdlRenderer::buildQuads(const engine::DrawList& list) {
     _quads.clear();
     _items.clear();
     _itemBounds.clear();
-    for (const engine::DrawItem& item : list.items()) {
+    if (_snapToPixels) {
+        _compared.resize(list.size());
+    }
+    for (size_t index = 0; index < list.size(); ++index) {
+        const engine::DrawItem& item = list.items()[index];
         ItemQuads quads;
         quads.first = _quads.size();
+        _lastQuadSnapped = false;
         std::visit([this](const auto& drawn) { addItem(drawn); }, item);
         quads.end = _quads.size();
+        if (_snapToPixels) {
+            engine::DrawItem& compared = _compared[index];
+            compared = item;
+            if (_lastQuadSnapped) {
+                engine::AffineTransform& transform = std::get<engine::DrawQuad>(compared).transform;
+                transform.tx = static_cast<float>(_lastQuadTopLeft.x);
+                transform.ty = static_cast<float>(_lastQuadTopLeft.y);
+            }
+        }
         for (size_t i = quads.first; i < quads.end; ++i) {
             const SDL_Rect bounds = boundsOf(_quads[i].vertices);
             if (i == quads.first) {
@@ -273,6 +292,58 @@ void SdlRenderer::addItem(const engine::DrawQuad& quad) {
                            texels[i].y / static_cast<float>(picture.height)};
     }
     addQuad(picture.texture, corners, uv, toSdl(quad.color));
+    if (_snapToPixels) {
+        _lastQuadSnapped = snapToPixels(_quads.back(), _lastQuadTopLeft);
+    }
+}
+
+bool SdlRenderer::snapToPixels(Quad& quad, SDL_Point& topLeft) const {
+    SDL_Vertex* v = quad.vertices;
+    const bool firstEdgeHorizontal = v[0].position.y == v[1].position.y &&
+                                     v[1].position.x == v[2].position.x &&
+                                     v[2].position.y == v[3].position.y;
+    const bool firstEdgeVertical = v[0].position.x == v[1].position.x &&
+                                   v[1].position.y == v[2].position.y &&
+                                   v[2].position.x == v[3].position.x;
+    if (!firstEdgeHorizontal && !firstEdgeVertical) {
+        return false;
+    }
+    const float left = std::min(v[0].position.x, v[2].position.x);
+    const float top = std::min(v[0].position.y, v[2].position.y);
+    // Corners on a grid of a 64th of a pixel from the whole pixel the quad lands on: the float
+    // error of the moved position would otherwise make its bounds differ now and then.
+    topLeft = SDL_Point{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top))};
+    const auto onGrid = [](float offset) { return std::round(offset * 64.0f) / 64.0f; };
+    for (int i = 0; i < 4; ++i) {
+        v[i].position.x = static_cast<float>(topLeft.x) + onGrid(v[i].position.x - left);
+        v[i].position.y = static_cast<float>(topLeft.y) + onGrid(v[i].position.y - top);
+    }
+    // A plain copy: the picture upright and unmirrored (u grows along x from corner 0 to 1, v
+    // along y from corner 1 to 2, as y runs down on both) at its own size.
+    const SDL_FPoint& uv0 = v[0].tex_coord;
+    const SDL_FPoint& uv2 = v[2].tex_coord;
+    const float width = v[1].position.x - v[0].position.x;
+    const float height = v[1].position.y - v[2].position.y;
+    if (!firstEdgeHorizontal || v[0].tex_coord.y != v[1].tex_coord.y || width <= 0 || height <= 0 ||
+        uv2.x <= uv0.x || uv0.y <= uv2.y) {
+        return true;
+    }
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(quad.texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const float sourceWidth = (uv2.x - uv0.x) * static_cast<float>(textureWidth);
+    const float sourceHeight = (uv0.y - uv2.y) * static_cast<float>(textureHeight);
+    if (std::abs(sourceWidth - width) > kLargestCopyMismatch ||
+        std::abs(sourceHeight - height) > kLargestCopyMismatch) {
+        return true;
+    }
+    quad.copy = true;
+    quad.source = SDL_Rect{static_cast<int>(std::lround(uv0.x * static_cast<float>(textureWidth))),
+                           static_cast<int>(std::lround(uv2.y * static_cast<float>(textureHeight))),
+                           static_cast<int>(std::lround(sourceWidth)),
+                           static_cast<int>(std::lround(sourceHeight))};
+    quad.target = SDL_Rect{topLeft.x, topLeft.y, quad.source.w, quad.source.h};
+    return true;
 }
 
 void SdlRenderer::addItem(const engine::DrawRect& rect) {
@@ -340,6 +411,17 @@ void SdlRenderer::addQuad(SDL_Texture* texture, const engine::Vec2 corners[4],
 
 void SdlRenderer::draw(const Quad& quad) {
     ++_stats.quads;
+    if (quad.copy) {
+        flush();
+        const SDL_Color& color = quad.vertices[0].color;
+        SDL_SetTextureColorMod(quad.texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(quad.texture, color.a);
+        SDL_RenderCopy(_renderer, quad.texture, &quad.source, &quad.target);
+        SDL_SetTextureColorMod(quad.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(quad.texture, 255);
+        ++_stats.geometryCalls;
+        return;
+    }
     if (_software && quad.texture) {
         SDL_FPoint xy[4];
         SDL_FPoint uv[4];

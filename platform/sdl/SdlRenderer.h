@@ -9,6 +9,12 @@
 // frame after frame (the background, the board) are kept composed in one opaque picture of
 // the target's size: a region starts as a plain copy of it, and only the items above are
 // drawn again.
+//
+// In a window, quads that stand upright on the target land on whole pixels (the scene's
+// positions stay exact: only what the window shows is moved, by less than a pixel), so a
+// sprite that moves by a fraction of a pixel a frame (the Endless board sinking) is drawn
+// again only when it reaches the next pixel; one shown at the size of its texture region goes
+// out as a plain rectangle copy, the software renderer's fastest path.
 #pragma once
 
 #include "engine/base/RefPtr.h"
@@ -47,6 +53,9 @@ public:
     // rather than at the art's own: a window does, to hold and blend fewer pixels; pictures
     // drawn offscreen keep every pixel of the art.
     void setTexturesAtShownScale(bool atShownScale) { _texturesAtShownScale = atShownScale; }
+    // Upright quads land on whole pixels of the target (a window; pictures drawn offscreen
+    // keep the exact positions).
+    void setSnapToPixels(bool snap) { _snapToPixels = snap; }
 
     // Redraws the regions of the target where the list differs from the last one drawn; the
     // caller presents changedRegions().
@@ -74,6 +83,10 @@ private:
     struct Quad {
         SDL_Texture* texture = nullptr; // null: plain colour
         SDL_Vertex vertices[4];
+        // Drawn as a plain copy of source (texture pixels) to target (pixels of the target).
+        bool copy = false;
+        SDL_Rect source;
+        SDL_Rect target;
     };
     // The quads an item of the list turned into and the pixels they cover.
     struct ItemQuads {
@@ -93,6 +106,10 @@ private:
     void addItem(const engine::DrawLabel& label);
     void addQuad(SDL_Texture* texture, const engine::Vec2 corners[4], const SDL_FPoint uv[4],
                  SDL_Color color);
+    // Moves the quad onto whole pixels when it stands upright, and makes it a plain copy when
+    // it is shown at its texture region's size; false (unchanged) when it is not upright.
+    // topLeft: where its upper-left corner landed, in pixels.
+    bool snapToPixels(Quad& quad, SDL_Point& topLeft) const;
     // Keeps, builds or drops the composed background for this frame's list.
     void updateBackground();
     // Draws the items [first, end) that reach into the region (null: everywhere).
@@ -112,6 +129,7 @@ private:
     SDL_Renderer* _renderer;
     bool _software = false; // SDL's software renderer, which needs one work-around
     bool _texturesAtShownScale = false;
+    bool _snapToPixels = false;
     SdlTextureCache _textures;
     SdlLabelTextures _labels;
     engine::RefPtr<engine::View> _view;
@@ -124,6 +142,12 @@ private:
     std::vector<Quad> _quads;
     std::vector<ItemQuads> _items;
     std::vector<SDL_Rect> _itemBounds; // _items' bounds, as the damage tracker takes them
+    // This frame's items as the damage tracker compares them: each snapped quad placed at the
+    // pixel it landed on, so that one moved by less than a pixel compares equal. Only while
+    // snapping; the elements are assigned frame after frame, so they keep their buffers.
+    std::vector<engine::DrawItem> _compared;
+    bool _lastQuadSnapped = false; // set by addItem(DrawQuad)
+    SDL_Point _lastQuadTopLeft = {0, 0};
 
     // The first _backgroundItems items of the list composed over black, in pixels of the
     // target; null while none is kept.

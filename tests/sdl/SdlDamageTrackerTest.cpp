@@ -67,7 +67,7 @@ class SdlDamageTrackerTest : public ::testing::Test {
 protected:
     // Shows the frame and returns what it had to redraw.
     Regions show(const Frame& frame) {
-        return boxes(tracker.update(frame.list, frame.bounds, kWidth, kHeight));
+        return boxes(tracker.update(frame.list.items(), frame.bounds, kWidth, kHeight));
     }
     SdlDamageTracker tracker;
 };
@@ -77,10 +77,10 @@ TEST_F(SdlDamageTrackerTest, TheFirstFrameAndANewTargetSizeRedrawEverythingAnUnc
     EXPECT_EQ(show(scene()), Regions());
     EXPECT_EQ(show(scene()), Regions()) << "still nothing a frame later";
     const Frame frame = scene();
-    EXPECT_EQ(boxes(tracker.update(frame.list, frame.bounds, 800, 1400)),
+    EXPECT_EQ(boxes(tracker.update(frame.list.items(), frame.bounds, 800, 1400)),
               Regions({{0, 0, 800, 1400}}));
     tracker.invalidate();
-    EXPECT_EQ(boxes(tracker.update(frame.list, frame.bounds, 800, 1400)),
+    EXPECT_EQ(boxes(tracker.update(frame.list.items(), frame.bounds, 800, 1400)),
               Regions({{0, 0, 800, 1400}}))
         << "a target that lost its pixels";
 }

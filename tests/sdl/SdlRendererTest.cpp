@@ -289,6 +289,37 @@ TEST_F(SdlRendererTest, TexturesKeptAtTheShownScaleHoldFewerPixelsAndDrawInTheSa
     EXPECT_THAT(at(126, 208), IsRgb(0, 0, 255));
 }
 
+TEST_F(SdlRendererTest, InAWindowUprightQuadsLandOnWholePixelsAndRedrawOnlyWhenTheyReachTheNext) {
+    // Art of 1.5 pixels a point shown at 1.5: the white square is 8 × 8 pixels on the target.
+    engine::Director::getInstance().setContentScaleFactor(1.5f);
+    renderer->setTexturesAtShownScale(true);
+    renderer->setSnapToPixels(true);
+    const auto frameAt = [this](float x) {
+        engine::DrawList list;
+        engine::DrawQuad square = quad(translation(x, 100), kWhite, false);
+        square.localRect = Rect(0, 0, 8 / 1.5f, 8 / 1.5f);
+        list.add(square);
+        return list;
+    };
+    renderer->render(frameAt(100)); // pixels 150 to 157
+    // A fifth of a point is 0.3 pixels: still shown at pixel 150.
+    renderer->render(frameAt(100.2f));
+    EXPECT_EQ(renderer->lastFrameStats().regions, 0);
+    frame = platform_sdl::captureRenderer(display->renderer());
+    const int row = 720 - 104 * 3 / 2;
+    for (const auto& [x, lit] : {std::pair{149, false}, {150, true}, {157, true}, {158, false}}) {
+        EXPECT_EQ(platform_sdl::surfacePixel(*frame, x, row).r, lit ? 255 : 0) << x;
+    }
+    // 0.6 pixels: at pixel 151 now.
+    renderer->render(frameAt(100.4f));
+    EXPECT_GT(renderer->lastFrameStats().regions, 0);
+    frame = platform_sdl::captureRenderer(display->renderer());
+    for (const auto& [x, lit] : {std::pair{150, false}, {151, true}, {158, true}, {159, false}}) {
+        EXPECT_EQ(platform_sdl::surfacePixel(*frame, x, row).r, lit ? 255 : 0) << x;
+    }
+    engine::Director::getInstance().setContentScaleFactor(1.0f);
+}
+
 TEST_F(SdlRendererTest, MissingPicturesAreSkippedAndLoggedOnce) {
     sdl_test::LogCapture log;
     engine::DrawList list;
