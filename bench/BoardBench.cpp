@@ -117,6 +117,8 @@ void BM_AimingProbeTrace(benchmark::State& state) {
         probe->calculateMoveParameters(0.35f, 0.6f);
         steps = 0;
         Vec2 cell(-1, -1);
+        const pellora::EggMatrixManager::SteadyBoard steady(
+            *board->rules()); // as the guide flies it
         while (cell == Vec2(-1, -1) && steps < 5000) {
             probe->move(area, false);
             cell = board->rules()->findCollisionEgg(probe);

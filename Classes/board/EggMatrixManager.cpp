@@ -343,18 +343,10 @@ engine::Vec2 EggMatrixManager::findTouchedCell(EggSprite* egg, const RuleSpace& 
         return {kNoContact, kNoContact};
     }
     const engine::Vec2 flying = positionOf(egg, space);
-    ParentTransform board;
-    for (int row = 0; row < _rows; ++row) {
-        for (int column = firstColumn(row, space); column < _columns; ++column) {
-            EggSprite* boardEgg = eggWithKindAt(space.scene, column, row);
-            if (!boardEgg) {
-                continue;
-            }
-            const engine::Vec2 d = positionOf(boardEgg, space, &board) - flying;
-            if (d.x * d.x + d.y * d.y < kContactDistanceSquared) {
-                return {static_cast<float>(column), static_cast<float>(row)};
-            }
-        }
+    int column = 0;
+    int row = 0;
+    if (findTouchedEgg(flying, space, column, row)) {
+        return {static_cast<float>(column), static_cast<float>(row)};
     }
     // Above the centre line of row 0: the egg sticks to the ceiling, in the nearest column
     // (halves away from zero), which may lie beyond a wall; the placement then picks a
@@ -365,6 +357,43 @@ engine::Vec2 EggMatrixManager::findTouchedCell(EggSprite* egg, const RuleSpace& 
         return {column, 0.0f};
     }
     return {kNoContact, kNoContact};
+}
+
+bool EggMatrixManager::findTouchedEgg(const engine::Vec2& flying, const RuleSpace& space,
+                                      int& column, int& row) const {
+    if (_steadyBoard && _contactsRead) {
+        return _contacts.firstTouched(flying, column, row);
+    }
+    if (_steadyBoard) {
+        _contacts.clear();
+    }
+    bool found = false;
+    ParentTransform board;
+    for (int r = 0; r < _rows; ++r) {
+        for (int c = firstColumn(r, space); c < _columns; ++c) {
+            EggSprite* boardEgg = eggWithKindAt(space.scene, c, r);
+            if (!boardEgg) {
+                continue;
+            }
+            const engine::Vec2 position = positionOf(boardEgg, space, &board);
+            if (_steadyBoard) {
+                _contacts.add(c, r, position);
+                continue;
+            }
+            const engine::Vec2 d = position - flying;
+            if (d.x * d.x + d.y * d.y < kContactDistanceSquared) {
+                column = c;
+                row = r;
+                return true;
+            }
+        }
+    }
+    if (_steadyBoard) {
+        _contacts.build();
+        _contactsRead = true;
+        found = _contacts.firstTouched(flying, column, row);
+    }
+    return found;
 }
 
 engine::Vec2 EggMatrixManager::findFreeCell(engine::Sprite* egg, engine::Vec2 cell,

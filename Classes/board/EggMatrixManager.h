@@ -4,6 +4,7 @@
 // MainGame::getInstance(); the two game modes supply the four rule operations.
 #pragma once
 
+#include "Classes/board/ContactGrid.h"
 #include "Classes/board/EggKind.h"
 #include "Classes/shell/BaseNode.h"
 #include "engine/base/Autoreleased.h"
@@ -49,6 +50,24 @@ public:
     // The first board cell (row-major) whose egg the flying egg touches, the ceiling cell when
     // it has risen above row 0, or (−1, −1).
     virtual engine::Vec2 findCollisionEgg(EggSprite* egg) = 0;
+
+    // While one lives, the board is taken to stay as it is: nothing moves but the flying egg
+    // (the aiming probe's flight, some eighty contact tests in one go). findCollisionEgg then
+    // reads the board's eggs once, at its first call, and afterwards looks only at the eggs
+    // near the flying one, with the result of the full scan.
+    class SteadyBoard {
+    public:
+        explicit SteadyBoard(EggMatrixManager& rules) : _rules(rules) {
+            _rules._steadyBoard = true;
+            _rules._contactsRead = false;
+        }
+        ~SteadyBoard() { _rules._steadyBoard = false; }
+        SteadyBoard(const SteadyBoard&) = delete;
+        SteadyBoard& operator=(const SteadyBoard&) = delete;
+
+    private:
+        EggMatrixManager& _rules;
+    };
     // Clears the group of three or more that the egg in cell completes and drops whatever no
     // longer hangs from row 0; true when a group was removed.
     virtual bool spreadFallDownEggs(engine::Vec2 cell) = 0;
@@ -140,6 +159,10 @@ protected:
     // The four rule operations as both modes run them, parameterised by the rule space.
     // Without a game scene or an egg there is no contact and no free cell.
     engine::Vec2 findTouchedCell(EggSprite* egg, const RuleSpace& space) const;
+    // The first egg in scan order within contact of the position, by the full scan or, on a
+    // steady board, by the eggs read at its first test; false when none is.
+    bool findTouchedEgg(const engine::Vec2& flying, const RuleSpace& space, int& column,
+                        int& row) const;
     engine::Vec2 findFreeCell(engine::Sprite* egg, engine::Vec2 cell, const RuleSpace& space) const;
     // Places the egg through placeEggOnMatrix (LEVEL_FAIL_EVENT when no cell is free), stores
     // and counts it, spreads through spreadFallDownEggs and counts the shot.
@@ -193,6 +216,11 @@ private:
     // Mark grid of one spreadFallDownEggs call (R × C): 0 unvisited, 1 the new egg's group,
     // i + 2 held from the row-0 egg in column i. Kept here only to avoid a per-shot allocation.
     std::vector<uint8_t> _marks;
+
+    // A SteadyBoard lives; the eggs it tests against, once read.
+    bool _steadyBoard = false;
+    mutable bool _contactsRead = false;
+    mutable ContactGrid _contacts;
 };
 
 } // namespace pellora

@@ -77,6 +77,8 @@ void AimingGuide::layDots(const EggSprite& egg, float theta, engine::Node& board
     probe->setPosition(board.convertToNodeSpace(start));
     probe->calculateMoveParameters(theta, kProbeSpeedFactor);
     float delay = kFirstPulseDelay;
+    // Only the probe moves while it flies: its contact tests look up only the eggs near it.
+    const EggMatrixManager::SteadyBoard steady(rules);
     for (;;) {
         probe->move(bounds, false);
         const engine::Vec2 cell = rules.findCollisionEgg(probe.get());

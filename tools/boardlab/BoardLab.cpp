@@ -203,6 +203,9 @@ void BoardLab::shoot(const Args& args, std::ostream& out) {
     egg->calculateMoveParameters(theta, 1.0f);
 
     Vec2 touched(pellora::EggMatrixManager::kNoContact, pellora::EggMatrixManager::kNoContact);
+    // Nothing but the egg moves during the flight: each step looks up only the eggs near it,
+    // which the scenarios' expected cells (those of the full scan) check.
+    const pellora::EggMatrixManager::SteadyBoard steady(*rules);
     for (int step = 0; step < kMaxFlightSteps; ++step) {
         egg->move(_game->getBoardRect(), false);
         touched = rules->findCollisionEgg(egg);
