@@ -36,6 +36,8 @@ bool parseDesktopOptions(const std::vector<std::string>& arguments, DesktopOptio
         const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
         } else if (argument == "--seed") {
             uint32_t seed = 0;
             if (i + 1 >= arguments.size() || !parseSeed(arguments[i + 1], seed)) {
@@ -64,8 +66,10 @@ bool parseDesktopOptions(const std::vector<std::string>& arguments, DesktopOptio
 }
 
 std::string desktopUsage() {
-    return std::string("usage: pellora [options]\n") + platform_sdl::sdlApplicationUsage() +
+    return std::string("usage: ") + PELLORA_PROGRAM_NAME + " [options]\n" +
+           platform_sdl::sdlApplicationUsage() +
            "  --seed N               seed of the game's random numbers (default: a fresh one, "
            "logged)\n"
+           "  --version              the program's name and version\n"
            "  --help                 this text\n";
 }

@@ -14,6 +14,8 @@ struct DesktopOptions {
     std::optional<uint32_t> seed;
     // --help: print the usage and exit.
     bool help = false;
+    // --version: print the program's name and version and exit.
+    bool version = false;
 };
 
 // False, with a message in `error`, for an unknown or malformed argument.

@@ -12,6 +12,7 @@
 #include "Classes/shell/GameConfig.h"
 #include "Classes/shell/PluginUtils.h"
 #include "app/desktop/DesktopOptions.h"
+#include "app/desktop/ResourceLocation.h"
 #include "app/desktop/SceneLog.h"
 #include "app/desktop/StartupResources.h"
 #include "engine/base/Log.h"
@@ -59,15 +60,20 @@ int main(int argc, char** argv) {
         std::fputs(desktopUsage().c_str(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::printf("%s %s\n", PELLORA_PROGRAM_NAME, PELLORA_VERSION);
+        return 0;
+    }
     if (options.sdl.resourceRoot.empty()) {
-        options.sdl.resourceRoot = PELLORA_RESOURCE_ROOT;
+        options.sdl.resourceRoot =
+            defaultResourceRoot("/proc/self/exe", PELLORA_PROGRAM_NAME, PELLORA_RESOURCE_ROOT);
     }
     // The engine reads below the root from its own folder, so a relative root is made whole.
-    std::error_code ignored;
-    const std::filesystem::path root = std::filesystem::absolute(options.sdl.resourceRoot, ignored);
-    if (!root.empty()) {
-        options.sdl.resourceRoot = root.lexically_normal().string();
+    options.sdl.resourceRoot = wholePath(options.sdl.resourceRoot);
+    if (!options.sdl.screenshotPath.empty()) {
+        options.sdl.screenshotPath = wholePath(options.sdl.screenshotPath);
     }
+    engine::logInfo("pellora", "resources in %s", options.sdl.resourceRoot.c_str());
     if (!reportStartupFaults(checkResourceRoot(options.sdl.resourceRoot)) ||
         !reportStartupFaults(checkFonts(options.sdl.resourceRoot, options.sdl.defaultFont)) ||
         !reportStartupFaults(checkSounds(options.sdl.resourceRoot))) {
