@@ -2,6 +2,8 @@
 // line, the score of removed eggs and the overflow below row 17.
 #include "tests/board/BoardFixture.h"
 
+#include <string>
+
 namespace boardtest {
 namespace {
 
@@ -74,7 +76,13 @@ TEST_P(EvenParity, BehavesLikeLevelMode) {
     EXPECT_EQ(rules()->getFallingEggs().size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelAndEndless, EvenParity, ::testing::Values(-1, 0, 2, 14));
+// -1 is Level mode; the others are Endless mode's last row index.
+INSTANTIATE_TEST_SUITE_P(LevelAndEndless, EvenParity, ::testing::Values(-1, 0, 2, 14),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param < 0
+                                        ? std::string("level")
+                                        : "endless_last_row_" + std::to_string(info.param);
+                         });
 
 TEST_F(EndlessRules, EggsAboveTheTopLineJoinNoGroup) {
     // (3, 0) and (2, 1) hold the shot's kind; the shot sticks at (3, 1). With the board node

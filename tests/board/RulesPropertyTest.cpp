@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <set>
+#include <string>
 
 namespace boardtest {
 namespace {
@@ -126,7 +127,12 @@ TEST_P(RandomShots, BoardStaysConsistent) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, RandomShots,
                          ::testing::Values(Game{Mode::Level, 0}, Game{Mode::Endless, 0},
-                                           Game{Mode::Endless, 1}, Game{Mode::Endless, 7}));
+                                           Game{Mode::Endless, 1}, Game{Mode::Endless, 7}),
+                         [](const ::testing::TestParamInfo<Game>& info) {
+                             return info.param.mode == Mode::Level
+                                        ? std::string("level")
+                                        : "endless_last_row_" + std::to_string(info.param.lastRow);
+                         });
 
 } // namespace
 } // namespace boardtest

@@ -142,6 +142,11 @@ TEST_P(MainMenuCoverTest, TheArtworkCoversWiderScreensEvenly) {
 // 360 wide: scaled by 360 / 320.
 INSTANTIATE_TEST_SUITE_P(DesignWidths, MainMenuCoverTest,
                          ::testing::Values(std::make_pair(engine::Size(1080, 1920), 1.0f),
-                                           std::make_pair(engine::Size(768, 1024), 1.125f)));
+                                           std::make_pair(engine::Size(768, 1024), 1.125f)),
+                         [](const auto& info) {
+                             const engine::Size frame = info.param.first;
+                             return std::to_string(static_cast<int>(frame.width)) + "x" +
+                                    std::to_string(static_cast<int>(frame.height));
+                         });
 
 } // namespace
