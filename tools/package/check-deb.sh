@@ -20,7 +20,7 @@ listing=$work/listing
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$listing"
 expected=(
     "/usr/games/$name"
-    "/usr/share/games/$name/ccb/MainMenu.ccbi"
+    "/usr/share/games/$name/layouts/MainMenu.layout"
     "/usr/share/games/$name/fonts/Comfortaa-Regular.ttf"
     "/usr/share/games/$name/resources-medium/control.plist"
     "/usr/share/games/$name/sounds/background.mp3"
