@@ -702,7 +702,10 @@ void MainGame::compressorMoveDown(int) {
     if (matrixManager) {
         const int rows = matrixManager->getMaxRowDefault();
         const int columns = matrixManager->getMaxColumnDefault();
-        for (int row = 0; row < rows; ++row) {
+        // Row R, one below the board's last row, comes down too: the eighth shot may stick
+        // there in the very frame the ceiling drops (that shot loses the level), and left
+        // behind it would rest one row above its cell until the game ends.
+        for (int row = 0; row <= rows; ++row) {
             for (int column = row % 2; column < columns; ++column) {
                 if (EggSprite* egg = getEggAt(column, row)) {
                     egg->runAction(move->clone());

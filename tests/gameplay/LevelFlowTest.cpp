@@ -12,6 +12,7 @@
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "testing/GameInvariants.h"
 #include "tests/gameplay/LevelGameFixture.h"
 #include "tests/shell/StoreRestart.h"
 
@@ -87,6 +88,21 @@ TEST_F(LevelFlowTest, TheTopBarShakesAfterShotsSixAndSevenAndTheCeilingComesDown
     EXPECT_NEAR(wallTop->getPositionY(), wallY - pellora::MainGame::kRowHeight, 1e-3);
     EXPECT_NEAR(corner->getPositionY(), eggY - pellora::MainGame::kRowHeight, 1e-3);
     EXPECT_EQ(played("shake.mp3"), 1);
+}
+
+TEST_F(LevelFlowTest, TheEighthShotStuckBelowTheLastRowComesDownWithTheBoard) {
+    startLevelReadyToShoot(1);
+    // A chain down to row 5; eight shots straight up stack below it (one beside it), one kind
+    // after another, so nothing clears and the eighth sticks in row 12, below the board's last
+    // row, in the frame the ceiling comes down.
+    layChain(5);
+    for (int shot = 1; shot <= 8; ++shot) {
+        shootKind((4 + shot) % 3, kUp);
+    }
+    ASSERT_EQ(game()->getMatrixManager()->getCeilingDrops(), 1);
+    ASSERT_NE(game()->getEggAt(4, 12), nullptr);
+    runner().step(8); // the 0.1 s descent
+    EXPECT_EQ(pellora::testing::GameInvariants::checkBoard(*game()), std::vector<std::string>());
 }
 
 TEST_F(LevelFlowTest, AWinIsStoredAtOnceAndItsPopupWaitsForTheFallingEggs) {
