@@ -590,6 +590,11 @@ void MainGame::update(float) {
                 engine::RefPtr<EggSprite> landed = std::move(movingItem);
                 movingItem = nullptr;
                 flightTimeBudget = 0.0f;
+                // The board model lays the egg on the lattice of the row-0 eggs, so they must be
+                // at rest: a shot that lands during the ceiling's 0.1 s descent would otherwise
+                // stay where that lattice was, and rest up to a row above its cell once the
+                // others have come down.
+                finishCeilingDescent();
                 matrixManager->attachedEggIntoMatrix(landed.get(), cell);
             }
         } while (movingItem && flightTimeBudget > 0.0f);
@@ -708,12 +713,26 @@ void MainGame::compressorMoveDown(int) {
         for (int row = 0; row <= rows; ++row) {
             for (int column = row % 2; column < columns; ++column) {
                 if (EggSprite* egg = getEggAt(column, row)) {
-                    egg->runAction(move->clone());
+                    engine::MoveBy* descent = move->clone();
+                    descent->setTag(kCeilingDescentTag);
+                    egg->runAction(descent);
                 }
             }
         }
     }
     playSound(SoundId::Shake);
+}
+
+void MainGame::finishCeilingDescent() {
+    if (!boardItems) {
+        return;
+    }
+    for (engine::Node* child : boardItems->getChildren()) {
+        if (engine::Action* descent = child->getActionByTag(kCeilingDescentTag)) {
+            descent->update(1.0f);
+            child->stopAction(descent);
+        }
+    }
 }
 
 // --- Buttons -----------------------------------------------------------------------------

@@ -61,6 +61,8 @@ public:
     static constexpr float kRowHeight = 25.980762f;
     // The least time between two accepted touch begins, in microseconds (350 ms).
     static constexpr int64_t kTouchIntervalMicroseconds = 349999;
+    // The tag of an egg's move down with the ceiling.
+    static constexpr int kCeilingDescentTag = 1;
 
     // The game scene whose layout finished loading last; nullptr before the first one and after
     // that scene has been destroyed.
@@ -140,6 +142,8 @@ public:
     void switchBall();
     // The ceiling, its wall and every egg come down one row.
     void compressorMoveDown(int);
+    // Every egg still coming down with the ceiling reaches its new place at once.
+    void finishCeilingDescent();
 
     // --- Fitting the layout -------------------------------------------------------------
     void fixBottomBar();
