@@ -1,12 +1,17 @@
 #include "app/headless/MonkeyInput.h"
 
+#include "Classes/board/EggSprite.h"
+#include "Classes/gameplay/MainGame.h"
 #include "app/headless/InputRecord.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventKeyboard.h"
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/Scene.h"
+#include "qv/QVDialogManager.h"
 #include "testing/GameRunner.h"
 
+#include <cmath>
+#include <optional>
 #include <vector>
 
 namespace pellora::headless {
@@ -20,6 +25,16 @@ constexpr int kPauseMost = 90;
 constexpr int kBurstPauseMost = 3;
 // A hidden app comes back within this many frames.
 constexpr int kHiddenMost = 240;
+// Aimed shots: the usable directions lie between this angle and π minus it (radians, 0 is to
+// the left); the finger rests 40 to 200 points from the egg and wavers up to 0.05 rad while it
+// moves.
+constexpr float kAimMargin = 0.2f;
+constexpr float kPi = 3.14159265f;
+constexpr int kAimReachLeast = 40;
+constexpr int kAimReachMost = 200;
+constexpr float kAimWaver = 0.05f;
+// A shooter waiting for its next egg looks again within this many frames.
+constexpr int kWaitMost = 10;
 
 // The buttons that a touch could press now: visible, with visible parents, enabled.
 void collectButtons(engine::Node& node, std::vector<engine::ControlButton*>& buttons) {
@@ -36,15 +51,36 @@ void collectButtons(engine::Node& node, std::vector<engine::ControlButton*>& but
     }
 }
 
+// The game scene when it is on screen with no popup over it, or nullptr.
+const MainGame* gameInFront() {
+    const engine::Scene* running = engine::Director::getInstance().getRunningScene();
+    if (!running || running->getChildren().empty() ||
+        qv::QVDialogManager::getInstance()->getCurrentDialog()) {
+        return nullptr;
+    }
+    return dynamic_cast<const MainGame*>(running->getChildren().front());
+}
+
+// The world position of the launcher's egg when a shot can be aimed now: no shot in flight and
+// input not locked.
+std::optional<Vec2> eggReadyToShoot(const MainGame& game) {
+    const EggSprite* egg = game.getCurrentEgg();
+    if (!egg || !egg->getParent() || game.getShooting() || game.getInputLocked()) {
+        return std::nullopt;
+    }
+    return egg->getParent()->convertToWorldSpace(egg->getPosition());
+}
+
 } // namespace
 
 MonkeyInput::MonkeyInput(uint32_t seed) : _random(seed) {}
 
-void MonkeyInput::restart() {
+void MonkeyInput::restart(Style style) {
     _planned.clear();
     _nextPlan = 0;
     _burstLeft = 0;
     _hidden = false;
+    _style = style;
 }
 
 int MonkeyInput::between(int low, int high) {
@@ -56,10 +92,8 @@ Vec2 MonkeyInput::anywhere() {
     const Vec2 origin = director.getVisibleOrigin();
     const engine::Size size = director.getVisibleSize();
     // A few points past each edge: fingers slip off the screen too.
-    const float x =
-        origin.x - 8.0f + (size.width + 16.0f) * static_cast<float>(draw() % 10000) / 10000.0f;
-    const float y =
-        origin.y - 8.0f + (size.height + 16.0f) * static_cast<float>(draw() % 10000) / 10000.0f;
+    const float x = origin.x - 8.0f + (size.width + 16.0f) * unit();
+    const float y = origin.y - 8.0f + (size.height + 16.0f) * unit();
     return {x, y};
 }
 
@@ -80,12 +114,36 @@ void MonkeyInput::beforeFrame(testing::GameRunner& runner, uint64_t frame, Input
 }
 
 void MonkeyInput::plan(uint64_t frame) {
+    const bool shooter = _style == Style::Shooter;
+    const MainGame* game = gameInFront();
+    const std::optional<Vec2> egg = game ? eggReadyToShoot(*game) : std::nullopt;
+    if (egg && chance(shooter ? 90 : 35)) {
+        planAimedShot(frame, *egg);
+        return;
+    }
+    if (shooter && !egg) {
+        // In the game it waits for the next egg; elsewhere it mostly taps through the popups
+        // and menus between games.
+        if (game) {
+            _nextPlan = frame + static_cast<uint64_t>(chance(50) ? 1 : between(2, kWaitMost));
+            return;
+        }
+        if (chance(80) && planButtonTap(frame)) {
+            _nextPlan =
+                _planned.back().frame + 1 + static_cast<uint64_t>(between(kPauseLeast, kPauseMost));
+            return;
+        }
+    }
     const bool burst = _burstLeft > 0;
     if (burst) {
         --_burstLeft;
     } else if (chance(8)) {
         _burstLeft = between(5, 25);
     }
+    planAnything(frame, burst);
+}
+
+void MonkeyInput::planAnything(uint64_t frame, bool burst) {
     const int roll = between(1, 100);
     if (roll <= 55) {
         planGesture(frame, anywhere(), chance(95) ? 0 : 1);
@@ -108,6 +166,29 @@ void MonkeyInput::plan(uint64_t frame) {
     }
     const int pause = burst ? between(0, kBurstPauseMost) : between(kPauseLeast, kPauseMost);
     _nextPlan = _planned.back().frame + 1 + static_cast<uint64_t>(pause);
+}
+
+void MonkeyInput::planAimedShot(uint64_t frame, Vec2 egg) {
+    ++_shotsAimed;
+    const float theta = kAimMargin + (kPi - 2.0f * kAimMargin) * unit();
+    const auto reach = static_cast<float>(between(kAimReachLeast, kAimReachMost));
+    const auto fingerAt = [&](float angle) {
+        return egg + Vec2(-std::cos(angle), std::sin(angle)) * reach;
+    };
+    _planned.push_back({frame, Kind::Began, 0, fingerAt(theta)});
+    uint64_t when = frame;
+    Vec2 at = fingerAt(theta);
+    const int moves = between(0, 6);
+    for (int move = 0; move < moves; ++move) {
+        ++when;
+        at = fingerAt(theta + kAimWaver * (2.0f * unit() - 1.0f));
+        _planned.push_back({when, Kind::Moved, 0, at});
+    }
+    when += static_cast<uint64_t>(between(0, 2));
+    _planned.push_back({when, chance(90) ? Kind::Ended : Kind::Cancelled, 0, at});
+    // Now and then the next shot follows as soon as the next egg is there.
+    const int pause = chance(30) ? between(0, 2) : between(kPauseLeast, kPauseMost);
+    _nextPlan = when + 1 + static_cast<uint64_t>(pause);
 }
 
 void MonkeyInput::planGesture(uint64_t frame, Vec2 from, int touchId) {

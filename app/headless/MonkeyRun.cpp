@@ -2,6 +2,7 @@
 
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/PluginUtils.h"
+#include "Classes/shell/StoredData.h"
 #include "app/headless/InputRecord.h"
 #include "app/headless/MonkeyInput.h"
 #include "engine/base/LiveObjects.h"
@@ -39,6 +40,27 @@ struct Failure {
     std::string record;
 };
 
+// How one launch plays, and the level it stores as the current one before it starts (0: the
+// fresh store's level 1).
+struct LaunchPlan {
+    MonkeyInput::Style style = MonkeyInput::Style::Wanderer;
+    int level = 0;
+};
+
+LaunchPlan planLaunch(const MonkeyOptions& options, MonkeyInput& hands) {
+    if (options.level > 0) {
+        return {MonkeyInput::Style::Shooter, options.level};
+    }
+    if (hands.between(0, 1) == 0) {
+        return {};
+    }
+    // The last level and two deep in the table, where boards are full and the ceiling comes
+    // down often; or any level.
+    static const int kHighLevels[] = {600, 190, 358};
+    const int pick = hands.between(0, 3);
+    return {MonkeyInput::Style::Shooter, pick < 3 ? kHighLevels[pick] : hands.between(1, 600)};
+}
+
 void noteScreens(Tally& tally) {
     if (const engine::Scene* running = engine::Director::getInstance().getRunningScene()) {
         if (!running->getChildren().empty()) {
@@ -63,7 +85,8 @@ bool playLaunch(const MonkeyOptions& options, MonkeyInput& hands, uint32_t gameS
     const engine::Size framePixels =
         options.framePixels ? *options.framePixels
                             : kScreens[hands.draw() % (sizeof kScreens / sizeof kScreens[0])];
-    InputRecord record("launch", gameSeed, 0, framePixels);
+    const LaunchPlan plan = planLaunch(options, hands);
+    InputRecord record("launch", gameSeed, plan.level, framePixels);
     const size_t aliveBefore = engine::LiveObjects::count();
     uint64_t frame = 0;
     {
@@ -77,7 +100,10 @@ bool playLaunch(const MonkeyOptions& options, MonkeyInput& hands, uint32_t gameS
         testing::GameRunner runner(runnerOptions);
         testing::GameInvariants invariants;
         PluginUtils::install(fakes.set());
-        hands.restart();
+        if (plan.level > 0) {
+            data::CurrentLevel.set(plan.level);
+        }
+        hands.restart(plan.style);
         if (!runner.launch(delegate)) {
             failure.faults.push_back("the launch reported failure");
         }
@@ -138,7 +164,8 @@ int runMonkey(const MonkeyOptions& options, std::ostream& out) {
     }
     out << "monkey: seed " << options.seed << ", " << tally.frames << " frames ("
         << static_cast<double>(tally.frames) / 60.0 << " s of game time), " << tally.launches
-        << " launches, " << hands.inputsGiven() << " inputs\n";
+        << " launches, " << hands.inputsGiven() << " inputs, " << hands.shotsAimed()
+        << " aimed shots\n";
     out << "screens (frames):";
     for (const auto& screen : tally.screens) {
         out << " " << screen.first << "=" << screen.second;

@@ -25,7 +25,7 @@ const char* playerUsage() {
            "                        [--script FILE|-] [--autoplay] [--record FILE]\n"
            "                        [--replay FILE [--expect-trace TRACE]] [--trace]\n"
            "                        [--summary] [--check]\n"
-           "       pellora-headless --monkey SECONDS [--seed S] [--frame WxH]\n";
+           "       pellora-headless --monkey SECONDS [--seed S] [--frame WxH] [--level N]\n";
 }
 
 bool readPlayerArguments(int argc, char** argv, PlayerArguments& arguments, std::string& error) {
@@ -51,8 +51,8 @@ bool readPlayerArguments(int argc, char** argv, PlayerArguments& arguments, std:
         }
         const char* value = argv[++i];
         long number = 0;
-        scriptOptions =
-            scriptOptions || (flag != "--monkey" && flag != "--seed" && flag != "--frame");
+        scriptOptions = scriptOptions || (flag != "--monkey" && flag != "--seed" &&
+                                          flag != "--frame" && flag != "--level");
         if (flag == "--monkey" && wholeNumber(value, 1, 10000000, number)) {
             arguments.monkeySeconds = number;
         } else if (flag == "--mode" &&
@@ -90,7 +90,7 @@ bool readPlayerArguments(int argc, char** argv, PlayerArguments& arguments, std:
         }
     }
     if (arguments.monkeySeconds > 0 && scriptOptions) {
-        error = "--monkey plays from the launch; it takes only --seed and --frame";
+        error = "--monkey plays from the launch; it takes only --seed, --frame and --level";
         return false;
     }
     if (!arguments.replayName.empty() &&

@@ -5,7 +5,7 @@
 //                    [--seed S] [--data DIR] [--resources DIR] [--script FILE|-]
 //                    [--autoplay] [--record FILE] [--replay FILE [--expect-trace T]]
 //                    [--trace] [--summary] [--check]
-//   pellora-headless --monkey SECONDS [--seed S] [--frame WxH]
+//   pellora-headless --monkey SECONDS [--seed S] [--frame WxH] [--level N]
 //
 // Design 320 × 480 at fixed height on a frame of 640 × 960 pixels unless --frame says
 // otherwise; frames of exactly 1/60 s on a manual clock; recording audio and service fakes.
@@ -32,7 +32,8 @@
 // what is wrong), when the record cannot be written, or when the game cannot be launched.
 //
 // --monkey plays SECONDS of game time from the launch sequence with seeded random input and
-// checks the game after every frame (MonkeyRun.h); exit status 1 when a check failed.
+// checks the game after every frame (MonkeyRun.h); with --level N every launch is a shooter's
+// long run from level N. Exit status 1 when a check failed.
 #include "app/headless/LineReader.h"
 #include "app/headless/MonkeyRun.h"
 #include "app/headless/PlayerArguments.h"
@@ -62,6 +63,7 @@ int monkey(const PlayerArguments& arguments) {
     pellora::headless::MonkeyOptions monkey;
     monkey.seconds = static_cast<double>(arguments.monkeySeconds);
     monkey.seed = arguments.options.seed;
+    monkey.level = arguments.options.level;
     if (arguments.framed) {
         monkey.framePixels = arguments.options.framePixels;
     }
