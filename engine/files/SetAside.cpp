@@ -45,11 +45,10 @@ std::string keepCopyAside(const std::string& filePath, const std::vector<uint8_t
     FileSystem& files = Platform::files();
     const std::string aside = freeAsideName(files, filePath);
     std::string ignored; // the caller's one line says the file could not be kept
-    if (!files.writeBytesAtomically(aside, bytes, ignored))
-        return std::string();
+    const bool kept = files.writeBytesAtomically(aside, bytes, ignored);
     // The writers' lock serves files written again and again; nobody writes this one again.
     files.removeFile(AtomicFileWriter::lockPathFor(aside));
-    return aside;
+    return kept ? aside : std::string();
 }
 
 } // namespace engine

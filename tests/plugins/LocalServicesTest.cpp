@@ -11,6 +11,7 @@
 #include "plugins/local/LocalGames.h"
 #include "plugins/local/OverlayModal.h"
 #include "qv/QVInfoHelper.h"
+#include "tests/engine/PlatformTestFolder.h"
 #include "tests/plugins/LocalSession.h"
 #include "tests/services/ConfiguredSecrets.h"
 #include "tests/services/LogCapture.h"
@@ -179,6 +180,24 @@ TEST(PlayServiceTest, AnEntryThatCannotBeReadOutlivesTheNextSave) {
     ASSERT_EQ(reloaded.entries("Level").size(), 1u);
     EXPECT_EQ(reloaded.entries("Level")[0].score, 5);
     EXPECT_TRUE(reloaded.isSignedIn());
+}
+
+TEST(PlayServiceTest, AFileWithBadEntriesThatCannotBeCopiedAsideIsNotOverwrittenThisRun) {
+    platform_headless::HeadlessRunner runner;
+    const std::string path = runner.writableFolder() + LeaderboardStore::kFileName;
+    const std::string text = R"({"boards": {"Endless": [{"player": "You", "score": "900"}]}})";
+    writeFile(path, text);
+    LeaderboardStore store(path);
+    {
+        engine::testing::FailingFolder disk(runner.writableFolder());
+        disk.setDiskFull(true); // no copy can be written
+        pellora_test::LogCapture log;
+        store.load();
+        EXPECT_EQ(log.count("changes stay for this run"), 1u) << log.text();
+    }
+    EXPECT_TRUE(store.submit("Endless", "You", 5, 2));
+    EXPECT_EQ(readFile(path), text);
+    EXPECT_TRUE(setAsideFiles(runner.writableFolder()).empty());
 }
 
 TEST(PlayServiceTest, ALeaderboardsFileThatIsNoFileIsSetAsideAndTheBoardsStartEmpty) {
