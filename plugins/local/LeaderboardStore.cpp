@@ -107,16 +107,17 @@ void LeaderboardStore::load() {
     // The next save writes only what could be read: the whole file is kept first, so a best
     // score in an entry this version cannot read is not gone for good.
     const std::string aside = engine::keepCopyAside(_path, partlyRead);
+    const char* entries = skipped == 1 ? "entry" : "entries";
     if (aside.empty()) {
         _savesHeld = true;
         engine::logError(kTag,
-                         "%s: %d entries cannot be read and the file cannot be copied aside; it "
-                         "is left as it is and changes stay for this run",
-                         _path.c_str(), skipped);
+                         "%s: %d %s cannot be read and the file cannot be copied aside; it is "
+                         "left as it is and changes stay for this run",
+                         _path.c_str(), skipped, entries);
         return;
     }
     engine::logWarning(kTag, "%s: %d %s cannot be read; the whole file is kept as %s",
-                       _path.c_str(), skipped, skipped == 1 ? "entry" : "entries", aside.c_str());
+                       _path.c_str(), skipped, entries, aside.c_str());
 }
 
 void LeaderboardStore::setSignedIn(bool signedIn) {
