@@ -2,6 +2,7 @@
 
 #include "Classes/board/EggMatrixManager.h"
 #include "Classes/board/EggSprite.h"
+#include "Classes/board/GameRules.h"
 #include "Classes/gameplay/AimingGuide.h"
 #include "Classes/gameplay/Dinosaur.h"
 #include "Classes/gameplay/MainGameLevel.h"
@@ -19,7 +20,7 @@ namespace pellora::bot {
 namespace {
 
 constexpr double kRadiansPerDegree = M_PI / 180.0;
-constexpr int kShotsPerCeilingDrop = 8; // the ceiling comes down every eighth shot
+constexpr int kShotsPerCeilingDrop = rules::shotsPerCeilingDrop(MainGame::Level::kColumns);
 constexpr double kLoss = -1e9;
 constexpr double kWin = 1e9;
 constexpr double kTie = 1e-6;
@@ -145,7 +146,8 @@ Decision Bot::decide(MainGame& live) {
                 }
             }
         };
-        for (float degrees = 12.0f; degrees <= 168.0f; degrees += kAngleStep) {
+        for (float degrees = rules::kFirstAimDegree; degrees <= rules::kLastAimDegree;
+             degrees += kAngleStep) {
             tryAim(degrees);
         }
         const auto middleOf = [](const std::vector<Candidate>& run) { return run[run.size() / 2]; };

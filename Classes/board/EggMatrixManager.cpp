@@ -5,6 +5,7 @@
 #include "Classes/board/CellGeometry.h"
 #include "Classes/board/EggKind.h"
 #include "Classes/board/EggSprite.h"
+#include "Classes/board/GameRules.h"
 #include "Classes/board/TovUtils.h"
 #include "Classes/gameplay/GameEvents.h"
 #include "Classes/gameplay/MainGame.h"
@@ -29,14 +30,10 @@ int64_t nowMilliseconds() {
     return engine::Platform::clock().monotonicMicroseconds() / 1000;
 }
 
-// The board works at most once per this many milliseconds.
-constexpr int64_t kTickMilliseconds = 30;
 // An egg that has dropped below this y (board node points) has left the board.
 constexpr float kLeaveBelowY = -30.0f;
 // The stopwatch of the blink waves.
 const std::string kBlinkTimer = "TimeRequireLine";
-// Eggs whose centre lies this far above the top line or more join no group (points).
-constexpr float kHiddenMargin = 12.0f;
 
 // The pacing of the blink waves, shared by every manager of the process and drawn on the first
 // unfrozen tick after start (or after resetProcessState).
@@ -47,7 +44,8 @@ struct BlinkSchedule {
     int seriesLength;
 
     static int drawSeriesLength(int columns) {
-        return engine::Random::randomInt(2, 4) * 2 * columns;
+        return engine::Random::randomInt(rules::kBlinkSweepsMin, rules::kBlinkSweepsMax) * 2 *
+               columns;
     }
 };
 
@@ -59,8 +57,9 @@ std::optional<BlinkSchedule>& sharedBlinkSchedule() {
 BlinkSchedule& blinkSchedule(int columns) {
     std::optional<BlinkSchedule>& schedule = sharedBlinkSchedule();
     if (!schedule) {
-        schedule = BlinkSchedule{engine::Random::randomInt(8000000, 16000000),
-                                 BlinkSchedule::drawSeriesLength(columns)};
+        schedule = BlinkSchedule{
+            engine::Random::randomInt(rules::kFirstBlinkWaitMin, rules::kFirstBlinkWaitMax),
+            BlinkSchedule::drawSeriesLength(columns)};
     }
     return *schedule;
 }
@@ -193,7 +192,7 @@ void EggMatrixManager::gameFail() {
 //  3. otherwise the blink waves advance and every egg updates its blink light.
 void EggMatrixManager::updateManager() {
     const int64_t elapsed = nowMilliseconds() - _lastTick;
-    if (elapsed <= kTickMilliseconds) {
+    if (elapsed <= rules::kBoardTickMilliseconds) {
         return;
     }
     if (!_listsIdle) {
@@ -286,12 +285,13 @@ void EggMatrixManager::advanceBlinkWaves() {
     if (_blinkStep >= sweep && _blinkStep % sweep == 0) {
         TimeUtils::takeBegin(kBlinkTimer);
         _blinkWaveOn = false;
-        schedule.waitThreshold = 1000000;
+        schedule.waitThreshold = rules::kBlinkWaveGap;
     }
     if (_blinkStep == schedule.seriesLength) {
         TimeUtils::takeBegin(kBlinkTimer);
         _blinkWaveOn = false;
-        schedule.waitThreshold = engine::Random::randomInt(6000000, 10000000);
+        schedule.waitThreshold =
+            engine::Random::randomInt(rules::kBlinkRestMin, rules::kBlinkRestMax);
         _blinkStep = 0;
         schedule.seriesLength = BlinkSchedule::drawSeriesLength(_columns);
     }
@@ -452,7 +452,7 @@ int EggMatrixManager::searchFrom(int column, int row, int kind, uint8_t mark,
                 }
                 // Behind the cover above the board an egg cannot be seen, so it joins no group.
                 if (space.hideAboveTop &&
-                    !(positionOf(egg, space).y - kHiddenMargin < space.topY)) {
+                    !(positionOf(egg, space).y - rules::kHiddenAboveTop < space.topY)) {
                     continue;
                 }
             }
@@ -484,7 +484,7 @@ bool EggMatrixManager::removeGroupAndUnheld(int column, int row, const RuleSpace
             searchFrom(i, 0, -1, static_cast<uint8_t>(i + 2), space);
         }
     }
-    if (found <= 2) {
+    if (found < rules::kGroupSize) {
         return false;
     }
 
@@ -562,7 +562,7 @@ void EggMatrixManager::finishSpread(bool removed, int row, bool soundEnabled) {
 void EggMatrixManager::finishAttach(bool withCeiling) {
     ++_shots;
     event::SHOOT_ITEM_TIME_EVENT.dispatch(_shots);
-    if (withCeiling && _shots == _columns) {
+    if (withCeiling && _shots == rules::shotsPerCeilingDrop(_columns)) {
         _shots = 0;
         ++_ceilingDrops;
         event::COMPRESSOR_DOWN_EVENT.dispatch(_ceilingDrops);

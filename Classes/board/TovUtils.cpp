@@ -39,11 +39,6 @@ EggSprite* firstTopRowEgg(int& column) {
     return nullptr;
 }
 
-// Row r lies r row heights below row 0, formed in double precision and rounded once.
-float rowY(float topY, int row) {
-    return static_cast<float>(static_cast<double>(topY) - 30.0 * row * kSqrt3 * 0.5);
-}
-
 // True when pattern holds exactly one integer conversion (flags, width and precision allowed)
 // and otherwise only literal text or "%%", so formatting it with one int is safe.
 bool isSingleIntegerPattern(const char* pattern) {
@@ -100,7 +95,7 @@ engine::Vec2 TovUtils::getEggMatrixPos(int column, int row) {
     const engine::Vec2& origin = egg->getPosition();
     const float x = origin.x + static_cast<float>(kColumnSpacing * (column - first)) -
                     static_cast<float>(kHalfColumn * (row % 2));
-    return {x, rowY(origin.y, row)};
+    return {x, rowCentreY(origin.y, row)};
 }
 
 engine::Vec2 TovUtils::getEggMatrixWorldPos(int column, int row, int parityOffset) {
@@ -109,16 +104,13 @@ engine::Vec2 TovUtils::getEggMatrixWorldPos(int column, int row, int parityOffse
     if (!egg) {
         return {-1.0f, -1.0f};
     }
-    engine::Vec2 origin = egg->getPosition();
-    if (engine::Node* parent = egg->getParent()) {
-        origin = parent->convertToWorldSpace(origin);
-    }
+    const engine::Vec2 origin = egg->getWorldPosition();
     // Row 0 is short itself when parityOffset is odd: rows of the other parity then lie half a
     // cell to the right of it, rows of its own parity straight below it.
     const int shift = kHalfColumn * ((parityOffset % 2) - ((row + parityOffset) % 2));
     const float x = origin.x + static_cast<float>(kColumnSpacing * (column - first)) +
                     static_cast<float>(shift);
-    return {x, rowY(origin.y, row)};
+    return {x, rowCentreY(origin.y, row)};
 }
 
 int64_t TovUtils::getTimeInMilli() {

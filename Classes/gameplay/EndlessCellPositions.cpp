@@ -9,15 +9,11 @@ EndlessCellPositions::EndlessCellPositions(const engine::Rect& boardRect) : _boa
                             static_cast<double>(boardRect.size.height) - kHalfColumn;
     for (int parity = 0; parity < 2; ++parity) {
         for (int row = 0; row < kRowCount; ++row) {
-            const float y = static_cast<float>(rowZeroY - row * kColumnSpacing * kSqrt3 * 0.5);
             // In table A the even rows are the long ones, in table B the odd rows.
-            const bool longRow = (row + parity) % 2 == 0;
-            for (int column = longRow ? 0 : 1; column < kColumnCount; ++column) {
-                const float x =
-                    longRow ? boardRect.origin.x + kHalfColumn +
-                                  static_cast<float>(kColumnSpacing * column)
-                            : boardRect.origin.x + static_cast<float>(kColumnSpacing * column);
-                _tables[parity][row][column] = {engine::Vec2(x, y), true};
+            const int rowParity = (row + parity) % 2;
+            for (int column = rowParity; column < kColumnCount; ++column) {
+                _tables[parity][row][column] = {
+                    cellCentre(column, row, rowParity, boardRect.origin.x, rowZeroY), true};
             }
         }
     }

@@ -6,11 +6,13 @@
 // field sinks about 2 points a second after one minute and 21.5 after ten (a row every 1.2 s).
 #pragma once
 
+#include "Classes/board/CellGeometry.h"
+
 namespace pellora {
 
 struct EndlessDrift {
     // One row of the board, 15·√3 points, as the offset counts it.
-    static constexpr float kRowHeight = 25.980762f;
+    static constexpr float kRowHeight = kRowHeightSingle;
     // Growth of the acceleration per second of play, and its cap (reached after 6.25 s).
     static constexpr float kAccelerationGrowth = 0.00008f;
     static constexpr float kMaxAcceleration = 0.0005f;

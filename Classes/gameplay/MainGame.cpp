@@ -46,6 +46,10 @@ namespace {
 
 // The stopwatch of accepted touch begins.
 const char* const kTouchTimer = "onTouchesBegan";
+// Points: the board's bottom line until the layout's over line gives it.
+constexpr float kDefaultBoardBottom = 130.0f;
+// Seconds after a swap until the old current egg leaves the launcher (19 frames).
+constexpr float kSwappedEggLeaves = 0.31666666f;
 // Scheduler keys of the delayed banner.
 const char* const kBannerKey = "MainGame.banner";
 const char* const kUpdateAdsKey = "MainGame.updateAds";
@@ -93,10 +97,6 @@ MainGame::~MainGame() {
     }
 }
 
-bool MainGame::isUsableAngle(float theta) {
-    return theta > 0.2f && static_cast<double>(theta) < M_PI - static_cast<double>(0.2f);
-}
-
 void MainGame::onUpClicked(engine::Ref*, engine::Control::EventType) {}
 
 void MainGame::updateAds(float) {
@@ -132,11 +132,7 @@ int MainGame::getMaxColumn() const {
 }
 
 engine::Vec2 MainGame::getLayoutCellPosition(int column, int row, int parity) const {
-    const float x = static_cast<float>(kHalfColumn * (1 - parity)) + boardRect.origin.x +
-                    static_cast<float>(kColumnSpacing * column);
-    const float rowZeroY = boardRect.origin.y + boardRect.size.height - 15.0f;
-    const double y = static_cast<double>(rowZeroY) - row * 30.0 * kSqrt3 * 0.5;
-    return {x, static_cast<float>(y)};
+    return cellCentre(column, row, parity, boardRect.origin.x, rowZeroCentreY(boardRect));
 }
 
 float MainGame::getTopY() const {
@@ -256,11 +252,11 @@ void MainGame::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     layoutLoaded = true;
     const int rows = matrixManager->getMaxRowDefault();
     const int columns = matrixManager->getMaxColumnDefault();
-    boardRect.size.width = static_cast<float>(columns) * 30.0f;
-    boardRect.size.height = ((static_cast<float>(rows - 1) * 1.7320508f * 0.5f) + 1.0f) * 30.0f;
+    boardRect.size.width = boardWidth(columns);
+    boardRect.size.height = boardHeight(rows);
     const engine::Size visible = engine::Director::getInstance().getVisibleSize();
     boardRect.origin.x = (visible.width - boardRect.size.width) * 0.5f;
-    boardRect.origin.y = 130.0f;
+    boardRect.origin.y = kDefaultBoardBottom;
     fixBottomBar();
 
     fixTopPositionBar();
@@ -480,7 +476,7 @@ bool MainGame::onTouchBegan(engine::Touch* touch, engine::Event*) {
     // A touch soon after the last accepted one is refused. The first touch of the process
     // finds the stopwatch not started and counts as if the last one were long ago.
     if (TimeUtils::isStarted(kTouchTimer) &&
-        TimeUtils::getDeltaMicroseconds(kTouchTimer, false) <= kTouchIntervalMicroseconds) {
+        TimeUtils::getDeltaMicroseconds(kTouchTimer, false) <= rules::kTouchIntervalMicroseconds) {
         return false;
     }
     TimeUtils::takeBegin(kTouchTimer);
@@ -686,7 +682,7 @@ void MainGame::switchBall() {
     }
     const int oldKind = currentItem->getEggType();
     currentItem->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(0.31666666f), engine::RemoveSelf::create()}));
+        {engine::DelayTime::create(kSwappedEggLeaves), engine::RemoveSelf::create()}));
     currentItem = held;
     dinosaur->setCallback([this, oldKind](engine::Node*) {
         redrawArrow();
@@ -697,7 +693,7 @@ void MainGame::switchBall() {
 
 void MainGame::compressorMoveDown(int) {
     engine::RefPtr<engine::MoveBy> move =
-        engine::MoveBy::create(0.1f, engine::Vec2(0.0f, -kRowHeight));
+        engine::MoveBy::create(0.1f, engine::Vec2(0.0f, -kRowHeightSingle));
     for (engine::Node* bar :
          {static_cast<engine::Node*>(foot), static_cast<engine::Node*>(wallTop)}) {
         if (bar) {

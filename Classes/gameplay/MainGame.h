@@ -11,6 +11,7 @@
 // shows no banner.
 #pragma once
 
+#include "Classes/board/GameRules.h"
 #include "Classes/gameplay/AimingGuide.h"
 #include "Classes/level/LevelGrid.h"
 #include "Classes/services/AudioIds.h"
@@ -57,10 +58,6 @@ public:
     class Level;
     class Endless;
 
-    // One row of the board is 15·√3 points high.
-    static constexpr float kRowHeight = 25.980762f;
-    // The least time between two accepted touch begins, in microseconds (350 ms).
-    static constexpr int64_t kTouchIntervalMicroseconds = 349999;
     // The tag of an egg's move down with the ceiling.
     static constexpr int kCeilingDescentTag = 1;
 
@@ -71,9 +68,8 @@ public:
     // testing/GameProcessState.cpp): a scene kept alive past its run is no longer reachable.
     static void resetProcessState();
 
-    // True for an aim angle (radians) that can be shot: 0.2 < θ < π − 0.2, the upper bound
-    // taken in double precision from the single-precision 0.2.
-    static bool isUsableAngle(float theta);
+    // True for an aim angle (radians) that can be shot (rules::isUsableAngle).
+    static bool isUsableAngle(float theta) { return rules::isUsableAngle(theta); }
 
     // --- Virtual operations, in slot order ----------------------------------------------
     // The push-up button of Endless mode; nothing here.

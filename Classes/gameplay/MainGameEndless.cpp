@@ -5,6 +5,7 @@
 #include "Classes/board/CellGeometry.h"
 #include "Classes/board/EggMatrixManagerEndless.h"
 #include "Classes/board/EggSprite.h"
+#include "Classes/board/GameRules.h"
 #include "Classes/gameplay/Dinosaur.h"
 #include "Classes/gameplay/GameEvents.h"
 #include "Classes/gameplay/QuestionVideoResult.h"
@@ -34,12 +35,6 @@ namespace {
 // The stopwatch of the up button's poll, once a second; a push-up restarts it.
 const char* const kVideoTimer = "isAvaliableVideo";
 constexpr int64_t kPollIntervalMicroseconds = 1000000;
-// The up button shows when the lowest row comes within 45 points of the line, and hides once
-// a push has lifted it more than 150 above.
-constexpr float kOfferBelow = 45.0f;
-constexpr float kWithdrawAbove = 150.0f;
-// The game is lost when the bottom of the lowest row is 9 points below the line.
-constexpr float kLossBelowLine = 9.0f;
 constexpr const char* kLeaderboard = "Endless";
 
 } // namespace
@@ -152,7 +147,7 @@ void MainGame::Endless::addNewRow(const EndlessRow& row, bool animate) {
     // nothing moves on screen.
     for (engine::Node* child : boardItems->getChildren()) {
         child->setPositionY(
-            static_cast<float>(static_cast<double>(child->getPositionY()) - pellora::kRowHeight));
+            static_cast<float>(static_cast<double>(child->getPositionY()) - kRowHeight));
     }
     const int lastCell = EndlessCellPositions::kRowCount - 1;
     for (int column = 0; column < kColumns; ++column) {
@@ -177,8 +172,8 @@ void MainGame::Endless::addNewRow(const EndlessRow& row, bool animate) {
 void MainGame::Endless::removeLastRow() {
     if (boardItems) {
         for (engine::Node* child : boardItems->getChildren()) {
-            child->setPositionY(static_cast<float>(static_cast<double>(child->getPositionY()) +
-                                                   pellora::kRowHeight));
+            child->setPositionY(
+                static_cast<float>(static_cast<double>(child->getPositionY()) + kRowHeight));
         }
     }
     const int lastCell = EndlessCellPositions::kRowCount - 1;
@@ -258,7 +253,7 @@ float MainGame::Endless::getLineY() const {
 void MainGame::Endless::testGameOver() {
     const engine::Vec2 lowest = getEggPosition(1, matrixManager->getMaxRow());
     eggBottom = boardItems->convertToWorldSpace(lowest).y - kEggRadius;
-    if (!isInputLocked && eggBottom < getLineY() - kLossBelowLine) {
+    if (!isInputLocked && eggBottom < getLineY() - rules::kLossBelowLine) {
         matrixManager->gameFail();
         // Locks aiming and input, with the lose sound: the failure event that the board's
         // sequence fires next finds the game lost already and plays it no second time.
@@ -276,10 +271,10 @@ void MainGame::Endless::pollUpButton() {
     }
     const float lineY = getLineY();
     if (btnUp->isVisible()) {
-        if (eggBottom > lineY + kWithdrawAbove) {
+        if (eggBottom > lineY + rules::kWithdrawAbove) {
             hideUpButton();
         }
-    } else if (!isInputLocked && pushUpsLeft > 0 && eggBottom < lineY + kOfferBelow &&
+    } else if (!isInputLocked && pushUpsLeft > 0 && eggBottom < lineY + rules::kOfferBelow &&
                AdsUtils::getInstance()->isAvaliableVideo()) {
         showUpButton();
     }

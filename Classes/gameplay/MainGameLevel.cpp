@@ -2,6 +2,7 @@
 
 #include "Classes/board/EggMatrixManagerLevel.h"
 #include "Classes/board/EggSprite.h"
+#include "Classes/board/GameRules.h"
 #include "Classes/gameplay/Dinosaur.h"
 #include "Classes/gameplay/EarthQuake.h"
 #include "Classes/gameplay/FailureCounts.h"
@@ -99,8 +100,6 @@ void MainGame::Level::resetLevel(int level) {
 }
 
 void MainGame::Level::hookEggMatrixtoLevel() {
-    const float left = boardRect.origin.x;
-    const float rowZeroY = boardRect.origin.y + boardRect.size.height - 15.0f;
     for (int row = 0; row <= kRows; ++row) {
         for (int column = row % 2; column < kColumns; ++column) {
             setEggAt(column, row, nullptr);
@@ -114,10 +113,7 @@ void MainGame::Level::hookEggMatrixtoLevel() {
             }
             EggSprite* egg = EggSprite::create(kind);
             setEggAt(column, row, egg);
-            const float x =
-                static_cast<float>(((row + 1) % 2) * 15) + left + static_cast<float>(column * 30);
-            const double y = static_cast<double>(rowZeroY) - row * 30 * 1.7320508075688772 * 0.5;
-            egg->setPosition(x, static_cast<float>(y));
+            egg->setPosition(getLayoutCellPosition(column, row, row % 2));
             if (boardItems) {
                 boardItems->addChild(egg);
             }
@@ -161,8 +157,8 @@ void MainGame::Level::warningShake(int shots) {
         return;
     }
     topNode->stopAllActions();
-    const int left = matrixManager->getMaxColumnDefault() - shots;
-    if (left == 2) {
+    const int left = rules::shotsPerCeilingDrop(matrixManager->getMaxColumnDefault()) - shots;
+    if (left == rules::kFirstWarningShots) {
         topNode->runAction(engine::RepeatForever::create(EarthQuake::create(2.0f, 1.0f)));
     } else if (left == 1) {
         topNode->runAction(engine::RepeatForever::create(EarthQuake::create(2.0f, 2.5f)));
@@ -196,7 +192,8 @@ void MainGame::Level::checkClearFinished() {
     const auto shown = [state] {
         AnalyticHandler::getInstance()->logEvent("Playing", "Success",
                                                  levelText(data::CurrentLevel.get()), 1);
-        if (data::CompleteCounter.get() % 10 != 0 && state != EndPopup::State::Finish) {
+        if (data::CompleteCounter.get() % rules::kWinsPerReviewPrompt != 0 &&
+            state != EndPopup::State::Finish) {
             showInterstitial();
         } else {
             ReviewUtils::getInstance()->show();
@@ -240,7 +237,8 @@ void MainGame::Level::onLevelFailShown() {
     submitScore("HighLevel", level);
     popup->setState(EndPopup::State::Fail);
     popup->addShowEndedCallback([shown](engine::Node*, qv::QVDialog*) { shown(); }, 0);
-    if (AdsUtils::getInstance()->isAvaliableVideo() && losses > 0 && losses % 3 == 0) {
+    if (AdsUtils::getInstance()->isAvaliableVideo() && losses > 0 &&
+        losses % rules::kLossesPerSkipOffer == 0) {
         // The popup runs its own callbacks, so it is alive when this one runs; holding it here
         // would keep it (and its callbacks) alive for ever.
         EndPopup* failure = popup;

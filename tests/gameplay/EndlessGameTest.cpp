@@ -2,6 +2,7 @@
 // plays, the push-up and its offer, the score, and a board cleared to the last egg.
 #include "Classes/board/EggMatrixManager.h"
 #include "Classes/board/EggSprite.h"
+#include "Classes/board/GameRules.h"
 #include "Classes/gameplay/Dinosaur.h"
 #include "Classes/gameplay/GameEvents.h"
 #include "Classes/level/LevelManager.h"
@@ -90,7 +91,7 @@ TEST_F(EndlessGame, UnplayedGameRunsOut) {
         }
         if (!buttonFrame && g->getUpButton()->isVisible()) {
             buttonFrame = gameFrames();
-            EXPECT_LT(g->getEggBottom(), g->getLineY() + 45.0f);
+            EXPECT_LT(g->getEggBottom(), g->getLineY() + pellora::rules::kOfferBelow);
         }
         if (g->getInputLocked()) {
             lockedFrame = gameFrames();
@@ -100,7 +101,7 @@ TEST_F(EndlessGame, UnplayedGameRunsOut) {
     EXPECT_NEAR(buttonFrame / 60.0, 72.0, 0.05);
     // The lowest egg 9 points below the line, read where it is drawn in that frame.
     EXPECT_NEAR(lockedFrame / 60.0, 90.95, 0.01);
-    EXPECT_LT(g->getEggBottom(), g->getLineY() - 9.0f);
+    EXPECT_LT(g->getEggBottom(), g->getLineY() - pellora::rules::kLossBelowLine);
     EXPECT_GT(g->getEggBottom(), g->getLineY() - 9.5f);
     step();
     EXPECT_FALSE(g->getUpButton()->isVisible()) << "a lost board sells no push-up";
@@ -162,7 +163,7 @@ TEST_F(EndlessGame, PushUp) {
     EXPECT_EQ(rows - fewest, 4);
     EXPECT_FLOAT_EQ(g->getDrift().pushTimer, 0.0f);
     // Risen more than 150 points above the line: the button stays away.
-    EXPECT_GT(g->getEggBottom(), g->getLineY() + 150.0f);
+    EXPECT_GT(g->getEggBottom(), g->getLineY() + pellora::rules::kWithdrawAbove);
 
     // Sinking back, the rows come back as they left.
     ASSERT_TRUE(stepUntil([&] { return g->getLastRowIndex() == rows; }, 60 * 60));

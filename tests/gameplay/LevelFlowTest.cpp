@@ -1,6 +1,7 @@
 // Level mode from shot to result: the warning shakes and the ceiling, a win with its popup
 // after the last egg has fallen, the last level, a loss through the board's freeze, a shot
 // with no free cell, and the back key.
+#include "Classes/board/CellGeometry.h"
 #include "Classes/board/EggMatrixManager.h"
 #include "Classes/board/EggSprite.h"
 #include "Classes/gameplay/Dinosaur.h"
@@ -85,8 +86,8 @@ TEST_F(LevelFlowTest, TheTopBarShakesAfterShotsSixAndSevenAndTheCeilingComesDown
               "FINISH_SHOOTING_EVENT SHOOT_ITEM_TIME_EVENT=8 COMPRESSOR_DOWN_EVENT=1");
     runner().step(8); // the 0.1 s descent
     EXPECT_EQ(top->getPosition(), Vec2(0.0f, 0.0f));
-    EXPECT_NEAR(wallTop->getPositionY(), wallY - pellora::MainGame::kRowHeight, 1e-3);
-    EXPECT_NEAR(corner->getPositionY(), eggY - pellora::MainGame::kRowHeight, 1e-3);
+    EXPECT_NEAR(wallTop->getPositionY(), wallY - pellora::kRowHeightSingle, 1e-3);
+    EXPECT_NEAR(corner->getPositionY(), eggY - pellora::kRowHeightSingle, 1e-3);
     EXPECT_EQ(played("shake.mp3"), 1);
 }
 
