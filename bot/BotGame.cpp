@@ -1,9 +1,9 @@
 #include "bot/BotGame.h"
 
 #include "Classes/board/EggMatrixManager.h"
-#include "Classes/gameplay/GameEvents.h"
 #include "Classes/gameplay/MainGameLevel.h"
 #include "Classes/shell/Context.h"
+#include "Classes/shell/GameEvents.h"
 #include "Classes/shell/StoredData.h"
 #include "bot/BotPlayer.h"
 #include "engine/base/AutoreleasePool.h"

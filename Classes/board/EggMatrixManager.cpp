@@ -3,13 +3,13 @@
 #include "Classes/board/EggMatrixManager.h"
 
 #include "Classes/board/CellGeometry.h"
+#include "Classes/board/CellStore.h"
 #include "Classes/board/EggKind.h"
 #include "Classes/board/EggSprite.h"
 #include "Classes/board/GameRules.h"
 #include "Classes/board/TovUtils.h"
-#include "Classes/gameplay/GameEvents.h"
-#include "Classes/gameplay/MainGame.h"
 #include "Classes/services/Audio.h"
+#include "Classes/shell/GameEvents.h"
 #include "Classes/shell/TimeUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -153,14 +153,14 @@ int EggMatrixManager::nextEggIndex() const {
 }
 
 int EggMatrixManager::getMaxRow() const {
-    MainGame* scene = MainGame::getInstance();
-    if (!scene) {
+    CellStore* cells = CellStore::current();
+    if (!cells) {
         return 0;
     }
     int lowest = 0;
     for (int column = 0; column < _columns; ++column) {
         for (int row = lowest + 1; row <= _rows; ++row) {
-            if (eggWithKindAt(scene, column, row)) {
+            if (eggWithKindAt(cells, column, row)) {
                 lowest = row;
             }
         }
@@ -169,13 +169,13 @@ int EggMatrixManager::getMaxRow() const {
 }
 
 void EggMatrixManager::blinkLine(int step) {
-    MainGame* scene = MainGame::getInstance();
-    if (!scene || _columns <= 0) {
+    CellStore* cells = CellStore::current();
+    if (!cells || _columns <= 0) {
         return;
     }
     const int column = (step / 2) % _columns;
     for (int row = step % 2; row < _rows; ++row) {
-        if (EggSprite* egg = eggWithKindAt(scene, column, row)) {
+        if (EggSprite* egg = eggWithKindAt(cells, column, row)) {
             egg->blink();
         }
     }
@@ -207,10 +207,10 @@ void EggMatrixManager::updateManager() {
         return;
     }
     advanceBlinkWaves();
-    if (MainGame* scene = MainGame::getInstance()) {
+    if (CellStore* cells = CellStore::current()) {
         for (int column = 0; column < _columns; ++column) {
             for (int row = 0; row < _rows; ++row) {
-                if (EggSprite* egg = eggWithKindAt(scene, column, row)) {
+                if (EggSprite* egg = eggWithKindAt(cells, column, row)) {
                     egg->updateEgg();
                 }
             }
@@ -249,9 +249,9 @@ void EggMatrixManager::freezeStep() {
         event::LEVEL_FAIL_EVENT.dispatch();
     }
     --_freezeRow;
-    if (MainGame* scene = MainGame::getInstance()) {
+    if (CellStore* cells = CellStore::current()) {
         for (int column = 0; column < _columns; ++column) {
-            if (EggSprite* egg = eggWithKindAt(scene, column, _freezeRow)) {
+            if (EggSprite* egg = eggWithKindAt(cells, column, _freezeRow)) {
                 egg->setSpriteFrame(TovUtils::getEggsResourceFileName(egg->getEggType()));
                 addFreezeLight(egg);
             }
@@ -311,8 +311,8 @@ int EggMatrixManager::cellIndex(float value) {
     return static_cast<int>(value);
 }
 
-EggSprite* EggMatrixManager::eggWithKindAt(MainGame* scene, int column, int row) {
-    EggSprite* egg = scene->getEggAt(column, row);
+EggSprite* EggMatrixManager::eggWithKindAt(CellStore* cells, int column, int row) {
+    EggSprite* egg = cells->getEggAt(column, row);
     return egg && egg->getEggType() != kEmptyCell ? egg : nullptr;
 }
 
@@ -339,7 +339,7 @@ engine::Vec2 EggMatrixManager::cellPosition(int column, int row, const RuleSpace
 }
 
 engine::Vec2 EggMatrixManager::findTouchedCell(EggSprite* egg, const RuleSpace& space) const {
-    if (!space.scene || !egg) {
+    if (!space.cells || !egg) {
         return {kNoContact, kNoContact};
     }
     const engine::Vec2 flying = positionOf(egg, space);
@@ -371,7 +371,7 @@ bool EggMatrixManager::findTouchedEgg(const engine::Vec2& flying, const RuleSpac
     ParentTransform board;
     for (int r = 0; r < _rows; ++r) {
         for (int c = firstColumn(r, space); c < _columns; ++c) {
-            EggSprite* boardEgg = eggWithKindAt(space.scene, c, r);
+            EggSprite* boardEgg = eggWithKindAt(space.cells, c, r);
             if (!boardEgg) {
                 continue;
             }
@@ -398,7 +398,7 @@ bool EggMatrixManager::findTouchedEgg(const engine::Vec2& flying, const RuleSpac
 
 engine::Vec2 EggMatrixManager::findFreeCell(engine::Sprite* egg, engine::Vec2 cell,
                                             const RuleSpace& space) const {
-    if (!space.scene || !egg) {
+    if (!space.cells || !egg) {
         return {kNoFreeCell, kNoFreeCell};
     }
     const int touchedColumn = cellIndex(cell.x);
@@ -412,7 +412,7 @@ engine::Vec2 EggMatrixManager::findFreeCell(engine::Sprite* egg, engine::Vec2 ce
         const int row = touchedRow + order[i].row;
         // Row R, one below the board's last row, may take an egg: that egg loses the game.
         if (row < 0 || row > _rows || column < firstColumn(row, space) || column >= _columns ||
-            space.scene->getEggAt(column, row)) {
+            space.cells->getEggAt(column, row)) {
             continue;
         }
         const float distance = cellPosition(column, row, space).distance(flying);
@@ -442,7 +442,7 @@ int EggMatrixManager::searchFrom(int column, int row, int kind, uint8_t mark,
                 markAt(c, r) != 0) {
                 continue;
             }
-            EggSprite* egg = space.scene->getEggAt(c, r);
+            EggSprite* egg = space.cells->getEggAt(c, r);
             if (!egg) {
                 continue;
             }
@@ -470,7 +470,7 @@ bool EggMatrixManager::removeGroupAndUnheld(int column, int row, const RuleSpace
                                             int& countSum) {
     countSum = 0;
     std::fill(_marks.begin(), _marks.end(), 0);
-    EggSprite* newEgg = space.scene->getEggAt(column, row);
+    EggSprite* newEgg = space.cells->getEggAt(column, row);
     if (!newEgg || row < 0 || row > _rows || column < 0 || column >= _columns) {
         return false;
     }
@@ -480,7 +480,7 @@ bool EggMatrixManager::removeGroupAndUnheld(int column, int row, const RuleSpace
     // Support is computed as if the group were already gone: its cells are marked 1 and not
     // entered.
     for (int i = 0; i < _columns; ++i) {
-        if (space.scene->getEggAt(i, 0) && markAt(i, 0) == 0) {
+        if (space.cells->getEggAt(i, 0) && markAt(i, 0) == 0) {
             searchFrom(i, 0, -1, static_cast<uint8_t>(i + 2), space);
         }
     }
@@ -490,7 +490,7 @@ bool EggMatrixManager::removeGroupAndUnheld(int column, int row, const RuleSpace
 
     for (int r = 0; r < _rows; ++r) {
         for (int c = firstColumn(r, space); c < _columns; ++c) {
-            EggSprite* egg = space.scene->getEggAt(c, r);
+            EggSprite* egg = space.cells->getEggAt(c, r);
             const uint8_t mark = markAt(c, r);
             if (!egg || mark > 1) {
                 continue;
@@ -500,7 +500,7 @@ bool EggMatrixManager::removeGroupAndUnheld(int column, int row, const RuleSpace
             egg->setLocalZOrder(2);
             removeEggIndex(egg->getEggType());
             countSum += egg->getCount();
-            space.scene->setEggAt(c, r, nullptr);
+            space.cells->setEggAt(c, r, nullptr);
         }
     }
     _listsIdle = false;
@@ -508,7 +508,7 @@ bool EggMatrixManager::removeGroupAndUnheld(int column, int row, const RuleSpace
 }
 
 void EggMatrixManager::attachInto(EggSprite* egg, engine::Vec2 cell, const RuleSpace& space) {
-    if (!space.scene || !egg) {
+    if (!space.cells || !egg) {
         return;
     }
     const engine::Vec2 placed = placeEggOnMatrix(egg, cell);
@@ -520,16 +520,16 @@ void EggMatrixManager::attachInto(EggSprite* egg, engine::Vec2 cell, const RuleS
     const int row = static_cast<int>(placed.y);
     // Level mode lays eggs on the lattice of the row-0 egg; Endless mode on the scene's own
     // position tables, which follow the scrolling rows.
-    egg->setPosition(space.world ? space.scene->getEggPosition(column, row)
+    egg->setPosition(space.world ? space.cells->getEggPosition(column, row)
                                  : TovUtils::getEggMatrixPos(column, row));
-    space.scene->setEggAt(column, row, egg);
+    space.cells->setEggAt(column, row, egg);
     addEggIndex(egg->getEggType());
     spreadFallDownEggs(placed);
     finishAttach(space.ceiling);
 }
 
 bool EggMatrixManager::spreadFrom(engine::Vec2 cell, const RuleSpace& space) {
-    if (!space.scene) {
+    if (!space.cells) {
         return false;
     }
     const bool soundEnabled = Audio::getInstance()->isSoundEnable();

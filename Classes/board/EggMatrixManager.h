@@ -1,7 +1,7 @@
 // The rule object of the board: counts of the eggs on it, the eggs leaving it, the blink waves
 // and the freeze of a lost board, driven once per frame by updateManager. The board itself
 // (which egg sits in which cell) is held by the game scene and reached through
-// MainGame::getInstance(); the two game modes supply the four rule operations.
+// CellStore::current(); the two game modes supply the four rule operations.
 #pragma once
 
 #include "Classes/board/ContactGrid.h"
@@ -24,7 +24,7 @@ class Sprite;
 namespace pellora {
 
 class EggSprite;
-class MainGame;
+class CellStore;
 
 class EggMatrixManager : public engine::Ref, public BaseNode {
 public:
@@ -127,7 +127,7 @@ protected:
     // coordinates with plain row parities; Endless mode compares world positions, staggers rows
     // by the parity of row + last row index and keeps eggs above the top line out of groups.
     struct RuleSpace {
-        MainGame* scene = nullptr;
+        CellStore* cells = nullptr;
         int parityOffset = 0;
         bool world = false;
         bool hideAboveTop = false;
@@ -144,7 +144,7 @@ protected:
         return (row + space.parityOffset) % 2;
     }
     // The egg in a cell of the board that carries a kind, or nullptr.
-    static EggSprite* eggWithKindAt(MainGame* scene, int column, int row);
+    static EggSprite* eggWithKindAt(CellStore* cells, int column, int row);
     // A parent's world transform kept between positionOf calls that read many eggs of it.
     struct ParentTransform {
         const engine::Node* parent = nullptr;

@@ -1,7 +1,7 @@
 // Endless mode's contact, placement, matching, scoring and overflow rules.
 #include "Classes/board/EggMatrixManagerEndless.h"
 
-#include "Classes/gameplay/MainGame.h"
+#include "Classes/board/CellStore.h"
 
 namespace pellora {
 
@@ -11,13 +11,13 @@ EggMatrixManager::Endless* EggMatrixManager::Endless::create(int rows, int colum
 
 EggMatrixManager::RuleSpace EggMatrixManager::Endless::ruleSpace() const {
     RuleSpace space;
-    space.scene = MainGame::getInstance();
+    space.cells = CellStore::current();
     space.world = true;
     space.scoresRemovals = true;
-    if (space.scene) {
-        space.parityOffset = space.scene->getLastRowIndex();
+    if (space.cells) {
+        space.parityOffset = space.cells->getLastRowIndex();
         space.hideAboveTop = true;
-        space.topY = space.scene->getTopY();
+        space.topY = space.cells->getTopY();
     }
     return space;
 }

@@ -1,7 +1,7 @@
 // Level mode's contact, placement, matching and overflow rules.
 #include "Classes/board/EggMatrixManagerLevel.h"
 
-#include "Classes/gameplay/MainGame.h"
+#include "Classes/board/CellStore.h"
 
 namespace pellora {
 
@@ -11,7 +11,7 @@ EggMatrixManager::Level* EggMatrixManager::Level::create(int rows, int columns) 
 
 EggMatrixManager::RuleSpace EggMatrixManager::Level::ruleSpace() const {
     RuleSpace space;
-    space.scene = MainGame::getInstance();
+    space.cells = CellStore::current();
     space.ceiling = true;
     return space;
 }

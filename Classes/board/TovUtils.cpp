@@ -2,9 +2,9 @@
 #include "Classes/board/TovUtils.h"
 
 #include "Classes/board/CellGeometry.h"
+#include "Classes/board/CellStore.h"
 #include "Classes/board/EggKind.h"
 #include "Classes/board/EggSprite.h"
-#include "Classes/gameplay/MainGame.h"
 #include "engine/base/Log.h"
 #include "engine/platform/ClockSource.h"
 #include "engine/platform/Platform.h"
@@ -26,13 +26,13 @@ std::string kindPicture(const char* prefix, int kind) {
 // The first egg of row 0, scanning columns left to right, and its column; nullptr when the
 // top row is empty or no game scene exists.
 EggSprite* firstTopRowEgg(int& column) {
-    MainGame* scene = MainGame::getInstance();
-    if (!scene) {
+    CellStore* cells = CellStore::current();
+    if (!cells) {
         return nullptr;
     }
-    const int columns = scene->getMaxColumn();
+    const int columns = cells->getMaxColumn();
     for (column = 0; column < columns; ++column) {
-        if (EggSprite* egg = scene->getEggAt(column, 0)) {
+        if (EggSprite* egg = cells->getEggAt(column, 0)) {
             return egg;
         }
     }

@@ -7,7 +7,6 @@
 #include "Classes/board/EggMatrixManager.h"
 #include "Classes/board/EggSprite.h"
 #include "Classes/gameplay/Dinosaur.h"
-#include "Classes/gameplay/GameEvents.h"
 #include "Classes/level/LevelManager.h"
 #include "Classes/screens/MainMenu.h"
 #include "Classes/screens/QuestionPopup.h"
@@ -16,6 +15,7 @@
 #include "Classes/services/AnalyticHandler.h"
 #include "Classes/services/Audio.h"
 #include "Classes/services/PlayServiceHandler.h"
+#include "Classes/shell/GameEvents.h"
 #include "Classes/shell/LayoutHelper.h"
 #include "Classes/shell/TimeUtils.h"
 #include "engine/actions/ActionEase.h"
@@ -82,6 +82,10 @@ MainGame* MainGame::_instance = nullptr;
 
 MainGame* MainGame::getInstance() {
     return _instance;
+}
+
+CellStore* CellStore::current() {
+    return MainGame::getInstance();
 }
 
 void MainGame::resetProcessState() {

@@ -3,14 +3,15 @@
 // into aiming, swapping and shooting, moves the shot egg one step a frame until the board model
 // reports a hit, loads the next egg, lowers the ceiling and runs the pause, menu and exit
 // buttons and the back key. It also holds the cell store the board model reads and writes
-// through getInstance(). The modes (Level, Endless) load their own layout, create their own
-// board model and supply the pure virtual operations.
+// (CellStore::current() is getInstance() seen as that store). The modes (Level, Endless) load their
+// own layout, create their own board model and supply the pure virtual operations.
 //
 // A game object that is not loaded from a layout (the board lab, the board tests) gets only the
 // cell store: without a layout, entering the screen registers no listener, plays no music and
 // shows no banner.
 #pragma once
 
+#include "Classes/board/CellStore.h"
 #include "Classes/board/GameRules.h"
 #include "Classes/gameplay/AimingGuide.h"
 #include "Classes/level/LevelGrid.h"
@@ -51,6 +52,7 @@ class EggSprite;
 class LevelManager;
 
 class MainGame : public BaseLayer,
+                 public CellStore,
                  public engine::LayoutMemberAssigner,
                  public engine::LayoutSelectorResolver,
                  public engine::LayoutLoadListener {
@@ -83,17 +85,12 @@ public:
     virtual void resetLevel(int level) = 0;
     // 0 in Level mode, 1 in Endless mode.
     virtual int getModeType() = 0;
-    // The row counter of a scrolling board (Endless mode); 0 here.
-    virtual int getLastRowIndex();
-    // The board-node position of a cell in the current scroll state (Endless mode); (0, 0)
-    // here.
-    virtual engine::Vec2 getEggPosition(int column, int row);
-    // The egg in the cell, or nullptr; never creates an entry.
-    virtual EggSprite* getEggAt(int column, int row);
-    // Stores the egg (or nullptr, which empties the cell), creating entries as needed. Any
-    // numbers are accepted; the board rules test the ranges first. The store holds plain
-    // pointers: the board node owns the eggs, and emptying a cell does not remove its egg.
-    virtual void setEggAt(int column, int row, EggSprite* egg);
+    // The cell store (see CellStore): the row counter is 0 and every cell position (0, 0)
+    // here; Endless mode has its own.
+    int getLastRowIndex() override;
+    engine::Vec2 getEggPosition(int column, int row) override;
+    EggSprite* getEggAt(int column, int row) override;
+    void setEggAt(int column, int row, EggSprite* egg) override;
     // Puts the ceiling and the top bar in their starting places.
     virtual void fixTopPositionBar() = 0;
 
@@ -165,10 +162,10 @@ public:
 
     // --- Cell store questions and read-only views ---------------------------------------
     // The board model's column count.
-    int getMaxColumn() const;
+    int getMaxColumn() const override;
     // World y of the cover above the board, the top line of the play area; the top of the
     // board rectangle while no cover is bound.
-    float getTopY() const;
+    float getTopY() const override;
 
     EggMatrixManager* getMatrixManager() const { return matrixManager.get(); }
     LevelManager* getLevelManager() const { return levelManager.get(); }

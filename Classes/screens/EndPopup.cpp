@@ -1,11 +1,11 @@
 #include "Classes/screens/EndPopup.h"
 
-#include "Classes/gameplay/GameEvents.h"
 #include "Classes/screens/EditionShare.h"
 #include "Classes/services/AnalyticHandler.h"
 #include "Classes/services/Audio.h"
 #include "Classes/services/ReviewUtils.h"
 #include "Classes/shell/Edition.h"
+#include "Classes/shell/GameEvents.h"
 #include "Classes/shell/LayoutHelper.h"
 #include "Classes/shell/StoredData.h"
 #include "engine/base/Autoreleased.h"

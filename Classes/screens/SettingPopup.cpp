@@ -1,7 +1,6 @@
 // The pause menu.
 #include "Classes/screens/SettingPopup.h"
 
-#include "Classes/gameplay/GameEvents.h"
 #include "Classes/screens/EditionShare.h"
 #include "Classes/services/AdsUtils.h"
 #include "Classes/services/AnalyticHandler.h"
@@ -10,6 +9,7 @@
 #include "Classes/services/ReviewUtils.h"
 #include "Classes/shell/Edition.h"
 #include "Classes/shell/GameConfig.h"
+#include "Classes/shell/GameEvents.h"
 #include "Classes/shell/LayoutHelper.h"
 #include "Classes/shell/StoredData.h"
 #include "engine/base/Autoreleased.h"

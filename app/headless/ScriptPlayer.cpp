@@ -5,12 +5,12 @@
 
 #include "Classes/board/EggMatrixManager.h"
 #include "Classes/board/EggSprite.h"
-#include "Classes/gameplay/GameEvents.h"
 #include "Classes/gameplay/MainGameEndless.h"
 #include "Classes/gameplay/MainGameLevel.h"
 #include "Classes/level/LevelManager.h"
 #include "Classes/shell/AppDelegate.h"
 #include "Classes/shell/Context.h"
+#include "Classes/shell/GameEvents.h"
 #include "Classes/shell/PluginUtils.h"
 #include "Classes/shell/StoredData.h"
 #include "app/headless/InputRecord.h"

@@ -2,8 +2,8 @@
 #include "tests/board/BoardFixture.h"
 
 #include "Classes/board/TovUtils.h"
-#include "Classes/gameplay/GameEvents.h"
 #include "Classes/services/Audio.h"
+#include "Classes/shell/GameEvents.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 

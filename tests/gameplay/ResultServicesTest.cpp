@@ -2,11 +2,11 @@
 // review prompt on every tenth win, and the offer to skip a level lost three times for a
 // rewarded video, with the video's result taken once.
 #include "Classes/board/EggSprite.h"
-#include "Classes/gameplay/GameEvents.h"
 #include "Classes/gameplay/MainGameLevel.h"
 #include "Classes/level/LevelManager.h"
 #include "Classes/screens/EndPopup.h"
 #include "Classes/screens/QuestionPopup.h"
+#include "Classes/shell/GameEvents.h"
 #include "Classes/shell/StoredData.h"
 #include "engine/director/Director.h"
 #include "engine/scene/ControlButton.h"

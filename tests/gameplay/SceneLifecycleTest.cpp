@@ -3,9 +3,9 @@
 // again 1 s after a popup, what leaving takes away, and the board and walls at the narrowest
 // and widest screens.
 #include "Classes/gameplay/Dinosaur.h"
-#include "Classes/gameplay/GameEvents.h"
 #include "Classes/gameplay/MainGameLevel.h"
 #include "Classes/screens/SettingPopup.h"
+#include "Classes/shell/GameEvents.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/layout/TimelinePlayer.h"

@@ -3,10 +3,10 @@
 // scores in every state; a tap outside does nothing; a narrow screen gets it scaled to fit.
 #include "Classes/screens/EndPopup.h"
 
-#include "Classes/gameplay/GameEvents.h"
 #include "Classes/screens/EditionShare.h"
 #include "Classes/shell/Context.h"
 #include "Classes/shell/Edition.h"
+#include "Classes/shell/GameEvents.h"
 #include "Classes/shell/PluginUtils.h"
 #include "Classes/shell/StoredData.h"
 #include "engine/director/Director.h"

@@ -2,13 +2,13 @@
 // share, closing, and switches that outlive the process.
 #include "Classes/screens/SettingPopup.h"
 
-#include "Classes/gameplay/GameEvents.h"
 #include "Classes/screens/EditionShare.h"
 #include "Classes/services/Audio.h"
 #include "Classes/services/AudioIds.h"
 #include "Classes/shell/Context.h"
 #include "Classes/shell/Edition.h"
 #include "Classes/shell/GameConfig.h"
+#include "Classes/shell/GameEvents.h"
 #include "Classes/shell/PluginUtils.h"
 #include "Classes/shell/StoredData.h"
 #include "engine/director/Director.h"

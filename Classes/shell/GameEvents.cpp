@@ -1,7 +1,7 @@
 // The game events, built here in this order during static initialisation so that they carry
 // the instance numbers 0 to 9 (and dispatch as "0SHOOT_ITEM_TIME_EVENT" ... "9SkipLevel").
 // Keep the order and build no other event before them.
-#include "Classes/gameplay/GameEvents.h"
+#include "Classes/shell/GameEvents.h"
 
 namespace pellora::event {
 

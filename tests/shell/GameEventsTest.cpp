@@ -1,5 +1,5 @@
 // The game's ten events carry the instance numbers 0 to 9 in their fixed order.
-#include "Classes/gameplay/GameEvents.h"
+#include "Classes/shell/GameEvents.h"
 
 #include <gtest/gtest.h>
 #include <string>
