@@ -2,6 +2,45 @@
 // and the freeze of a lost board, driven once per frame by updateManager. The board itself
 // (which egg sits in which cell) is held by the game scene and reached through
 // CellStore::current(); the two game modes supply the four rule operations.
+//
+// One shot, from the touch to the next egg (all on the main thread, within one frame from the
+// contact on; every listener runs inside the dispatch):
+//  1. Touch end: MainGame::onTouchEnded takes the aim of the touch; launchEggs fires the current
+//     egg when the angle is usable (shoot sound, "Shoot" analytics event). The egg moves into
+//     "boardItems" at its world position and flies 15 points a step; prepareNextEgg has the
+//     thrower throw its egg into the launcher at once.
+//  2. Flight: each frame MainGame::update moves the egg one step (bouncing off the walls) and
+//     asks findCollisionEgg for the first board egg it touches, or the ceiling cell once it has
+//     risen above row 0. No contact: the next frame steps again.
+//  3. Contact: attachedEggIntoMatrix. placeEggOnMatrix picks the free cell next to the touched
+//     one nearest to the egg; with none free LEVEL_FAIL_EVENT fires and the shot ends there
+//     (the scene locks input and starts the freeze). Otherwise the egg is laid on its cell,
+//     stored in the cell store and counted.
+//  4. Groups and drops: spreadFallDownEggs finds the new egg's group of its kind; a group of
+//     three or more goes to the jumping list and every egg no longer held from row 0 to the
+//     falling list (updateManager moves them off the board in later ticks). Endless mode fires
+//     AddScore with their points. A shot that removed nothing and reached the bottom row
+//     freezes the board. Then LEVEL_CLEAR_EVENT when the board is empty, FINISH_SHOOTING_EVENT
+//     otherwise.
+//  5. Counting: the shot counter goes up and SHOOT_ITEM_TIME_EVENT carries it; in Level mode,
+//     once it equals the column count, it goes back to 0, the ceiling count goes up and
+//     COMPRESSOR_DOWN_EVENT carries it. A board whose lowest egg (plus the ceiling's rows)
+//     reaches the bottom row freezes; the blink sweep restarts.
+// So the events of one shot come in this order: AddScore (Endless, eggs removed), then
+// LEVEL_CLEAR_EVENT or FINISH_SHOOTING_EVENT, then SHOOT_ITEM_TIME_EVENT, then (Level, every C
+// shots) COMPRESSOR_DOWN_EVENT. Their listeners:
+//  - FINISH_SHOOTING_EVENT, both modes: MainGame::finishShootingEggs ends the shot, refills the
+//    thrower and loads the next egg when the launcher is empty.
+//  - LEVEL_CLEAR_EVENT, Level mode: input locks, the clear sound plays, the win is stored and
+//    the success popup comes once the last egg has left the board.
+//  - SHOOT_ITEM_TIME_EVENT, Level mode: the top bar shakes two shots and one shot before the
+//    ceiling comes down, and stops otherwise.
+//  - COMPRESSOR_DOWN_EVENT, Level mode: compressorMoveDown lowers the ceiling and every egg by
+//    one row.
+//  - AddScore, Endless mode: the score grows, is stored and shown.
+//  - LEVEL_FAIL_EVENT, both modes: input locks with the lose sound; a frozen board's ticks then
+//    light it row by row and fire SHOW_LEVEL_FAIL_SPR, on which Level mode shows the failure
+//    popup and Endless mode its result.
 #pragma once
 
 #include "Classes/board/ContactGrid.h"
@@ -95,6 +134,8 @@ public:
     // Loses the game: the next tick starts the freeze animation.
     void gameFail();
     void setFrozen(bool frozen) { _frozen = frozen; }
+    // Empty by design, and kept as operations of the board: the freeze is drawn by
+    // updateManager's ticks, and the tools (the board lab, the scripted player) print boards.
     void frozenify() {}
     void printMap() {}
     // The per-frame driver; works at most once per 30 ms (see the .cpp for the steps).
