@@ -93,8 +93,8 @@ Decision Bot::decide(MainGame& live) {
         return decision;
     }
     const int kinds[2] = {current->getEggType(), held ? held->getEggType() : -1};
-    const engine::Vec2 start = live.getBoardItems()->convertToNodeSpace(
-        current->getParent()->convertToWorldSpace(current->getPosition()));
+    const engine::Vec2 start =
+        live.getBoardItems()->convertToNodeSpace(current->getWorldPosition());
     const engine::Rect area = live.getBoardRect();
     const int shots = live.getModeType() == 0 ? liveRules->getShots() : -1;
     const int drops = liveRules->getCeilingDrops();

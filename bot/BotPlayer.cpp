@@ -12,10 +12,6 @@ namespace {
 // Frames between two touch begins: the game refuses a begin within 350 ms of the last one.
 constexpr uint64_t kTouchGapFrames = 22;
 
-engine::Vec2 worldOf(const engine::Node& node) {
-    return node.getParent()->convertToWorldSpace(node.getPosition());
-}
-
 } // namespace
 
 bool BotPlayer::readyToShoot() {
@@ -45,7 +41,7 @@ bool BotPlayer::step() {
         _decision = _bot.decide(*game);
         if (_decision.valid && _decision.swap) {
             // A tap on the current egg swaps it with the thrower's.
-            const engine::Vec2 egg = worldOf(*game->getCurrentEgg());
+            const engine::Vec2 egg = game->getCurrentEgg()->getWorldPosition();
             _input.touchBegan(egg);
             _lastTouchFrame = frame;
             _touchedOnce = true;

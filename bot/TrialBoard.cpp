@@ -40,9 +40,7 @@ void TrialBoard::copyFrom(MainGame& live) {
     if (endless) {
         _scene->setLastRowIndex(live.getLastRowIndex());
         engine::Node* board = live.getBoardItems();
-        _scene->board()->setPosition(
-            board->getParent() ? board->getParent()->convertToWorldSpace(board->getPosition())
-                               : board->getPosition());
+        _scene->board()->setPosition(board->getWorldPosition());
         if (!_cover) {
             _cover = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), 1, 1);
             _scene->addChild(_cover.get());

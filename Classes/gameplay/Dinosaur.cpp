@@ -71,9 +71,7 @@ void Dinosaur::throwItem(engine::Node* target) {
         return;
     }
     playTimeline("ThrowItem");
-    if (Audio::getInstance()->isSoundEnable()) {
-        Audio::getInstance()->playSound(SoundId::CollisionOne);
-    }
+    Audio::getInstance()->playSoundWhenOn(SoundId::CollisionOne);
     // The character and the target are held until the landing step, so a scene torn down
     // mid-throw leaves nothing dangling.
     engine::RefPtr<Dinosaur> self(this);
@@ -84,11 +82,10 @@ void Dinosaur::throwItem(engine::Node* target) {
 }
 
 void Dinosaur::land(EggSprite* egg, engine::Node* target) {
-    engine::Node* hand = egg->getParent();
-    if (!hand) {
-        return;
+    if (!egg->getParent()) {
+        return; // no longer in the hand
     }
-    const engine::Vec2 world = hand->convertToWorldSpace(egg->getPosition());
+    const engine::Vec2 world = egg->getWorldPosition();
     engine::RefPtr<EggSprite> keep(egg);
     // Without cleanup: the egg's own running step (this one) must not be stopped under it.
     egg->removeFromParentAndCleanup(false);

@@ -457,12 +457,6 @@ void MainGame::onExit() {
     eventListeners.clear();
 }
 
-void MainGame::playSound(SoundId id) {
-    if (Audio::getInstance()->isSoundEnable()) {
-        Audio::getInstance()->playSound(id);
-    }
-}
-
 void MainGame::lockForFailure() {
     // The failure event comes twice when a shot found no free cell (once from the shot, once
     // from the freeze it starts); the lose sound belongs to the game, not to the event.
@@ -470,7 +464,7 @@ void MainGame::lockForFailure() {
     isAiming = true;
     isInputLocked = true;
     if (!alreadyLost) {
-        playSound(SoundId::Lose);
+        Audio::getInstance()->playSoundWhenOn(SoundId::Lose);
     }
 }
 
@@ -517,7 +511,7 @@ void MainGame::onTouchEnded(engine::Touch* touch, engine::Event*) {
     const float theta = updateArrow(touch);
     const bool shot = launchEggs(theta);
     if (shot) {
-        playSound(SoundId::Shoot);
+        Audio::getInstance()->playSoundWhenOn(SoundId::Shoot);
     }
     isAiming = false;
     if (shot) {
@@ -720,7 +714,7 @@ void MainGame::compressorMoveDown(int) {
             }
         }
     }
-    playSound(SoundId::Shake);
+    Audio::getInstance()->playSoundWhenOn(SoundId::Shake);
 }
 
 void MainGame::finishCeilingDescent() {
@@ -738,7 +732,7 @@ void MainGame::finishCeilingDescent() {
 // --- Buttons -----------------------------------------------------------------------------
 
 void MainGame::onPauseClicked(engine::Ref*, engine::Control::EventType) {
-    playSound(SoundId::Click);
+    Audio::getInstance()->playSoundWhenOn(SoundId::Click);
     if (SettingPopup* popup = SettingPopup::node()) {
         popup->setModeType(static_cast<ModeType>(getModeType()));
         popup->show(0);
@@ -746,7 +740,7 @@ void MainGame::onPauseClicked(engine::Ref*, engine::Control::EventType) {
 }
 
 void MainGame::onMenuClicked(engine::Ref*, engine::Control::EventType) {
-    playSound(SoundId::Click);
+    Audio::getInstance()->playSoundWhenOn(SoundId::Click);
     if (engine::Scene* menu = MainMenu::scene(true)) {
         engine::Director::getInstance().replaceScene(menu);
     }

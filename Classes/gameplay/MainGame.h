@@ -15,7 +15,6 @@
 #include "Classes/board/GameRules.h"
 #include "Classes/gameplay/AimingGuide.h"
 #include "Classes/level/LevelGrid.h"
-#include "Classes/services/AudioIds.h"
 #include "Classes/shell/BaseLayer.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventKeyboard.h"
@@ -218,8 +217,6 @@ protected:
     void layNewBoard();
     // The thrower's landing step: the aiming line takes the new egg's colour.
     void redrawArrow();
-    // Plays the effect when the player has sound on.
-    static void playSound(SoundId id);
     // Shows the banner once the seconds have passed (on the scene's scheduler, so a popup
     // that pauses the scene holds it back).
     void showBannerAfter(float seconds);

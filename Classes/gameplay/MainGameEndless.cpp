@@ -13,6 +13,7 @@
 #include "Classes/screens/QuestionPopup.h"
 #include "Classes/services/AdsUtils.h"
 #include "Classes/services/AnalyticHandler.h"
+#include "Classes/services/Audio.h"
 #include "Classes/shell/GameEvents.h"
 #include "Classes/shell/LayoutHelper.h"
 #include "Classes/shell/StoredData.h"
@@ -245,7 +246,7 @@ void MainGame::Endless::update(float dt) {
 
 float MainGame::Endless::getLineY() const {
     if (overLine && overLine->getParent()) {
-        return overLine->getParent()->convertToWorldSpace(overLine->getPosition()).y;
+        return overLine->getWorldPosition().y;
     }
     return boardRect.origin.y;
 }
@@ -328,7 +329,7 @@ void MainGame::Endless::addScore(int points) {
 }
 
 void MainGame::Endless::onUpClicked(engine::Ref*, engine::Control::EventType) {
-    playSound(SoundId::Click);
+    Audio::getInstance()->playSoundWhenOn(SoundId::Click);
     QuestionPopup* question = QuestionPopup::node();
     if (!question) {
         engine::logError("game", "QuestionPopup.layout gives no question popup; no push-up offer");

@@ -12,6 +12,7 @@
 #include "Classes/screens/QuestionPopup.h"
 #include "Classes/services/AdsUtils.h"
 #include "Classes/services/AnalyticHandler.h"
+#include "Classes/services/Audio.h"
 #include "Classes/services/ReviewUtils.h"
 #include "Classes/shell/GameEvents.h"
 #include "Classes/shell/StoredData.h"
@@ -170,7 +171,7 @@ void MainGame::Level::warningShake(int shots) {
 void MainGame::Level::onLevelClear() {
     isAiming = true;
     isInputLocked = true;
-    playSound(SoundId::Clear);
+    Audio::getInstance()->playSoundWhenOn(SoundId::Clear);
     // The win is stored at once: the popup waits for the falling eggs, and a player who
     // quits or opens the menu meanwhile has still won.
     data::CurrentLevel.set(levelManager->getLevelIndex() + 1);

@@ -46,13 +46,6 @@ void startGame(engine::Scene* game, const char* mode) {
     engine::Director::getInstance().replaceScene(game);
 }
 
-void playClick() {
-    Audio* audio = Audio::getInstance();
-    if (audio->isSoundEnable()) {
-        audio->playSound(SoundId::Click);
-    }
-}
-
 } // namespace
 
 engine::Scene* MainMenu::scene(bool showInterstitial) {
@@ -86,13 +79,13 @@ int MainMenu::captionLevel(int storedLevel) {
 }
 
 void MainMenu::onLevelSelectClicked(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {
-    playClick();
+    Audio::getInstance()->playSoundWhenOn(SoundId::Click);
     startGame(MainGame::Level::scene(), "Level");
 }
 
 void MainMenu::onEndlessSelectClicked(engine::Ref* /*sender*/,
                                       engine::Control::EventType /*event*/) {
-    playClick();
+    Audio::getInstance()->playSoundWhenOn(SoundId::Click);
     startGame(MainGame::Endless::scene(), "Endless");
 }
 

@@ -41,10 +41,7 @@ SettingPopup* SettingPopup::node() {
 }
 
 void SettingPopup::beginHandler(const char* action) {
-    Audio* audio = getAudio();
-    if (audio->isSoundEnable()) {
-        audio->playSound(SoundId::Click);
-    }
+    getAudio()->playSoundWhenOn(SoundId::Click);
     if (action) {
         AnalyticHandler::getInstance()->logEvent(kCategory, action, "", 1);
     }

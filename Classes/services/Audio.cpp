@@ -91,6 +91,12 @@ void Audio::playSound(SoundId id) {
     }
 }
 
+void Audio::playSoundWhenOn(SoundId id) {
+    if (_soundEnabled) {
+        playSound(id);
+    }
+}
+
 void Audio::update(float /*dt*/) {
     if (_pendingSounds.empty()) {
         return;

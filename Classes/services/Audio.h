@@ -25,6 +25,9 @@ public:
     // Queues the effect unless it is already queued or the service is muted; it plays on a
     // later frame.
     void playSound(SoundId id);
+    // playSound when the player's sound switch is on: the one check of the handlers that heed
+    // the switch themselves (the per-frame step checks it again when the effect plays).
+    void playSoundWhenOn(SoundId id);
     // While muted no effect is queued (the bot's trial shots on a stand-in board must not be
     // heard). Not stored: the player's sound switch is a separate matter.
     void setMuted(bool muted) { _muted = muted; }
