@@ -15,6 +15,11 @@
 #include "engine/scene/Sprite.h"
 
 namespace pellora {
+namespace {
+
+const char* const kLayoutFile = "Dinosaur.layout";
+
+} // namespace
 
 Dinosaur* Dinosaur::create() {
     return engine::autoreleased(new Dinosaur(), [](Dinosaur& dinosaur) { return dinosaur.init(); });
@@ -109,30 +114,17 @@ bool Dinosaur::onAssignMember(engine::Ref* target, const std::string& memberName
     if (target != this) {
         return false;
     }
-    if (memberName == "itemNode") {
-        itemNodeOffered = true;
-        itemNode = node;
-    } else if (memberName == "dummySprite") {
-        dummySpriteOffered = true;
-        dummySprite = dynamic_cast<engine::Sprite*>(node);
-        if (!dummySprite) {
-            ENGINE_LOG_ERROR_HERE();
-        }
-    } else {
-        return false;
+    const LayoutMembers::Binding bound =
+        members.bindAs(memberName, node, {{"itemNode", itemNode}, {"dummySprite", dummySprite}});
+    if (bound == LayoutMembers::Binding::WrongKind) {
+        ENGINE_LOG_ERROR_HERE();
     }
-    return true;
+    return bound != LayoutMembers::Binding::NotAMember;
 }
 
 void Dinosaur::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
-    if (!itemNodeOffered) {
-        engine::logError("layout",
-                         "Dinosaur.layout: member \"itemNode\" is missing; no egg is held");
-    }
-    if (!dummySpriteOffered) {
-        engine::logError("layout",
-                         "Dinosaur.layout: member \"dummySprite\" is missing; eggs sit at (0, 0)");
-    }
+    members.reportMissing(kLayoutFile, {"itemNode"}, "no egg is held");
+    members.reportMissing(kLayoutFile, {"dummySprite"}, "eggs sit at (0, 0)");
     if (dummySprite) {
         itemPosition = dummySprite->getPosition();
     }

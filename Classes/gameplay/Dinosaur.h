@@ -4,6 +4,7 @@
 // through the timeline player the game scene sets as its user object.
 #pragma once
 
+#include "Classes/screens/LayoutMembers.h"
 #include "engine/layout/LayoutCallbacks.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Node.h"
@@ -71,8 +72,7 @@ private:
     // Bound by the layout reader; nodes of the character's own tree.
     engine::Node* itemNode = nullptr;
     engine::Sprite* dummySprite = nullptr;
-    bool itemNodeOffered = false;
-    bool dummySpriteOffered = false;
+    LayoutMembers members;
     engine::Vec2 itemPosition;
     Callback callback;
 };

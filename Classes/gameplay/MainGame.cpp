@@ -7,6 +7,7 @@
 #include "Classes/board/EggMatrixManager.h"
 #include "Classes/board/EggSprite.h"
 #include "Classes/gameplay/Dinosaur.h"
+#include "Classes/gameplay/ScreenFit.h"
 #include "Classes/level/LevelManager.h"
 #include "Classes/screens/MainMenu.h"
 #include "Classes/screens/QuestionPopup.h"
@@ -38,7 +39,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace pellora {
@@ -60,15 +60,6 @@ const char* const kRequiredMembers[] = {
     "gunNode",    "itemContainer", "arrow",     "movingItem", "currentItem", "topNode",
     "wallTop",    "foot",          "stone1",    "stone2",     "changeItem",  "levelLabel",
     "arrowDots",  "coverTop",      "btnPause",  "btnMenu"};
-
-// Stores node as T when it is one; a node of another kind is logged and stored as none.
-template <typename T>
-void bindAs(engine::Node* node, T*& member) {
-    member = dynamic_cast<T*>(node);
-    if (node && !member) {
-        ENGINE_LOG_ERROR_HERE();
-    }
-}
 
 engine::EventDispatcher& dispatcher() {
     return *engine::Director::getInstance().getEventDispatcher();
@@ -153,57 +144,34 @@ bool MainGame::onAssignMember(engine::Ref* target, const std::string& memberName
     if (target != this) {
         return false;
     }
-    if (memberName == "background") {
-        bindAs(node, background);
-    } else if (memberName == "wallLeft") {
-        bindAs(node, wallLeft);
-    } else if (memberName == "wallRight") {
-        bindAs(node, wallRight);
-    } else if (memberName == "overLine") {
-        bindAs(node, overLine);
-    } else if (memberName == "dinosaur") {
-        bindAs(node, dinosaur);
-    } else if (memberName == "boardItems") {
-        boardItems = node;
-    } else if (memberName == "gunNode") {
-        gunNode = node;
-    } else if (memberName == "itemContainer") {
-        itemContainer = node;
-    } else if (memberName == "arrow") {
-        bindAs(node, guide.arrow);
-    } else if (memberName == "movingItem" || memberName == "currentItem") {
-        EggSprite* egg = nullptr;
-        bindAs(node, egg);
-        (memberName == "movingItem" ? movingItem : currentItem) = egg;
-    } else if (memberName == "topNode") {
-        topNode = node;
-    } else if (memberName == "wallTop") {
-        bindAs(node, wallTop);
-    } else if (memberName == "foot") {
-        bindAs(node, foot);
-    } else if (memberName == "stone1") {
-        bindAs(node, stone1);
-    } else if (memberName == "stone2") {
-        bindAs(node, stone2);
-    } else if (memberName == "changeItem") {
-        bindAs(node, changeItem);
-    } else if (memberName == "levelLabel") {
-        bindAs(node, levelLabel);
-    } else if (memberName == "arrowDots") {
-        guide.dots = node;
-    } else if (memberName == "coverTop") {
-        bindAs(node, coverTop);
-    } else if (memberName == "btnPause") {
-        bindAs(node, btnPause);
-    } else if (memberName == "btnMenu") {
-        bindAs(node, btnMenu);
-    } else if (memberName == "btnUp") {
-        bindAs(node, btnUp);
-    } else {
-        return false;
+    const LayoutMembers::Binding bound = members.bindAs(memberName, node,
+                                                        {{"background", background},
+                                                         {"wallLeft", wallLeft},
+                                                         {"wallRight", wallRight},
+                                                         {"overLine", overLine},
+                                                         {"dinosaur", dinosaur},
+                                                         {"boardItems", boardItems},
+                                                         {"gunNode", gunNode},
+                                                         {"itemContainer", itemContainer},
+                                                         {"arrow", guide.arrow},
+                                                         {"movingItem", movingItem},
+                                                         {"currentItem", currentItem},
+                                                         {"topNode", topNode},
+                                                         {"wallTop", wallTop},
+                                                         {"foot", foot},
+                                                         {"stone1", stone1},
+                                                         {"stone2", stone2},
+                                                         {"changeItem", changeItem},
+                                                         {"levelLabel", levelLabel},
+                                                         {"arrowDots", guide.dots},
+                                                         {"coverTop", coverTop},
+                                                         {"btnPause", btnPause},
+                                                         {"btnMenu", btnMenu},
+                                                         {"btnUp", btnUp}});
+    if (bound == LayoutMembers::Binding::WrongKind) {
+        ENGINE_LOG_ERROR_HERE();
     }
-    offeredMembers.push_back(memberName);
-    return true;
+    return bound != LayoutMembers::Binding::NotAMember;
 }
 
 engine::Control::Handler MainGame::onResolveControlSelector(engine::Ref* target,
@@ -226,16 +194,6 @@ engine::Control::Handler MainGame::onResolveControlSelector(engine::Ref* target,
     return {};
 }
 
-void MainGame::reportMissingMembers() const {
-    for (const char* member : kRequiredMembers) {
-        if (std::find(offeredMembers.begin(), offeredMembers.end(), member) ==
-            offeredMembers.end()) {
-            engine::logError("layout", "%s: member \"%s\" is missing; its steps are skipped",
-                             layoutName.c_str(), member);
-        }
-    }
-}
-
 void MainGame::wireButton(engine::ControlButton* button, const engine::Control::Handler& handler) {
     if (!button) {
         return;
@@ -247,7 +205,7 @@ void MainGame::wireButton(engine::ControlButton* button, const engine::Control::
 }
 
 void MainGame::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
-    reportMissingMembers();
+    members.reportMissing(layoutName, kRequiredMembers, "its steps are skipped");
     if (!matrixManager || !levelManager) {
         engine::logError("game", "%s: the mode made no board model; the game cannot start",
                          layoutName.c_str());
@@ -256,11 +214,8 @@ void MainGame::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     layoutLoaded = true;
     const int rows = matrixManager->getMaxRowDefault();
     const int columns = matrixManager->getMaxColumnDefault();
-    boardRect.size.width = boardWidth(columns);
-    boardRect.size.height = boardHeight(rows);
-    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
-    boardRect.origin.x = (visible.width - boardRect.size.width) * 0.5f;
-    boardRect.origin.y = kDefaultBoardBottom;
+    boardRect = centredBoardRect(
+        rows, columns, engine::Director::getInstance().getVisibleSize().width, kDefaultBoardBottom);
     fixBottomBar();
 
     fixTopPositionBar();
@@ -291,40 +246,12 @@ void MainGame::fixBottomBar() {
 }
 
 void MainGame::fixBackgroundSize() {
-    if (!background) {
-        return;
-    }
-    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
-    const engine::Rect box = background->getBoundingBox();
-    if (box.size.width <= 0.0f || box.size.height <= 0.0f) {
-        return;
-    }
-    if (visible.width > box.size.width || visible.height > box.size.height) {
-        const float factor =
-            std::max(visible.width / box.size.width, visible.height / box.size.height);
-        background->setScale(background->getScaleX() * factor, background->getScaleY() * factor);
-    }
+    coverVisibleAreaKeepingScale(background, engine::Director::getInstance().getVisibleSize());
 }
 
 void MainGame::fixWallPositions() {
-    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
-    if (wallLeft) {
-        const float height = wallLeft->getBoundingBox().size.height;
-        if (height > 0.0f && visible.height + 20.0f > height) {
-            const float factor = (visible.height + 20.0f) / height;
-            for (engine::Sprite* wall : {wallLeft, wallRight}) {
-                if (wall) {
-                    wall->setScale(wall->getScaleX() * factor, wall->getScaleY() * factor);
-                }
-            }
-        }
-        wallLeft->setPositionX(boardRect.origin.x);
-    }
-    for (engine::Sprite* right : {wallRight, stone1, stone2}) {
-        if (right) {
-            right->setPositionX(boardRect.origin.x + boardRect.size.width);
-        }
-    }
+    fitWalls(wallLeft, wallRight, {stone1, stone2}, boardRect,
+             engine::Director::getInstance().getVisibleSize());
 }
 
 // --- Opening a mode and its services ----------------------------------------------------

@@ -15,6 +15,7 @@
 #include "Classes/board/GameRules.h"
 #include "Classes/gameplay/AimingGuide.h"
 #include "Classes/level/LevelGrid.h"
+#include "Classes/screens/LayoutMembers.h"
 #include "Classes/shell/BaseLayer.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventKeyboard.h"
@@ -94,8 +95,8 @@ public:
     virtual void fixTopPositionBar() = 0;
 
     // --- Layout loading -----------------------------------------------------------------
-    // Takes the members of the game layouts; a node of the wrong kind is logged and left as
-    // none.
+    // Takes the members of the game layouts (their table is in the .cpp); a node of the wrong
+    // kind is logged and left as none.
     bool onAssignMember(engine::Ref* target, const std::string& memberName,
                         engine::Node* node) override;
     // "onExitClicked", "onPauseClicked", "onMenuClicked", "onUpClicked"; nothing else.
@@ -285,13 +286,11 @@ protected:
 
     // The layout's name in log lines ("MainGame-Level.layout").
     std::string layoutName = "game layout";
-    // Member names the layout offered, of any kind.
-    std::vector<std::string> offeredMembers;
+    // The layout members the layout offered, of any kind.
+    LayoutMembers members;
     bool layoutLoaded = false;
 
 private:
-    // Reports each member of the layout that was never offered ("btnUp" is optional).
-    void reportMissingMembers() const;
     void wireButton(engine::ControlButton* button, const engine::Control::Handler& handler);
     void registerSceneListeners();
 };

@@ -19,15 +19,6 @@
 namespace pellora {
 namespace {
 
-// Stores node as T when it is one; a node of another kind is logged and stored as none.
-template <typename T>
-void bindAs(engine::Node* node, T*& member) {
-    member = dynamic_cast<T*>(node);
-    if (!member) {
-        ENGINE_LOG_ERROR_HERE();
-    }
-}
-
 void report(const char* action) {
     AnalyticHandler::getInstance()->logEvent("EndPopup", action, "", 1);
 }
@@ -118,40 +109,28 @@ bool EndPopup::onAssignMember(engine::Ref* target, const std::string& memberName
     if (target != this) {
         return false;
     }
-    if (memberName == "successNode") {
-        successNode = node;
-    } else if (memberName == "failNode") {
-        failNode = node;
-    } else if (memberName == "finishNode") {
-        finishNode = node;
-    } else if (memberName == "endlessNode") {
-        endlessNode = node;
-    } else if (memberName == "btnRetrySuccess") {
-        bindAs(node, btnRetrySuccess);
-    } else if (memberName == "btnNextSuccess") {
-        bindAs(node, btnNextSuccess);
-    } else if (memberName == "btnRateSuccess") {
-        bindAs(node, btnRateSuccess);
-    } else if (memberName == "btnRetryFail") {
-        bindAs(node, btnRetryFail);
-    } else if (memberName == "btnShareFinish") {
-        bindAs(node, btnShareFinish);
-    } else if (memberName == "btnNextFinish") {
-        bindAs(node, btnNextFinish);
-    } else if (memberName == "btnRateFinish") {
-        bindAs(node, btnRateFinish);
-    } else if (memberName == "btnShareEndless") {
-        bindAs(node, btnShareEndless);
-    } else if (memberName == "btnRetryEndless") {
-        bindAs(node, btnRetryEndless);
-    } else if (memberName == "btnRateEndless") {
-        bindAs(node, btnRateEndless);
-    } else if (memberName == "txtTheBest") {
-        bindAs(node, txtTheBest);
-    } else if (memberName == "txtYou") {
-        bindAs(node, txtYou);
-    } else {
+    const LayoutMembers::Binding bound = _members.bindAs(memberName, node,
+                                                         {{"successNode", successNode},
+                                                          {"failNode", failNode},
+                                                          {"finishNode", finishNode},
+                                                          {"endlessNode", endlessNode},
+                                                          {"btnRetrySuccess", btnRetrySuccess},
+                                                          {"btnNextSuccess", btnNextSuccess},
+                                                          {"btnRateSuccess", btnRateSuccess},
+                                                          {"btnRetryFail", btnRetryFail},
+                                                          {"btnShareFinish", btnShareFinish},
+                                                          {"btnNextFinish", btnNextFinish},
+                                                          {"btnRateFinish", btnRateFinish},
+                                                          {"btnShareEndless", btnShareEndless},
+                                                          {"btnRetryEndless", btnRetryEndless},
+                                                          {"btnRateEndless", btnRateEndless},
+                                                          {"txtTheBest", txtTheBest},
+                                                          {"txtYou", txtYou}});
+    if (bound == LayoutMembers::Binding::NotAMember) {
         return false;
+    }
+    if (bound == LayoutMembers::Binding::WrongKind) {
+        ENGINE_LOG_ERROR_HERE();
     }
     if (!node) {
         engine::logError("layout", "EndPopup.layout: member \"%s\" is bound to nothing",

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Classes/screens/CustomDialog.h"
+#include "Classes/screens/LayoutMembers.h"
 
 #include <string>
 
@@ -86,6 +87,7 @@ private:
     engine::ControlButton* btnRateEndless = nullptr;
     engine::Label* txtTheBest = nullptr;
     engine::Label* txtYou = nullptr;
+    LayoutMembers _members;
 };
 
 } // namespace pellora

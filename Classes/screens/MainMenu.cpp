@@ -30,12 +30,6 @@ const char* const kDinosaurMember = "dinosaur1";
 // The built-in levels are numbered 1 to this.
 constexpr int kLastLevel = 600;
 
-template <typename T>
-bool bindMember(engine::Node* node, T*& member) {
-    member = dynamic_cast<T*>(node);
-    return member != nullptr;
-}
-
 // Replaces the running scene by the mode's game; keeps the menu (logged) when the game's
 // layout gives none.
 void startGame(engine::Scene* game, const char* mode) {
@@ -116,23 +110,15 @@ bool MainMenu::onAssignMember(engine::Ref* target, const std::string& memberName
     if (target != this) {
         return false;
     }
-    bool rightKind = false;
-    if (memberName == kBackgroundMember) {
-        rightKind = bindMember(node, _background);
-    } else if (memberName == kLevelMember) {
-        rightKind = bindMember(node, _btnLevel);
-    } else if (memberName == kEndlessMember) {
-        rightKind = bindMember(node, _btnEndless);
-    } else if (memberName == kDinosaurMember) {
-        rightKind = bindMember(node, _dinosaur1);
-    } else {
-        return false;
-    }
-    if (!rightKind) {
+    const LayoutMembers::Binding bound = _members.bindAs(memberName, node,
+                                                         {{kBackgroundMember, _background},
+                                                          {kLevelMember, _btnLevel},
+                                                          {kEndlessMember, _btnEndless},
+                                                          {kDinosaurMember, _dinosaur1}});
+    if (bound == LayoutMembers::Binding::WrongKind) {
         ENGINE_LOG_ERROR_HERE();
     }
-    _members.offered(memberName);
-    return true;
+    return bound != LayoutMembers::Binding::NotAMember;
 }
 
 engine::Control::Handler MainMenu::onResolveControlSelector(engine::Ref* target,

@@ -14,13 +14,6 @@
 namespace pellora {
 namespace {
 
-// Stores node as T when it is one, else none; false for a node of another kind.
-template <typename T>
-bool bindMember(engine::Node* node, T*& member) {
-    member = dynamic_cast<T*>(node);
-    return member != nullptr;
-}
-
 const char* const kMessageMember = "pLabelMessage";
 const char* const kYesMember = "pCBtnYes";
 const char* const kNoMember = "pCBtnNo";
@@ -79,21 +72,13 @@ bool QuestionPopup::onAssignMember(engine::Ref* target, const std::string& membe
     if (target != this) {
         return false;
     }
-    bool rightKind = false;
-    if (memberName == kMessageMember) {
-        rightKind = bindMember(node, _labelMessage);
-    } else if (memberName == kYesMember) {
-        rightKind = bindMember(node, _btnYes);
-    } else if (memberName == kNoMember) {
-        rightKind = bindMember(node, _btnNo);
-    } else {
-        return false;
-    }
-    if (!rightKind) {
+    const LayoutMembers::Binding bound = _members.bindAs(
+        memberName, node,
+        {{kMessageMember, _labelMessage}, {kYesMember, _btnYes}, {kNoMember, _btnNo}});
+    if (bound == LayoutMembers::Binding::WrongKind) {
         ENGINE_LOG_ERROR_HERE();
     }
-    _offeredMembers.insert(memberName);
-    return true;
+    return bound != LayoutMembers::Binding::NotAMember;
 }
 
 engine::Control::Handler QuestionPopup::onResolveControlSelector(engine::Ref* target,
@@ -107,12 +92,8 @@ engine::Control::Handler QuestionPopup::onResolveControlSelector(engine::Ref* ta
 void QuestionPopup::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
     // A member of the wrong kind was logged when it was offered; one never offered is
     // reported here. The popup works on without it.
-    for (const char* member : {kMessageMember, kYesMember, kNoMember}) {
-        if (!_offeredMembers.count(member)) {
-            engine::logError("layout", "%s: member \"%s\" is missing; the popup goes without it",
-                             getLayoutFileName().c_str(), member);
-        }
-    }
+    _members.reportMissing(getLayoutFileName(), {kMessageMember, kYesMember, kNoMember},
+                           "the popup goes without it");
     _buttonAnswers.clear();
     if (_btnYes) {
         _buttonAnswers[_btnYes] = Result::Yes;

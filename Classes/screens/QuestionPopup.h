@@ -4,10 +4,10 @@
 #pragma once
 
 #include "Classes/screens/CustomDialog.h"
+#include "Classes/screens/LayoutMembers.h"
 
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 
 namespace engine {
@@ -64,7 +64,7 @@ private:
     engine::ControlButton* _btnNo = nullptr;
     std::map<Result, Action> _actions;
     std::map<const engine::Ref*, Result> _buttonAnswers;
-    std::set<std::string> _offeredMembers; // member names the layout bound, of any kind
+    LayoutMembers _members;
 };
 
 } // namespace pellora

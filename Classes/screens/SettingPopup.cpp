@@ -130,24 +130,21 @@ bool SettingPopup::onAssignMember(engine::Ref* target, const std::string& member
     if (target != this) {
         return false;
     }
-    const std::pair<const char*, engine::ControlButton**> members[] = {
-        {"btnSoundOff", &_btnSoundOff}, {"btnSoundOn", &_btnSoundOn},
-        {"btnMusicOff", &_btnMusicOff}, {"btnMusicOn", &_btnMusicOn},
-        {"btnShare", &_btnShare},       {"btnMoreGame", &_btnMoreGame},
-        {"btnRate", &_btnRate},         {"btnLeaderboard", &_btnLeaderboard},
-        {"btnRetry", &_btnRetry},       {"btnPlay", &_btnPlay},
-    };
-    for (const auto& [name, slot] : members) {
-        if (memberName == name) {
-            *slot = dynamic_cast<engine::ControlButton*>(node);
-            if (!*slot) {
-                ENGINE_LOG_ERROR_HERE();
-            }
-            _members.offered(memberName);
-            return true;
-        }
+    const LayoutMembers::Binding bound = _members.bindAs(memberName, node,
+                                                         {{"btnSoundOff", _btnSoundOff},
+                                                          {"btnSoundOn", _btnSoundOn},
+                                                          {"btnMusicOff", _btnMusicOff},
+                                                          {"btnMusicOn", _btnMusicOn},
+                                                          {"btnShare", _btnShare},
+                                                          {"btnMoreGame", _btnMoreGame},
+                                                          {"btnRate", _btnRate},
+                                                          {"btnLeaderboard", _btnLeaderboard},
+                                                          {"btnRetry", _btnRetry},
+                                                          {"btnPlay", _btnPlay}});
+    if (bound == LayoutMembers::Binding::WrongKind) {
+        ENGINE_LOG_ERROR_HERE();
     }
-    return false;
+    return bound != LayoutMembers::Binding::NotAMember;
 }
 
 engine::Control::Handler SettingPopup::onResolveControlSelector(engine::Ref* target,

@@ -71,15 +71,15 @@ void SplashLayer::onEnter() {
 
 bool SplashLayer::onAssignMember(engine::Ref* target, const std::string& memberName,
                                  engine::Node* node) {
-    if (target != this || memberName != kBackgroundMember) {
+    if (target != this) {
         return false;
     }
-    _members.offered(memberName);
-    _background = dynamic_cast<engine::Sprite*>(node);
-    if (!_background) {
+    const LayoutMembers::Binding bound =
+        _members.bindAs(memberName, node, {{kBackgroundMember, _background}});
+    if (bound == LayoutMembers::Binding::WrongKind) {
         ENGINE_LOG_ERROR_HERE();
     }
-    return true;
+    return bound != LayoutMembers::Binding::NotAMember;
 }
 
 void SplashLayer::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*loader*/) {

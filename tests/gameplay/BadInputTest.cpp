@@ -51,7 +51,7 @@ TEST_F(BadInputTest, AMissingOrWrongKindMemberIsLoggedAndTheGamePlaysOn) {
     pellora_test::LogCapture log;
     startLevel(2);
     EXPECT_EQ(count(log, "member \"stone2\" is missing"), 1u) << log.text();
-    EXPECT_EQ(count(log, "function:bindAs"), 1u) << log.text();
+    EXPECT_EQ(count(log, "MainGame.cpp function:onAssignMember"), 1u) << log.text();
     ASSERT_TRUE(stepUntil([this] { return readyToShoot(); }));
     shoot(kUp);
     EXPECT_EQ(takeEvents(), "FINISH_SHOOTING_EVENT SHOOT_ITEM_TIME_EVENT=1");
