@@ -2,6 +2,7 @@
 // second), 16 rows on the board and a row entering in the frame. The frame is the runner's
 // whole step: input, the action manager, the Endless step (drift, the new row, the game-over
 // test, the up button's poll), the scene's step, a board tick and the draw list.
+#include "Classes/board/CellGeometry.h"
 #include "Classes/gameplay/MainGameEndless.h"
 #include "bench/SilentGame.h"
 #include "engine/director/Director.h"
@@ -43,8 +44,8 @@ void BM_EndlessFrameAtTenMinutes(benchmark::State& state) {
         game->setDrift(drift);
         runner.step();
     };
-    const float rowIn = -EndlessDrift::kRowHeight + 0.01f;
-    const float rowOut = EndlessDrift::kRowHeight + 1.0f;
+    const float rowIn = -pellora::kRowHeightSingle + 0.01f;
+    const float rowOut = pellora::kRowHeightSingle + 1.0f;
     for (int row = 0; row < 4; ++row) { // 13 rows of a new game, then 17
         frameFrom(rowIn);
     }

@@ -1,5 +1,7 @@
 #include "Classes/gameplay/EndlessDrift.h"
 
+#include "Classes/board/CellGeometry.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,16 +15,16 @@ void EndlessDrift::advance(float dt) {
 }
 
 EndlessDrift::RowShift EndlessDrift::takeRowShift(bool rowCanLeave) {
-    if (scrollOffset < 0.0f && -scrollOffset >= kRowHeight) {
-        scrollOffset += kRowHeight;
+    if (scrollOffset < 0.0f && -scrollOffset >= kRowHeightSingle) {
+        scrollOffset += kRowHeightSingle;
         return RowShift::Enter;
     }
-    if (scrollOffset >= kRowHeight) {
+    if (scrollOffset >= kRowHeightSingle) {
         if (!rowCanLeave) {
-            scrollOffset = std::nextafter(kRowHeight, 0.0f);
+            scrollOffset = std::nextafter(kRowHeightSingle, 0.0f);
             return RowShift::None;
         }
-        scrollOffset -= kRowHeight;
+        scrollOffset -= kRowHeightSingle;
         return RowShift::Leave;
     }
     return RowShift::None;

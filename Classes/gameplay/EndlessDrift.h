@@ -1,18 +1,14 @@
 // How the Endless field sinks: an acceleration that grows for the first 6.25 s, a speed that
 // falls by it every frame without bound, and an offset of the board node that a push-up raises.
-// The offset is kept within one row height of 0: whenever it reaches a whole row, the scene
-// takes a row in at the top (or lets the top row out) and the offset moves back by that row.
-// All figures are single precision, as the frame step has them; at 60 frames a second the
+// The offset is kept within one row height (kRowHeightSingle) of 0: whenever it reaches a whole
+// row, the scene takes a row in at the top (or lets the top row out) and the offset moves back by
+// that row. All figures are single precision, as the frame step has them; at 60 frames a second the
 // field sinks about 2 points a second after one minute and 21.5 after ten (a row every 1.2 s).
 #pragma once
-
-#include "Classes/board/CellGeometry.h"
 
 namespace pellora {
 
 struct EndlessDrift {
-    // One row of the board, 15·√3 points, as the offset counts it.
-    static constexpr float kRowHeight = kRowHeightSingle;
     // Growth of the acceleration per second of play, and its cap (reached after 6.25 s).
     static constexpr float kAccelerationGrowth = 0.00008f;
     static constexpr float kMaxAcceleration = 0.0005f;

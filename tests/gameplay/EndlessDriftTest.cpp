@@ -2,6 +2,8 @@
 // own single precision, and the row shifts that keep the offset within one row.
 #include "Classes/gameplay/EndlessDrift.h"
 
+#include "Classes/board/CellGeometry.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -34,7 +36,7 @@ TEST(EndlessDrift, TenMinutes) {
             }
         }
         ASSERT_LT(drift.scrollOffset, 0.0f) << "frame " << frame;
-        ASSERT_GT(drift.scrollOffset, -EndlessDrift::kRowHeight) << "frame " << frame;
+        ASSERT_GT(drift.scrollOffset, -pellora::kRowHeightSingle) << "frame " << frame;
         if (frame == 3600) {
             EXPECT_NEAR(sinkRate(drift), 2.05, 0.005);
         }
@@ -74,7 +76,7 @@ TEST(EndlessDrift, PushUpRisesAndRowsLeave) {
     // seconds at 10 s of play.
     EXPECT_NEAR(risen, 119.0f - 0.5f, 0.2f);
     EXPECT_EQ(left, 4);
-    EXPECT_NEAR(before + risen - 4 * EndlessDrift::kRowHeight, drift.scrollOffset, 1e-3);
+    EXPECT_NEAR(before + risen - 4 * pellora::kRowHeightSingle, drift.scrollOffset, 1e-3);
 }
 
 // Both sides of each threshold, and a board with no row left to let out.
@@ -86,7 +88,7 @@ TEST(EndlessDrift, RowShiftThresholds) {
         float after;
         const char* why;
     };
-    const float row = EndlessDrift::kRowHeight;
+    const float row = pellora::kRowHeightSingle;
     const Case cases[] = {
         {-25.98076f, true, RowShift::None, -25.98076f, "just short of a row down"},
         {-row, true, RowShift::Enter, 0.0f, "a whole row down"},

@@ -1,5 +1,6 @@
 // Endless games played on the game runner's manual clock with the real layout: a game nobody
 // plays, the push-up and its offer, the score, and a board cleared to the last egg.
+#include "Classes/board/CellGeometry.h"
 #include "Classes/board/EggMatrixManager.h"
 #include "Classes/board/EggSprite.h"
 #include "Classes/board/GameRules.h"
@@ -79,7 +80,7 @@ TEST_F(EndlessGame, UnplayedGameRunsOut) {
     for (int frame = gameFrames(); frame < 92 * 60 && !lockedFrame; frame = gameFrames()) {
         const int rowsBefore = g->getLastRowIndex();
         step();
-        ASSERT_LT(std::abs(g->getDrift().scrollOffset), EndlessDrift::kRowHeight) << gameFrames();
+        ASSERT_LT(std::abs(g->getDrift().scrollOffset), pellora::kRowHeightSingle) << gameFrames();
         ASSERT_GE(g->getLastRowIndex(), 0);
         ASSERT_EQ(boardFault(), "") << "frame " << gameFrames();
         if (!firstRowFrame && g->getLastRowIndex() != rowsBefore) {
