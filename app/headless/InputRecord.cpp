@@ -35,6 +35,10 @@ void InputRecord::background(uint64_t frame, bool hidden) {
     _text += std::to_string(frame) + (hidden ? " background\n" : " foreground\n");
 }
 
+void InputRecord::service(uint64_t frame, ServiceSwitch value) {
+    _text += std::to_string(frame) + " service " + serviceSwitchWords(value) + "\n";
+}
+
 void InputRecord::end(uint64_t frame) {
     _text += std::to_string(frame) + " end\n";
 }

@@ -15,12 +15,14 @@
 //     153 touch ended 0 161.25 88.50
 //     410 key back                       (or menu)
 //     900 background                     (or foreground)
+//     950 service video ready            (a switch of the service fakes, ServiceSwitch.h)
 //     1200 end                           (the frame the run stopped at; the last line)
 //
 // Points are written with nine significant digits, so that they read back as the same floats
 // and a replay gives the same touches.
 #pragma once
 
+#include "app/headless/ServiceSwitch.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 
@@ -36,6 +38,7 @@ public:
     void touch(uint64_t frame, const char* phase, int id, engine::Vec2 point);
     void key(uint64_t frame, bool back);
     void background(uint64_t frame, bool hidden);
+    void service(uint64_t frame, ServiceSwitch value);
     void end(uint64_t frame);
 
     const std::string& text() const { return _text; }

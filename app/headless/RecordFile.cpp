@@ -138,12 +138,18 @@ RecordReadResult readRecordFile(const std::string& text) {
         } else if (what == "end" && w.size() == 2) {
             result.file.endFrame = input.frame;
             continue;
+        } else if (const auto service = what == "service" && w.size() == 4
+                                            ? readServiceSwitch(w[2], w[3])
+                                            : std::nullopt) {
+            input.kind = RecordedInput::Kind::Service;
+            input.service = *service;
         } else if ((what == "background" || what == "foreground") && w.size() == 2) {
             input.kind = what == "background" ? RecordedInput::Kind::Background
                                               : RecordedInput::Kind::Foreground;
         } else {
-            return fail(quoted(line) + " is no input (touch began|moved|ended|cancelled ID X Y, "
-                                       "key back|menu, background, foreground)");
+            return fail(quoted(line) +
+                        " is no input (touch began|moved|ended|cancelled ID X Y, "
+                        "key back|menu, background, foreground, service SERVICE STATE)");
         }
         result.file.inputs.push_back(input);
     }

@@ -3,6 +3,8 @@
 // naming its line.
 #pragma once
 
+#include "app/headless/ServiceSwitch.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,12 +32,14 @@ struct RecordedInput {
         KeyBack,
         KeyMenu,
         Background,
-        Foreground
+        Foreground,
+        Service,
     };
     long frame = 0;
     Kind kind = Kind::TouchBegan;
     int touchId = 0;
-    float x = 0.0f, y = 0.0f; // touches, design points
+    float x = 0.0f, y = 0.0f;                         // touches, design points
+    ServiceSwitch service = ServiceSwitch::VideoNone; // Service
 };
 
 struct RecordFile {

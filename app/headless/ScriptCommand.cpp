@@ -114,6 +114,15 @@ ReadResult readCommand(const std::string& line) {
         command.kind = name == "aim" ? Kind::Aim : Kind::Shoot;
         return success(command);
     }
+    if (name == "service") {
+        const auto service = w.size() == 3 ? readServiceSwitch(w[1], w[2]) : std::nullopt;
+        if (!service) {
+            return failure(std::string("usage: ") + kServiceUsage);
+        }
+        command.kind = Kind::Service;
+        command.service = *service;
+        return success(command);
+    }
     return failure("unknown command '" + engine::excerpt(name) + "'");
 }
 

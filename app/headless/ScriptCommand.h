@@ -4,10 +4,14 @@
 //   frames N | wait T | touch began|moved|ended|cancelled X Y | tap X Y | tapnode NAME
 //   key back|menu | aim THETA | release | shoot THETA | state | board | arrow
 //   events | sounds | services | stored KEY | dump
+//   service video ready|none|fail | service interstitial ready|none
+//   service games signed-in|signed-out                                 (ServiceSwitch.h)
 //
 // N is a whole number from 0 to 1 000 000, T seconds from 0 to 3600, X and Y design points and
 // THETA radians, all finite. Blank lines and lines starting with '#' hold no command.
 #pragma once
+
+#include "app/headless/ServiceSwitch.h"
 
 #include <optional>
 #include <string>
@@ -33,17 +37,19 @@ struct ScriptCommand {
         Services,
         Stored,
         Dump,
+        Service,
     };
     enum class Phase { Began, Moved, Ended, Cancelled };
 
     Kind kind = Kind::State;
-    Phase phase = Phase::Began; // Touch
-    long frames = 0;            // Frames
-    double seconds = 0.0;       // Wait
-    float x = 0.0f, y = 0.0f;   // Touch, Tap
-    float theta = 0.0f;         // Aim, Shoot
-    bool backKey = true;        // Key: back, else menu
-    std::string name;           // TapNode, Stored
+    Phase phase = Phase::Began;                       // Touch
+    long frames = 0;                                  // Frames
+    double seconds = 0.0;                             // Wait
+    float x = 0.0f, y = 0.0f;                         // Touch, Tap
+    float theta = 0.0f;                               // Aim, Shoot
+    bool backKey = true;                              // Key: back, else menu
+    std::string name;                                 // TapNode, Stored
+    ServiceSwitch service = ServiceSwitch::VideoNone; // Service
 };
 
 struct ReadResult {

@@ -176,6 +176,7 @@ bool ScriptPlayer::step(long frames) {
             return false;
         }
         feedReplay();
+        endShownVideos();
         _runner->step();
         ++_framesRun;
         traceFrame();

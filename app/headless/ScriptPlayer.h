@@ -6,7 +6,8 @@
 // One class, its members defined by concern: ScriptPlayer.cpp (start, frames, tally),
 // ScriptPlayerDispatch.cpp (a script line run), ScriptPlayerInput.cpp (input and its record),
 // ScriptPlayerReplay.cpp, ScriptPlayerTrace.cpp, ScriptPlayerInvariants.cpp,
-// ScriptPlayerAutoplay.cpp and ScriptPlayerAnswers.cpp (what the looking commands print).
+// ScriptPlayerAutoplay.cpp, ScriptPlayerServices.cpp (the service fakes' switches) and
+// ScriptPlayerAnswers.cpp (what the looking commands print).
 #pragma once
 
 #include "app/headless/GameStateTrace.h"
@@ -141,6 +142,12 @@ private:
     void checkEnded(std::ostream& out);
     // Gives one input to the runner now, and writes it to the record.
     void give(RecordedInput::Kind kind, const engine::Vec2& at = engine::Vec2(), int touchId = 0);
+    void give(const RecordedInput& input);
+    // Sets a switch of the service fakes (ScriptPlayerServices.cpp).
+    void setService(ServiceSwitch value);
+    // Before a frame: a rewarded video the game showed since the last frame ends, watched to
+    // its end or closed as the video switch says.
+    void endShownVideos();
     // Before a frame: the replay's inputs due at it. After: the trace line and its check.
     void feedReplay();
     void traceFrame();
@@ -159,6 +166,9 @@ private:
     std::vector<std::string> _events;
     size_t _soundsSeen = 0;
     size_t _servicesSeen = 0;
+    // The service calls looked through for shown videos.
+    size_t _videoCallsSeen = 0;
+    bool _videosFail = false;
     long _framesRun = 0;
     bool _stopped = false;
     bool _aimed = false;

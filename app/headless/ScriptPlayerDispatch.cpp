@@ -150,6 +150,13 @@ void ScriptPlayer::run(const ScriptCommand& command, std::ostream& out) {
     case Kind::Stored:
         stored(command.name, out);
         break;
+    case Kind::Service: {
+        RecordedInput input;
+        input.kind = RecordedInput::Kind::Service;
+        input.service = command.service;
+        give(input);
+        break;
+    }
     case Kind::Dump:
         out << _runner->dumpScene() << "end\n";
         break;

@@ -1,5 +1,6 @@
 // Every input the player gives the game (a script's, the replay's, the bot's) goes through
-// give(): to the runner, and into the record when --record asks for one.
+// give(): to the runner (or, for a switch of the service fakes, to them), and into the record
+// when --record asks for one.
 #include "app/headless/InputRecord.h"
 #include "app/headless/ScriptPlayer.h"
 #include "testing/GameRunner.h"
@@ -9,8 +10,20 @@ namespace pellora::headless {
 using engine::Vec2;
 
 void ScriptPlayer::give(RecordedInput::Kind kind, const Vec2& at, int touchId) {
+    RecordedInput input;
+    input.kind = kind;
+    input.x = at.x;
+    input.y = at.y;
+    input.touchId = touchId;
+    give(input);
+}
+
+void ScriptPlayer::give(const RecordedInput& input) {
     using Kind = RecordedInput::Kind;
     const auto frame = static_cast<uint64_t>(_framesRun);
+    const Kind kind = input.kind;
+    const Vec2 at(input.x, input.y);
+    const int touchId = input.touchId;
     switch (kind) {
     case Kind::TouchBegan:
         if (_record) {
@@ -54,6 +67,12 @@ void ScriptPlayer::give(RecordedInput::Kind kind, const Vec2& at, int touchId) {
         } else {
             _runner->enterForeground();
         }
+        break;
+    case Kind::Service:
+        if (_record) {
+            _record->service(frame, input.service);
+        }
+        setService(input.service);
         break;
     }
 }

@@ -13,7 +13,7 @@ void ScriptPlayer::feedReplay() {
     const std::vector<RecordedInput>& inputs = _options.replay->inputs;
     for (; _replayNext < inputs.size() && inputs[_replayNext].frame <= _framesRun; ++_replayNext) {
         const RecordedInput& input = inputs[_replayNext];
-        give(input.kind, Vec2(input.x, input.y), input.touchId);
+        give(input);
     }
 }
 

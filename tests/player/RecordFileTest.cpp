@@ -22,6 +22,7 @@ TEST(RecordFile, WhatTheRecorderWritesReadsBackExactly) {
     record.key(3, false);
     record.background(9, true);
     record.background(12, false);
+    record.service(12, pellora::headless::ServiceSwitch::VideoFail);
     record.end(40);
     const auto read = readRecordFile(record.text());
     ASSERT_TRUE(read.ok()) << read.error;
@@ -30,7 +31,7 @@ TEST(RecordFile, WhatTheRecorderWritesReadsBackExactly) {
     EXPECT_EQ(read.file.header.seed, 4294967295u);
     EXPECT_EQ(read.file.header.frameWidth, 405);
     EXPECT_EQ(read.file.endFrame, 40);
-    ASSERT_EQ(read.file.inputs.size(), 5u);
+    ASSERT_EQ(read.file.inputs.size(), 6u);
     const RecordedInput& touch = read.file.inputs[0];
     EXPECT_EQ(touch.kind, RecordedInput::Kind::TouchBegan);
     EXPECT_EQ(touch.x, 161.123456f); // the same float, not a rounded one
@@ -39,6 +40,8 @@ TEST(RecordFile, WhatTheRecorderWritesReadsBackExactly) {
     EXPECT_EQ(read.file.inputs[2].kind, RecordedInput::Kind::KeyMenu);
     EXPECT_EQ(read.file.inputs[3].kind, RecordedInput::Kind::Background);
     EXPECT_EQ(read.file.inputs[4].kind, RecordedInput::Kind::Foreground);
+    EXPECT_EQ(read.file.inputs[5].kind, RecordedInput::Kind::Service);
+    EXPECT_EQ(read.file.inputs[5].service, pellora::headless::ServiceSwitch::VideoFail);
 }
 
 TEST(RecordFile, BrokenLinesAreRefusedWithTheirNumber) {
@@ -63,6 +66,7 @@ TEST(RecordFile, BrokenLinesAreRefusedWithTheirNumber) {
         {kHeader + "12 touch began 0 1e7 2\n", "line 7: the touch point \"1e7 2\""},
         {kHeader + "12 touch began 0 1\n", "line 7: \"12 touch began 0 1\" is no input"},
         {kHeader + "12 key home\n", "line 7: \"12 key home\" is no input"},
+        {kHeader + "12 service video maybe\n", "line 7: \"12 service video maybe\" is no input"},
         {kHeader + "30 end\n31 key back\n", "line 8: a line after the end line"},
         // Cut at a line's end: the run's end line is missing.
         {kHeader, "line 7: the file ends without its \"FRAME end\" line"},
@@ -79,7 +83,7 @@ TEST(RecordFile, ALineInAMessageIsShortAndEscaped) {
     const std::string line = "12 \x1b]0;title\x07" + std::string(1 << 20, 'x');
     const auto read = readRecordFile(kHeader + line + "\n");
     EXPECT_EQ(read.error.rfind("line 7: \"12 \\x1b]0;title\\x07xxx", 0), 0u) << read.error;
-    EXPECT_LT(read.error.size(), 200u);
+    EXPECT_LT(read.error.size(), 300u); // the quote and the list of inputs, not the megabyte
     EXPECT_EQ(read.error.find('\x1b'), std::string::npos);
 }
 
