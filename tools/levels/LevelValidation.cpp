@@ -3,6 +3,8 @@
 #include "Classes/level/Levels.h"
 #include "bot/BotGame.h"
 #include "engine/base/Log.h"
+#include "engine/base/TextExcerpt.h"
+#include "engine/platform/AtomicFileWriter.h"
 #include "tools/levels/GameArt.h"
 #include "tools/levels/SawTooth.h"
 
@@ -12,11 +14,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <poll.h>
 #include <set>
+#include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -203,8 +205,10 @@ std::string figure(bool known, double value, const char* format) {
     return text;
 }
 
-bool writeCsv(const std::string& path, int from, const std::vector<LevelTally>& tallies) {
-    std::ofstream out(path, std::ios::trunc);
+// Written as every output of the tools is: over a regular file or nothing only.
+bool writeCsv(const std::string& path, int from, const std::vector<LevelTally>& tallies,
+              std::string& error) {
+    std::ostringstream out;
     out << "level,runs,wins,attempts_per_win,mean_shots_per_win,mean_eggs_at_loss,guide_shots,"
            "guide_misses\n";
     for (size_t i = 0; i < tallies.size(); ++i) {
@@ -218,8 +222,9 @@ bool writeCsv(const std::string& path, int from, const std::vector<LevelTally>& 
             << cell(t.losses() > 0, t.losses() > 0 ? t.eggsPerLoss() : 0, "%.3f") << ',' << t.shots
             << ',' << t.guideMisses << '\n';
     }
-    out.close();
-    return static_cast<bool>(out);
+    const std::string text = out.str();
+    return engine::AtomicFileWriter::writeOutput(
+        path, std::vector<uint8_t>(text.begin(), text.end()), error);
 }
 
 // The saw-tooth figures of one measure over the whole chapters of the range: how many
@@ -246,7 +251,7 @@ bool parseValidationOptions(const std::vector<std::string>& arguments, Validatio
     for (size_t i = 0; i < arguments.size(); i += 2) {
         const std::string& name = arguments[i];
         if (i + 1 >= arguments.size()) {
-            error = name + " needs a value";
+            error = engine::excerpt(name) + " needs a value";
             return false;
         }
         const std::string& text = arguments[i + 1];
@@ -265,7 +270,7 @@ bool parseValidationOptions(const std::vector<std::string>& arguments, Validatio
             options.jobs = static_cast<int>(value);
         } else if (name == "--aim-error" && parseDegrees(text, options.aimError)) {
         } else {
-            error = "bad option " + name + " " + text;
+            error = "bad option " + engine::excerpt(name) + " " + engine::excerpt(text);
             return false;
         }
     }
@@ -280,6 +285,13 @@ bool parseValidationOptions(const std::vector<std::string>& arguments, Validatio
 }
 
 int runValidation(const ValidationOptions& options) {
+    std::string error;
+    // A table that could not be written at the end would lose the whole run: refused first.
+    if (!options.csvPath.empty() &&
+        !engine::AtomicFileWriter::checkOutputPath(options.csvPath, error)) {
+        std::fprintf(stderr, "pellora-levels validate: %s\n", error.c_str());
+        return 2;
+    }
     std::vector<Task> tasks;
     for (int level = options.from; level <= options.to; ++level) {
         for (int run = 0; run < options.runs; ++run) {
@@ -349,8 +361,8 @@ int runValidation(const ValidationOptions& options) {
                       }
                       return t.shotsPerWin();
                   });
-    if (!options.csvPath.empty() && !writeCsv(options.csvPath, options.from, tallies)) {
-        std::fprintf(stderr, "pellora-levels validate: cannot write %s\n", options.csvPath.c_str());
+    if (!options.csvPath.empty() && !writeCsv(options.csvPath, options.from, tallies, error)) {
+        std::fprintf(stderr, "pellora-levels validate: %s\n", error.c_str());
         return 2;
     }
     return neverWon.empty() ? 0 : 1;

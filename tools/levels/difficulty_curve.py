@@ -37,13 +37,21 @@ class BadTable(Exception):
     pass
 
 
+def excerpt(text, most=80):
+    """A field of the table as a message quotes it: at most `most` characters, control
+    characters escaped (\\x1b), as the tools' own messages quote input."""
+    quoted = "".join(c if c.isprintable() and c != "\\" else
+                     "\\\\" if c == "\\" else f"\\x{ord(c):02x}" for c in text[:most])
+    return quoted + ("..." if len(text) > most else "")
+
+
 def number(text, whole, line, column):
     try:
         value = int(text) if whole else float(text)
     except ValueError:
-        raise BadTable(f"line {line}: {column} is '{text}', not a number") from None
+        raise BadTable(f"line {line}: {column} is '{excerpt(text)}', not a number") from None
     if value < 0 or value != value:
-        raise BadTable(f"line {line}: {column} is {text}, below 0")
+        raise BadTable(f"line {line}: {column} is {excerpt(text)}, below 0")
     return value
 
 
