@@ -3,8 +3,6 @@
 
 #include <SDL.h>
 #include <cstdint>
-#include <cstring>
-#include <vector>
 
 namespace platform_sdl {
 
@@ -16,11 +14,10 @@ void bleedIntoTransparentPixels(SDL_Surface& surface) {
     const int width = surface.w;
     const int height = surface.h;
     auto* pixels = static_cast<uint8_t*>(surface.pixels);
-    // Read from a copy, so that only the original visible pixels lend their colour and a
-    // single ring of pixels round each picture is filled (filtering reads no further).
-    std::vector<uint8_t> source(static_cast<size_t>(surface.pitch) * height);
-    std::memcpy(source.data(), pixels, source.size());
-    const auto at = [&](int x, int y) { return source.data() + y * surface.pitch + x * 4; };
+    // In place: only visible pixels lend their colour (weighted by alpha), and a pixel given a
+    // colour stays transparent, so it lends none to the next and a single ring of pixels round
+    // each picture is filled (filtering reads no further), with no copy of the picture.
+    const auto at = [&](int x, int y) { return pixels + y * surface.pitch + x * 4; };
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             if (at(x, y)[3] != 0) {
@@ -42,7 +39,7 @@ void bleedIntoTransparentPixels(SDL_Surface& surface) {
                 }
             }
             if (weight > 0) {
-                uint8_t* p = pixels + y * surface.pitch + x * 4;
+                uint8_t* p = at(x, y);
                 p[0] = static_cast<uint8_t>(r / weight);
                 p[1] = static_cast<uint8_t>(g / weight);
                 p[2] = static_cast<uint8_t>(b / weight);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <png.h>
 #include <vector>
 
@@ -146,51 +147,121 @@ bool readRows(Reader& reader, int fileWidth, int fileHeight, png_byte* row, floa
     return true;
 }
 
-} // namespace
-
-ScaledPng decodeScaledPng(const std::string& fullPath, float scale) {
-    ScaledPng decoded;
-    std::unique_ptr<FILE, FileCloser> file(std::fopen(fullPath.c_str(), "rb"));
-    png_byte signature[8];
-    if (!file || std::fread(signature, 1, sizeof signature, file.get()) != sizeof signature ||
-        png_sig_cmp(signature, 0, sizeof signature) != 0) {
-        return decoded; // not a PNG (or not readable): the general loader says which
-    }
+// An open PNG with its header read: the state of one read.
+struct OpenPng {
+    std::unique_ptr<FILE, FileCloser> file;
     Reader reader;
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    bool interlaced = false;
+};
+
+// Opens the file and reads its header. False with no error for a file that is not a PNG (or
+// cannot be read: the general loader says which), false with the error for a broken one.
+bool openPng(const std::string& fullPath, OpenPng& png, std::string& error) {
+    png.file.reset(std::fopen(fullPath.c_str(), "rb"));
+    png_byte signature[8];
+    if (!png.file ||
+        std::fread(signature, 1, sizeof signature, png.file.get()) != sizeof signature ||
+        png_sig_cmp(signature, 0, sizeof signature) != 0) {
+        return false;
+    }
+    Reader& reader = png.reader;
     reader.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reader, keepError, ignoreWarning);
     reader.info = reader.png ? png_create_info_struct(reader.png) : nullptr;
     if (!reader.info) {
-        decoded.error = "out of memory";
-        return decoded;
+        error = "out of memory";
+        return false;
     }
-    png_uint_32 fileWidth = 0;
-    png_uint_32 fileHeight = 0;
-    bool interlaced = false;
-    if (!readHeader(reader, file.get(), fileWidth, fileHeight, interlaced)) {
-        decoded.error = reader.error[0] ? reader.error : "unsupported PNG pixel layout";
-        return decoded;
+    if (!readHeader(reader, png.file.get(), png.width, png.height, png.interlaced)) {
+        error = reader.error[0] ? reader.error : "unsupported PNG pixel layout";
+        return false;
     }
-    if (interlaced) {
-        return decoded;
+    return true;
+}
+
+// Reads every row of a picture at the file's own size straight into it.
+bool readRowsWhole(Reader& reader, SDL_Surface& picture) {
+    if (setjmp(png_jmpbuf(reader.png))) {
+        return false;
     }
-    const int width = std::max(1, static_cast<int>(std::lround(fileWidth * scale)));
-    const int height = std::max(1, static_cast<int>(std::lround(fileHeight * scale)));
-    SurfacePtr picture(
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; y < picture.h; ++y) {
+        png_read_row(reader.png, static_cast<png_bytep>(picture.pixels) + y * picture.pitch,
+                     nullptr);
+    }
+    png_read_end(reader.png, nullptr);
+    return true;
+}
+
+} // namespace
+
+int scaledPictureSide(int fileSide, float scale) {
+    return std::max(1, static_cast<int>(std::lround(fileSide * scale)));
+}
+
+bool readablePngSize(const std::string& fullPath, int& width, int& height) {
+    OpenPng png;
+    std::string error;
+    if (!openPng(fullPath, png, error) || png.interlaced) {
+        return false;
+    }
+    width = static_cast<int>(png.width);
+    height = static_cast<int>(png.height);
+    return true;
+}
+
+std::string decodePngInto(const std::string& fullPath, SDL_Surface& picture) {
+    OpenPng png;
+    std::string error;
+    if (!openPng(fullPath, png, error) || png.interlaced) {
+        return error.empty() ? "not a PNG file read row by row" : error;
+    }
+    const int fileWidth = static_cast<int>(png.width);
+    const int fileHeight = static_cast<int>(png.height);
+    if (picture.format->format != SDL_PIXELFORMAT_RGBA32 || picture.w > fileWidth ||
+        picture.h > fileHeight || picture.w <= 0 || picture.h <= 0) {
+        return "the picture does not fit the file";
+    }
+    bool read = false;
+    if (picture.w == fileWidth && picture.h == fileHeight) {
+        read = readRowsWhole(png.reader, picture);
+    } else {
+        std::vector<png_byte> row(static_cast<size_t>(fileWidth) * kChannels);
+        std::vector<float> sums(3 * static_cast<size_t>(picture.w) * kChannels, 0.0f);
+        read = readRows(png.reader, fileWidth, fileHeight, row.data(), sums.data(), picture);
+    }
+    if (!read) {
+        return png.reader.error;
+    }
+    bleedIntoTransparentPixels(picture);
+    return "";
+}
+
+ScaledPng decodeScaledPng(const std::string& fullPath, float scale) {
+    ScaledPng decoded;
+    int fileWidth = 0;
+    int fileHeight = 0;
+    {
+        OpenPng png;
+        if (!openPng(fullPath, png, decoded.error) || png.interlaced) {
+            return decoded; // not a PNG read here, or a broken one (error)
+        }
+        fileWidth = static_cast<int>(png.width);
+        fileHeight = static_cast<int>(png.height);
+    }
+    SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, scaledPictureSide(fileWidth, scale),
+                                                      scaledPictureSide(fileHeight, scale), 32,
+                                                      SDL_PIXELFORMAT_RGBA32));
     if (!picture) {
         decoded.error = SDL_GetError();
         return decoded;
     }
-    std::vector<png_byte> row(static_cast<size_t>(fileWidth) * kChannels);
-    std::vector<float> sums(3 * static_cast<size_t>(width) * kChannels, 0.0f);
-    if (!readRows(reader, static_cast<int>(fileWidth), static_cast<int>(fileHeight), row.data(),
-                  sums.data(), *picture)) {
-        decoded.error = reader.error;
+    decoded.error = decodePngInto(fullPath, *picture);
+    if (!decoded.error.empty()) {
         return decoded;
     }
-    bleedIntoTransparentPixels(*picture);
-    decoded.fileWidth = static_cast<int>(fileWidth);
-    decoded.fileHeight = static_cast<int>(fileHeight);
+    decoded.fileWidth = fileWidth;
+    decoded.fileHeight = fileHeight;
     decoded.surface = std::move(picture);
     return decoded;
 }

@@ -12,6 +12,8 @@
 
 #include <string>
 
+struct SDL_Surface;
+
 namespace platform_sdl {
 
 struct ScaledPng {
@@ -26,5 +28,16 @@ struct ScaledPng {
 
 // scale in (0, 1]. Safe on any thread.
 ScaledPng decodeScaledPng(const std::string& fullPath, float scale);
+
+// A side of the picture of a file's side at scale: rounded, at least a pixel.
+int scaledPictureSide(int fileSide, float scale);
+// The size of a PNG file this reader reads (pixels); false for any other file (not a PNG,
+// interlaced, broken).
+bool readablePngSize(const std::string& fullPath, int& width, int& height);
+// Reads the PNG file into a picture that already exists (RGBA32, no larger than the file,
+// such as the pixels of a texture): rows straight in at the file's size, spread as above when
+// smaller, then the edge bleed. Returns why it failed, empty when it did not. Safe on any
+// thread.
+std::string decodePngInto(const std::string& fullPath, SDL_Surface& picture);
 
 } // namespace platform_sdl

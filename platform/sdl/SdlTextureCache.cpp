@@ -17,7 +17,37 @@ void SdlTextureCache::TextureDeleter::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
 }
 
-SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : _renderer(renderer) {
+    SDL_RendererInfo info;
+    _lendsPixels =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SdlTextureCache::Target SdlTextureCache::lockedTarget(const std::string& fullPath,
+                                                      float scale) const {
+    Target target;
+    if (!_lendsPixels || !readablePngSize(fullPath, target.fileWidth, target.fileHeight)) {
+        return target;
+    }
+    const int width = scaledPictureSide(target.fileWidth, scale);
+    const int height = scaledPictureSide(target.fileHeight, scale);
+    target.texture = {SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
+                                        SDL_TEXTUREACCESS_STREAMING, width, height),
+                      SDL_DestroyTexture};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!target.texture || SDL_LockTexture(target.texture.get(), nullptr, &pixels, &pitch) != 0) {
+        target.texture.reset(); // decoded into a picture of its own instead
+        return target;
+    }
+    target.pixels.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch,
+                                                           SDL_PIXELFORMAT_RGBA32));
+    if (!target.pixels) {
+        SDL_UnlockTexture(target.texture.get());
+        target.texture.reset();
+    }
+    return target;
+}
 
 SdlTextureCache::Decoded SdlTextureCache::decode(const std::string& fullPath, float scale) {
     Decoded decoded;
@@ -55,6 +85,24 @@ SdlTextureCache::Decoded SdlTextureCache::decode(const std::string& fullPath, fl
     }
     decoded.surface = std::move(picture);
     return decoded;
+}
+
+SdlTextureCache::Picture SdlTextureCache::storeFilled(const std::string& fullPath, Target target,
+                                                      const std::string& error) {
+    target.pixels.reset();
+    SDL_UnlockTexture(target.texture.get());
+    Entry entry;
+    if (error.empty()) {
+        entry.texture.reset(target.texture.release());
+        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+        entry.width = target.fileWidth;
+        entry.height = target.fileHeight;
+    } else {
+        engine::logError("render", "cannot load the picture %s: %s", fullPath.c_str(),
+                         error.c_str());
+    }
+    const Entry& stored = _textures.emplace(fullPath, std::move(entry)).first->second;
+    return {stored.texture.get(), stored.width, stored.height};
 }
 
 SdlTextureCache::Picture SdlTextureCache::store(const std::string& fullPath, Decoded decoded) {
@@ -102,13 +150,15 @@ SdlTextureCache::Picture SdlTextureCache::picture(const std::string& fullPath) {
     if (found != _textures.end()) {
         return {found->second.texture.get(), found->second.width, found->second.height};
     }
+    std::unique_ptr<Decode> decode;
     const auto decoding = _decoding.find(fullPath);
     if (decoding != _decoding.end()) {
-        const std::unique_ptr<Decode> decode = std::move(decoding->second);
+        decode = std::move(decoding->second);
         _decoding.erase(decoding);
-        return adopt(*decode);
+    } else {
+        decode = startDecode(fullPath, false); // drawn now: no worker to wait for
     }
-    return store(fullPath, decode(fullPath, _scale));
+    return adopt(*decode);
 }
 
 SdlTextureCache::Picture SdlTextureCache::adopt(Decode& decode) {
@@ -116,29 +166,41 @@ SdlTextureCache::Picture SdlTextureCache::adopt(Decode& decode) {
         SDL_WaitThread(decode.thread, nullptr);
         decode.thread = nullptr;
     }
+    if (decode.target.texture) {
+        return storeFilled(decode.path, std::move(decode.target), decode.targetError);
+    }
     return store(decode.path, std::move(decode.decoded));
 }
 
-void SdlTextureCache::preload(const std::vector<std::string>& fullPaths) {
+std::unique_ptr<SdlTextureCache::Decode> SdlTextureCache::startDecode(const std::string& path,
+                                                                      bool onWorker) {
     // SDL's own threads, so that SDL frees what a worker's error message left behind.
     const auto work = [](void* data) {
         auto* job = static_cast<Decode*>(data);
-        job->decoded = decode(job->path, job->scale);
+        if (job->target.texture) {
+            job->targetError = decodePngInto(job->path, *job->target.pixels);
+        } else {
+            job->decoded = decode(job->path, job->scale);
+        }
         SDL_AtomicSet(&job->done, 1);
         return 0;
     };
+    auto job = std::make_unique<Decode>();
+    job->path = path;
+    job->scale = _scale;
+    job->target = lockedTarget(path, _scale);
+    job->thread = onWorker ? SDL_CreateThread(work, "decode", job.get()) : nullptr;
+    if (!job->thread) {
+        work(job.get()); // here (no thread to spare, or no reason to use one)
+    }
+    return job;
+}
+
+void SdlTextureCache::preload(const std::vector<std::string>& fullPaths) {
     for (const std::string& path : fullPaths) {
-        if (_textures.count(path) || _decoding.count(path)) {
-            continue;
+        if (!_textures.count(path) && !_decoding.count(path)) {
+            _decoding.emplace(path, startDecode(path, true));
         }
-        auto job = std::make_unique<Decode>();
-        job->path = path;
-        job->scale = _scale;
-        job->thread = SDL_CreateThread(work, "decode", job.get());
-        if (!job->thread) {
-            work(job.get()); // no thread to spare: decode it here
-        }
-        _decoding.emplace(path, std::move(job));
     }
 }
 

@@ -9,7 +9,9 @@
 // window shows it with (the medium art's 2 pixels a point in a window of 1.5) is scaled down
 // once, when it is decoded, so its texture holds no more pixels than the window can show.
 // PNG files are then read row by row straight into the smaller picture (decodeScaledPng), so
-// five decodes at once never hold the files' full-size pixels.
+// five decodes at once never hold the files' full-size pixels. On a software renderer, whose
+// textures are plain pictures in memory, a PNG is read straight into its texture's pixels: no
+// decoded copy exists beside the texture, not even for a moment.
 #pragma once
 
 #include "platform/sdl/SdlSurface.h"
@@ -69,13 +71,26 @@ private:
     };
     // Safe on any thread.
     static Decoded decode(const std::string& fullPath, float scale);
+    // A texture of the PNG file's picture at the scale, locked for a decode straight into its
+    // pixels, with a surface over those pixels; none when the renderer keeps its textures
+    // elsewhere than in memory it can lend, or the file is not a PNG read row by row.
+    struct Target {
+        std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture{nullptr, nullptr};
+        SurfacePtr pixels;
+        int fileWidth = 0;
+        int fileHeight = 0;
+    };
+    Target lockedTarget(const std::string& fullPath, float scale) const;
     // Makes the texture of the decoded surface and stores the entry.
     Picture store(const std::string& fullPath, Decoded decoded);
+    // Stores the texture a decode has filled (or logs why it failed and stores none).
+    Picture storeFilled(const std::string& fullPath, Target target, const std::string& error);
 
     struct TextureDeleter {
         void operator()(SDL_Texture* texture) const;
     };
     SDL_Renderer* _renderer;
+    bool _lendsPixels = false; // a software renderer: textures are surfaces in memory
     struct Entry {
         std::unique_ptr<SDL_Texture, TextureDeleter> texture;
         int width = 0;
@@ -87,10 +102,14 @@ private:
     struct Decode {
         std::string path;
         float scale = 1.0f;
-        Decoded decoded;
+        Target target; // when decoded straight into a texture
+        std::string targetError;
+        Decoded decoded; // otherwise
         SDL_Thread* thread = nullptr;
         SDL_atomic_t done{};
     };
+    // Starts a decode of the file on a worker (when one can be had), or runs it here.
+    std::unique_ptr<Decode> startDecode(const std::string& fullPath, bool onWorker);
     // Waits for the decode's worker and stores what it made.
     Picture adopt(Decode& decode);
     std::unordered_map<std::string, std::unique_ptr<Decode>> _decoding;
