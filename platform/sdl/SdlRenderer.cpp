@@ -34,8 +34,12 @@ constexpr int kSteadyFramesForBackground = 30;
 constexpr float kLargestCopyMismatch = 1.0f;
 
 // Textures are kept at the pixels a point is shown with over those the art gives a point, in
-// steps of an eighth rounded up: a window dragged a little larger keeps its textures.
-constexpr float kTextureScaleSteps = 8.0f;
+// steps of a fortieth rounded up: a window dragged a little larger keeps its textures, and the
+// common scales (three quarters, four fifths, a half) are steps, so that a sprite shown at its
+// own size there is one texel a pixel and goes out as a plain copy.
+constexpr float kTextureScaleSteps = 40.0f;
+// What is left of a scale that lands on a step after float rounding (it is not rounded up).
+constexpr float kTextureScaleSlack = 1e-3f;
 
 // SDL's software renderer (2.26) draws a pair of triangles that forms an axis-aligned
 // rectangle as one blit and then ignores a picture turned by 90° inside it. This tells such a
@@ -103,7 +107,8 @@ float SdlRenderer::textureScale() const {
         return 1.0f;
     }
     const float shown = std::max(_view->getScaleX(), _view->getScaleY()) / artScale;
-    return std::min(1.0f, std::ceil(shown * kTextureScaleSteps) / kTextureScaleSteps);
+    return std::min(1.0f, std::ceil(shown * kTextureScaleSteps - kTextureScaleSlack) /
+                              kTextureScaleSteps);
 }
 
 void SdlRenderer::prepareTextures(const std::vector<std::string>& files) {
