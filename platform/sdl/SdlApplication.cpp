@@ -92,10 +92,10 @@ SdlApplication::SdlApplication(const SdlApplicationOptions& options,
         requestContextAttributes(_application->glContextAttributes());
     }
 
-    _display =
-        _options.offscreen
-            ? SdlDisplay::openOffscreen(_options.frameWidth, _options.frameHeight)
-            : SdlDisplay::openWindow(_options.title, _options.frameWidth, _options.frameHeight);
+    _display = _options.offscreen
+                   ? SdlDisplay::openOffscreen(_options.frameWidth, _options.frameHeight)
+                   : SdlDisplay::openWindow(_options.title, _options.frameWidth,
+                                            _options.frameHeight, _options.accelerated);
     if (!_display) {
         return;
     }
@@ -208,6 +208,9 @@ void SdlApplication::handleWindowEvent(const SDL_WindowEvent& event) {
         enterForeground();
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (_display->fitFrameTarget()) {
+            _renderer->invalidate();
+        }
         updateFrameSize();
         break;
     case SDL_WINDOWEVENT_EXPOSED:

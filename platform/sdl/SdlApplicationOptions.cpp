@@ -27,6 +27,8 @@ const char* sdlApplicationUsage() {
            "  --screenshot FILE[@T]  write a PNG of the frame shown at T seconds (default 0)\n"
            "  --run-time T           end after T seconds\n"
            "  --silent               no sound\n"
+           "  --accelerated          draw the window through the accelerated renderer even when\n"
+           "                         it is a software rasteriser\n"
            "  --resources DIR        folder of the game's resources\n";
 }
 
@@ -47,6 +49,8 @@ bool parseSdlApplicationOptions(const std::vector<std::string>& arguments,
             options.offscreen = true;
         } else if (argument == "--silent") {
             options.silent = true;
+        } else if (argument == "--accelerated") {
+            options.accelerated = true;
         } else if (argument == "--frame") {
             if (!takeValue()) {
                 return false;

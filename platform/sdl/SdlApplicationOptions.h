@@ -24,6 +24,9 @@ struct SdlApplicationOptions {
     double runTime = -1.0;
     // No audio device: nothing is played.
     bool silent = false;
+    // A window is drawn through the accelerated renderer into a target texture even where
+    // that renderer is a software rasteriser (otherwise only on a GPU).
+    bool accelerated = false;
     // The folder the game's resources are found below (empty: keep FileUtils' root).
     std::string resourceRoot;
     // The folder the game writes its settings into (empty: SDL's per-user folder for
@@ -39,6 +42,7 @@ struct SdlApplicationOptions {
 //   --screenshot FILE[@T]  PNG of the frame shown at T seconds (default 0)
 //   --run-time T           end after T seconds
 //   --silent               no sound
+//   --accelerated          the accelerated window drawing, even on a software rasteriser
 //   --resources DIR        resource root
 // False, with a message in `error`, for an unknown or malformed argument.
 bool parseSdlApplicationOptions(const std::vector<std::string>& arguments,

@@ -202,10 +202,12 @@ void SdlRenderer::updateBackground() {
         return;
     }
     // Opaque, in the window surface's own format: a region is restored by a plain copy.
+    SDL_Texture* const frame = SDL_GetRenderTarget(_renderer); // null: the window, the surface
     _background.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
                                         _targetWidth, _targetHeight));
     if (!_background || SDL_SetRenderTarget(_renderer, _background.get()) != 0) {
         _background.reset(); // regions are drawn from the items alone, as before
+        SDL_SetRenderTarget(_renderer, frame);
         _steadyFrames = 0;
         return;
     }
@@ -216,7 +218,7 @@ void SdlRenderer::updateBackground() {
     SDL_RenderClear(_renderer);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     drawItems(0, _backgroundItems, nullptr);
-    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_SetRenderTarget(_renderer, frame);
 }
 
 void SdlRenderer::drawItems(size_t first, size_t end, const SDL_Rect* region) {
@@ -399,6 +401,10 @@ void SdlRenderer::addItem(const engine::DrawLabel& label) {
             }
             const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
             addQuad(line.texture, corners, uv, toSdl(label.color));
+            SDL_Point topLeft;
+            if (_snapToPixels) {
+                snapToPixels(_quads.back(), topLeft); // a line is a texel a pixel: sharp text
+            }
         }
         lineTop -= label.lineHeight;
     }

@@ -51,7 +51,7 @@ TEST(SdlApplicationOptionsTest, ReadsTheCommandLine) {
     std::string error;
     ASSERT_TRUE(platform_sdl::parseSdlApplicationOptions(
         {"--frame", "540x960", "--offscreen", "--screenshot", "menu.png@2.5", "--run-time", "3",
-         "--silent", "--resources", "/tmp/res"},
+         "--silent", "--resources", "/tmp/res", "--accelerated"},
         options, error))
         << error;
     EXPECT_EQ(options.frameWidth, 540);
@@ -62,6 +62,7 @@ TEST(SdlApplicationOptionsTest, ReadsTheCommandLine) {
     EXPECT_DOUBLE_EQ(options.runTime, 3.0);
     EXPECT_TRUE(options.silent);
     EXPECT_EQ(options.resourceRoot, "/tmp/res");
+    EXPECT_TRUE(options.accelerated);
 
     SdlApplicationOptions plain;
     ASSERT_TRUE(platform_sdl::parseSdlApplicationOptions({"--screenshot", "a.png"}, plain, error));
