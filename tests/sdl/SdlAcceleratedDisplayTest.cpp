@@ -141,6 +141,7 @@ TEST(SdlAcceleratedDisplayTest, RedrawsRegionsIntoItsTargetAsTheSoftwareRenderer
     // contexts without a display. The GL driver keeps allocations past its unload: they are
     // not this program's leaks.
     const IgnoredAllocations driver;
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1); // it would write below the home folder
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     struct Restore {
