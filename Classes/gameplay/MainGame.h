@@ -2,9 +2,11 @@
 // and its line of dots, the walls, the descending ceiling and the buttons. It turns touches
 // into aiming, swapping and shooting, moves the shot egg one step a frame until the board model
 // reports a hit, loads the next egg, lowers the ceiling and runs the pause, menu and exit
-// buttons and the back key. It also holds the cell store the board model reads and writes
-// (CellStore::current() is getInstance() seen as that store). The modes (Level, Endless) load their
-// own layout, create their own board model and supply the pure virtual operations.
+// buttons and the back key. The aiming line is drawn by AimingGuide, the layout fitted to the
+// screen by ScreenFit, and the layout members bound from one table (LayoutMembers). It also
+// holds the cell store the board model reads and writes (CellStore::current() is getInstance()
+// seen as that store). The modes (Level, Endless) load their own layout, create their own board
+// model and supply the pure virtual operations; the rules they follow are in GameRules.h.
 //
 // A game object that is not loaded from a layout (the board lab, the board tests) gets only the
 // cell store: without a layout, entering the screen registers no listener, plays no music and
