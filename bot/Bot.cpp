@@ -33,13 +33,10 @@ struct Aim {
 // The touch that aims at `wanted` from the current egg, and the angle the game's
 // updateArrow computes from it (so the flight tried is the flight the game flies).
 Aim aimAt(const EggSprite& current, float wanted) {
-    engine::Node* parent = current.getParent();
-    const engine::Vec2 egg = current.getPosition();
-    const engine::Vec2 world = parent->convertToWorldSpace(egg);
     const engine::Vec2 touch =
-        world + engine::Vec2(-std::cos(wanted), std::sin(wanted)) * Bot::kTouchDistance;
-    const engine::Vec2 point = parent->convertToNodeSpace(touch);
-    return {-std::atan2(egg.y - point.y, egg.x - point.x), touch};
+        current.getWorldPosition() +
+        engine::Vec2(-std::cos(wanted), std::sin(wanted)) * Bot::kTouchDistance;
+    return {AimingGuide::angleToward(current, touch), touch};
 }
 
 struct Candidate {

@@ -11,6 +11,8 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Sprite.h"
 
+#include <cmath>
+
 namespace pellora {
 namespace {
 
@@ -38,6 +40,12 @@ void startPulse(engine::Sprite* dot, float delay) {
 }
 
 } // namespace
+
+float AimingGuide::angleToward(const EggSprite& egg, const engine::Vec2& worldPoint) {
+    const engine::Vec2 point = egg.getParent()->convertToNodeSpace(worldPoint);
+    const engine::Vec2 at = egg.getPosition();
+    return -std::atan2(at.y - point.y, at.x - point.x);
+}
 
 void AimingGuide::aim(const EggSprite& egg, float degrees, engine::Node* board,
                       const engine::Rect& bounds, EggMatrixManager* rules) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/math/Rect.h"
+#include "engine/math/Vec2.h"
 
 namespace engine {
 class Node;
@@ -29,6 +30,11 @@ public:
     // none when the layout lacks them.
     engine::Sprite* arrow = nullptr;
     engine::Node* dots = nullptr;
+
+    // The aim (radians) from the egg, which has a parent, towards a world point: the shot's
+    // direction (−cos θ, sin θ) points from the egg at the point. The game aims at touches with
+    // it, the bot at the points it touches.
+    static float angleToward(const EggSprite& egg, const engine::Vec2& worldPoint);
 
     // Gives the arrow and the dots the colour of the egg's kind. For a usable angle (degrees)
     // it also turns the arrow and lays the dots of a probe flight from the egg: the probe flies

@@ -39,8 +39,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
-#include <cmath>
-
 namespace pellora {
 namespace {
 
@@ -464,9 +462,7 @@ float MainGame::updateArrow(engine::Touch* touch) {
     if (!currentItem || !touch || !currentItem->getParent()) {
         return 0.0f;
     }
-    const engine::Vec2 point = currentItem->getParent()->convertTouchToNodeSpace(touch);
-    const engine::Vec2 egg = currentItem->getPosition();
-    const float theta = -std::atan2(egg.y - point.y, egg.x - point.x);
+    const float theta = AimingGuide::angleToward(*currentItem, touch->getLocation());
     updateArrow(theta * AimingGuide::kDegreesPerRadian);
     return theta;
 }
