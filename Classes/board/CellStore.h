@@ -1,7 +1,7 @@
-// What the board model sees of the game scene: the store of the eggs on the board by cell and
-// the few questions about the board's size and place that the rules ask. The game scene holds
-// the eggs (the board model only counts them) and implements this; the board reaches the scene
-// whose layout loaded last through current().
+// What the board model sees of the game scene: the store of the eggs on the board by cell, the
+// few questions about the board's size and place that the rules ask, and the drawing order of an
+// egg that leaves. The game scene holds the eggs (the board model only counts them) and
+// implements this; the board reaches the scene whose layout loaded last through current().
 #pragma once
 
 #include "engine/math/Vec2.h"
@@ -32,6 +32,9 @@ public:
     // The board-node position of a cell in the current scroll state (Endless mode); (0, 0) on a
     // fixed board.
     virtual engine::Vec2 getEggPosition(int column, int row) = 0;
+    // Gives an egg of the board its drawing order among its siblings (a leaving egg is drawn
+    // above the eggs that stay).
+    virtual void reorderEgg(EggSprite* egg, int drawingOrder) = 0;
 };
 
 } // namespace pellora

@@ -32,6 +32,8 @@ int64_t nowMilliseconds() {
 
 // An egg that has dropped below this y (board node points) has left the board.
 constexpr float kLeaveBelowY = -30.0f;
+// The drawing order of an egg leaving the board, above the eggs that stay (order 0).
+constexpr int kLeavingDrawingOrder = 2;
 // The stopwatch of the blink waves.
 const std::string kBlinkTimer = "TimeRequireLine";
 
@@ -497,7 +499,7 @@ bool EggMatrixManager::removeGroupAndUnheld(int column, int row, const RuleSpace
             }
             egg->setSpriteFrame(TovUtils::getEggsResourceFileName(egg->getEggType()));
             (mark == 1 ? _jumpingEggs : _fallingEggs).emplace_back(egg);
-            egg->setLocalZOrder(2);
+            space.cells->reorderEgg(egg, kLeavingDrawingOrder);
             removeEggIndex(egg->getEggType());
             countSum += egg->getCount();
             space.cells->setEggAt(c, r, nullptr);

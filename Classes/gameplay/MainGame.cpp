@@ -120,6 +120,10 @@ void MainGame::setEggAt(int column, int row, EggSprite* egg) {
     eggGrid[column][row] = egg;
 }
 
+void MainGame::reorderEgg(EggSprite* egg, int drawingOrder) {
+    egg->setLocalZOrder(drawingOrder);
+}
+
 int MainGame::getMaxColumn() const {
     return matrixManager ? matrixManager->getMaxColumnDefault() : 0;
 }

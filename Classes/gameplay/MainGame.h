@@ -93,6 +93,7 @@ public:
     engine::Vec2 getEggPosition(int column, int row) override;
     EggSprite* getEggAt(int column, int row) override;
     void setEggAt(int column, int row, EggSprite* egg) override;
+    void reorderEgg(EggSprite* egg, int drawingOrder) override;
     // Puts the ceiling and the top bar in their starting places.
     virtual void fixTopPositionBar() = 0;
 
