@@ -41,7 +41,9 @@ stray=$(grep -vE "^/(|usr/?|usr/games/($name)?|usr/share/?|usr/share/(games|appl
 [[ -z $stray ]] || fail "holds files outside its own folders: $stray"
 echo "contents: ${#expected[@]} expected files, nothing outside /usr/games/$name and its folders"
 
-lintian --no-cfg --fail-on error "$deb" >"$work/lintian" 2>&1 || fail "lintian: $(cat "$work/lintian")"
+# lintian leaves a cache of its own in TMPDIR: the scratch folder here.
+TMPDIR=$work lintian --no-cfg --fail-on error "$deb" >"$work/lintian" 2>&1 ||
+    fail "lintian: $(cat "$work/lintian")"
 echo "lintian: no error ($(grep -c '^W:' "$work/lintian" || true) warnings)"
 
 root=$work/root
