@@ -18,6 +18,7 @@
 #include "Classes/services/PlayServiceHandler.h"
 #include "Classes/shell/GameEvents.h"
 #include "Classes/shell/LayoutHelper.h"
+#include "Classes/shell/Texts.h"
 #include "Classes/shell/TimeUtils.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
@@ -662,15 +663,33 @@ void MainGame::onPauseClicked(engine::Ref*, engine::Control::EventType) {
     Audio::getInstance()->playSoundWhenOn(SoundId::Click);
     if (SettingPopup* popup = SettingPopup::node()) {
         popup->setModeType(static_cast<ModeType>(getModeType()));
+        // The popup goes before its action runs, and the scene outlives its popups.
+        popup->setMenuAction([this] { leaveToMenu(); });
         popup->show(0);
     }
 }
 
 void MainGame::onMenuClicked(engine::Ref*, engine::Control::EventType) {
     Audio::getInstance()->playSoundWhenOn(SoundId::Click);
-    if (engine::Scene* menu = MainMenu::scene(true)) {
-        engine::Director::getInstance().replaceScene(menu);
+    leaveToMenu();
+}
+
+void MainGame::leaveToMenu() {
+    const auto goToMenu = [] {
+        if (engine::Scene* menu = MainMenu::scene(true)) {
+            engine::Director::getInstance().replaceScene(menu);
+        }
+    };
+    QuestionPopup* question =
+        matrixManager && matrixManager->getShots() > 0 ? QuestionPopup::node() : nullptr;
+    if (!question) {
+        goToMenu();
+        return;
     }
+    question->setMessage(texts::kLeaveGame);
+    question->addAction(QuestionPopup::Result::Yes, [goToMenu](CustomDialog*) { goToMenu(); });
+    question->addAction(QuestionPopup::Result::No, [](CustomDialog* dialog) { dialog->hide(); });
+    question->show(0);
 }
 
 void MainGame::onExitClicked(engine::Ref*, engine::Control::EventType) {
@@ -683,7 +702,7 @@ void MainGame::showExitDialog() {
         engine::logError("game", "QuestionPopup.layout gives no question popup; the game goes on");
         return;
     }
-    popup->setMessage("QUIT GAME?");
+    popup->setMessage(texts::kQuitGame);
     popup->addAction(QuestionPopup::Result::Yes, [this](CustomDialog*) { exitGame(); });
     popup->addAction(QuestionPopup::Result::No, [](CustomDialog* dialog) { dialog->hide(); });
     popup->show(0);

@@ -148,7 +148,11 @@ public:
 
     // --- Buttons and keys ---------------------------------------------------------------
     void onPauseClicked(engine::Ref* sender, engine::Control::EventType event);
+    // The menu button and the pause popup's Menu: leaveToMenu.
     void onMenuClicked(engine::Ref* sender, engine::Control::EventType event);
+    // Back to the main menu; a game that has shots in it first asks "LEAVE THIS GAME?", so a
+    // stray tap does not throw it away.
+    void leaveToMenu();
     void onExitClicked(engine::Ref* sender, engine::Control::EventType event);
     // "QUIT GAME?": yes ends the application, no closes the question.
     void showExitDialog();

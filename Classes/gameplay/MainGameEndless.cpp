@@ -17,6 +17,7 @@
 #include "Classes/shell/GameEvents.h"
 #include "Classes/shell/LayoutHelper.h"
 #include "Classes/shell/StoredData.h"
+#include "Classes/shell/Texts.h"
 #include "Classes/shell/TimeUtils.h"
 #include "engine/actions/LookActions.h"
 #include "engine/actions/RepeatForever.h"
@@ -335,7 +336,7 @@ void MainGame::Endless::onUpClicked(engine::Ref*, engine::Control::EventType) {
         engine::logError("game", "QuestionPopup.layout gives no question popup; no push-up offer");
         return;
     }
-    question->setMessage(kPushUpQuestion);
+    question->setMessage(texts::pushUpOffer());
     question->addAction(QuestionPopup::Result::Yes,
                         [this](CustomDialog* popup) { acceptPushUp(popup); });
     question->addAction(QuestionPopup::Result::No, [](CustomDialog* popup) { popup->hide(); });

@@ -31,8 +31,6 @@ public:
     static constexpr int kStartRows = kRows * 3 / 4;
     // Push-ups the player may buy in one game.
     static constexpr int kPushUpsPerGame = 2;
-    // The message of the push-up offer.
-    static constexpr const char* kPushUpQuestion = "watch a video to push them up?";
 
     // A new engine scene holding the Endless scene built from "MainGame-Endless.layout"; null
     // when the layout does not give one (logged), and the caller keeps its own scene.

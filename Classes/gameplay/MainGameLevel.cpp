@@ -16,6 +16,7 @@
 #include "Classes/services/ReviewUtils.h"
 #include "Classes/shell/GameEvents.h"
 #include "Classes/shell/StoredData.h"
+#include "Classes/shell/Texts.h"
 #include "Classes/shell/TovPersistence.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/DelayTime.h"
@@ -259,7 +260,7 @@ void MainGame::Level::offerSkip(EndPopup* failurePopup) {
         engine::logError("game", "QuestionPopup.layout gives no popup; no skip is offered");
         return;
     }
-    question->setMessage("watch a video to skip this level?");
+    question->setMessage(texts::skipLevelOffer());
     question->addAction(QuestionPopup::Result::Yes, [](CustomDialog* dialog) {
         AdsUtils* ads = AdsUtils::getInstance();
         if (!ads->isAvaliableVideo()) {

@@ -9,6 +9,7 @@
 #include "Classes/services/Audio.h"
 #include "Classes/shell/LayoutHelper.h"
 #include "Classes/shell/StoredData.h"
+#include "Classes/shell/Texts.h"
 #include "engine/base/Autoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
-#include <cstdio>
 #include <string>
 
 namespace pellora {
@@ -90,8 +90,7 @@ void MainMenu::onEnter() {
         _dinosaur1->normal();
     }
     if (_btnLevel) {
-        char caption[32];
-        std::snprintf(caption, sizeof caption, "level %d", captionLevel(data::CurrentLevel.get()));
+        const std::string caption = texts::levelButton(captionLevel(data::CurrentLevel.get()));
         _btnLevel->setTitleForState(caption, engine::Control::State::NORMAL);
         _btnLevel->setTitleForState(caption, engine::Control::State::HIGHLIGHTED);
     }

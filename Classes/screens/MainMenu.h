@@ -45,7 +45,7 @@ public:
     void onEndlessSelectClicked(engine::Ref* sender, engine::Control::EventType event);
 
     // Covers the screen with the artwork, puts the thrower into its idle pose and writes
-    // "level N" on the Level button (normal and highlighted).
+    // "LEVEL N" on the Level button (normal and highlighted).
     void onEnter() override;
     // Hides the banner; shows an interstitial when opened from a game and one is ready.
     void onEnterTransitionDidFinish() override;

@@ -96,14 +96,29 @@ void SettingPopup::onLeaderboardClicked(engine::Ref* /*sender*/,
                                         engine::Control::EventType /*event*/) {
     beginHandler("Leaderboard");
     PlayServiceHandler* games = PlayServiceHandler::getInstance();
+    const bool endless = _modeType == ModeType::Endless;
+    // Read when the board opens, which may be after the popup has gone.
+    auto showBoard = [endless] {
+        PlayServiceHandler* service = PlayServiceHandler::getInstance();
+        const char* board = endless ? "Endless" : "Level";
+        service->submitScore(board,
+                             endless ? data::EndlessHighScore.get() : data::CurrentLevel.get());
+        service->showLeaderboard(board);
+    };
     if (!games->isLogin()) {
-        games->signin();
+        // Signing in was for the board, so the board opens once the sign-in has gone through.
+        games->signin(showBoard);
         return;
     }
-    const bool endless = _modeType == ModeType::Endless;
-    const char* board = endless ? "Endless" : "Level";
-    games->submitScore(board, endless ? data::EndlessHighScore.get() : data::CurrentLevel.get());
-    games->showLeaderboard(board);
+    showBoard();
+}
+
+void SettingPopup::onMenuClicked(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {
+    beginHandler("Menu");
+    if (_menuAction) {
+        addHideEndedCallback(_menuAction, 0);
+    }
+    hide();
 }
 
 void SettingPopup::onRetryClicked(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {
@@ -139,6 +154,7 @@ bool SettingPopup::onAssignMember(engine::Ref* target, const std::string& member
                                                           {"btnMoreGame", _btnMoreGame},
                                                           {"btnRate", _btnRate},
                                                           {"btnLeaderboard", _btnLeaderboard},
+                                                          {"btnMenu", _btnMenu},
                                                           {"btnRetry", _btnRetry},
                                                           {"btnPlay", _btnPlay}});
     if (bound == LayoutMembers::Binding::WrongKind) {
@@ -160,6 +176,7 @@ engine::Control::Handler SettingPopup::onResolveControlSelector(engine::Ref* tar
         {"onMoreGameClicked", &SettingPopup::onMoreGameClicked},
         {"onRateClicked", &SettingPopup::onRateClicked},
         {"onLeaderboardClicked", &SettingPopup::onLeaderboardClicked},
+        {"onMenuClicked", &SettingPopup::onMenuClicked},
         {"onRetryClicked", &SettingPopup::onRetryClicked},
         {"onPlayClicked", &SettingPopup::onPlayClicked},
     };
@@ -172,9 +189,9 @@ engine::Control::Handler SettingPopup::onResolveControlSelector(engine::Ref* tar
 }
 
 void SettingPopup::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
-    _members.reportMissing(kLayoutFile,
-                           {"btnSoundOff", "btnSoundOn", "btnMusicOff", "btnMusicOn", "btnShare",
-                            "btnMoreGame", "btnRate", "btnLeaderboard", "btnRetry", "btnPlay"});
+    _members.reportMissing(kLayoutFile, {"btnSoundOff", "btnSoundOn", "btnMusicOff", "btnMusicOn",
+                                         "btnShare", "btnMoreGame", "btnRate", "btnLeaderboard",
+                                         "btnMenu", "btnRetry", "btnPlay"});
     CustomDialog::onNodeLoaded(node, loader);
     Audio* audio = getAudio();
     showSwitch(_btnSoundOn, _btnSoundOff, audio->isSoundEnable());
@@ -191,6 +208,7 @@ void SettingPopup::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) 
         {_btnMoreGame, &SettingPopup::onMoreGameClicked},
         {_btnRate, &SettingPopup::onRateClicked},
         {_btnLeaderboard, &SettingPopup::onLeaderboardClicked},
+        {_btnMenu, &SettingPopup::onMenuClicked},
         {_btnRetry, &SettingPopup::onRetryClicked},
         {_btnPlay, &SettingPopup::onPlayClicked},
     };

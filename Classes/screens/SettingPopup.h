@@ -1,11 +1,13 @@
 // The game's pause menu: sound and music switches, share, more games, rate, the current
-// mode's leaderboard, restart, and back to the game. A tap outside closes it like the play
-// button. Built from "SettingPopup.layout".
+// mode's leaderboard, back to the main menu, restart, and back to the game. A tap outside closes it
+// like the play button. Built from "SettingPopup.layout".
 #pragma once
 
 #include "Classes/screens/CustomDialog.h"
 #include "Classes/screens/LayoutMembers.h"
 #include "Classes/screens/ModeType.h"
+
+#include <functional>
 
 namespace engine {
 class ControlButton;
@@ -30,6 +32,8 @@ public:
     // The game scene's mode: picks the leaderboard.
     void setModeType(ModeType type) { _modeType = type; }
     ModeType getModeType() const { return _modeType; }
+    // What the Menu button does once the popup has gone: the game scene's way to the menu.
+    void setMenuAction(std::function<void()> action) { _menuAction = std::move(action); }
 
     // Every handler starts with the click when sound is on, and all but onPlayClicked log
     // their action under the category "Setting".
@@ -41,6 +45,8 @@ public:
     // Signed in: submits the mode's score ("CurrentLevel" to "Level", or "EndlessHighScore" to
     // "Endless") and shows that board; otherwise only starts the sign-in.
     void onLeaderboardClicked(engine::Ref* sender, engine::Control::EventType event);
+    // Hides the popup; once it has gone, the menu action runs (none set: play goes on).
+    void onMenuClicked(engine::Ref* sender, engine::Control::EventType event);
     // Hides the popup; once it has gone, the stored level starts again (NewLevel) and an
     // interstitial shows when one is ready.
     void onRetryClicked(engine::Ref* sender, engine::Control::EventType event);
@@ -62,6 +68,7 @@ public:
     engine::ControlButton* getMoreGameButton() const { return _btnMoreGame; }
     engine::ControlButton* getRateButton() const { return _btnRate; }
     engine::ControlButton* getLeaderboardButton() const { return _btnLeaderboard; }
+    engine::ControlButton* getMenuButton() const { return _btnMenu; }
     engine::ControlButton* getRetryButton() const { return _btnRetry; }
     engine::ControlButton* getPlayButton() const { return _btnPlay; }
 
@@ -83,9 +90,11 @@ private:
     engine::ControlButton* _btnMoreGame = nullptr;
     engine::ControlButton* _btnRate = nullptr;
     engine::ControlButton* _btnLeaderboard = nullptr;
+    engine::ControlButton* _btnMenu = nullptr;
     engine::ControlButton* _btnRetry = nullptr;
     engine::ControlButton* _btnPlay = nullptr;
     ModeType _modeType = ModeType::Level;
+    std::function<void()> _menuAction;
     LayoutMembers _members;
 };
 

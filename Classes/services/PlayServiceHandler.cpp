@@ -25,9 +25,16 @@ public:
     void onScoreSubmitted(const std::string&, int32_t, bool) override {}
     void onAchievementUnlocked(const std::string&, bool) override {}
     void onAchievementIncremented(const std::string&, int, bool) override {}
-    void onConnectionChanged(bool) override {}
+    void onConnectionChanged(bool connected) override {
+        std::function<void()> next = std::move(afterSignIn);
+        afterSignIn = nullptr;
+        if (connected && next) {
+            next();
+        }
+    }
 
     const std::shared_ptr<plugins::Games> games; // null: no games service installed
+    std::function<void()> afterSignIn;           // waits for the sign-in signin() started
 };
 
 namespace {
@@ -99,8 +106,9 @@ bool PlayServiceHandler::isLogin() {
     return games && games->isSignedIn();
 }
 
-void PlayServiceHandler::signin() {
+void PlayServiceHandler::signin(std::function<void()> signedIn) {
     if (plugins::Games* games = gamesOf(this)) {
+        static_cast<Impl*>(this)->afterSignIn = std::move(signedIn);
         games->signin();
     }
 }

@@ -1,10 +1,11 @@
 // The games-service facade: sign-in, leaderboards ("Level", "HighLevel", "Endless", which the
 // service's configuration maps to its own boards) and achievements, each forwarded to the
-// installed games plug-in (none: nothing happens, isLogin and isConnected are false). The
-// service's notifications are ignored.
+// installed games plug-in (none: nothing happens, isLogin and isConnected are false). Of the
+// service's notifications only a sign-in is heard, for what waits on it.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace pellora {
@@ -25,8 +26,10 @@ public:
     bool isConnected();
     // Whether the player is signed in.
     bool isLogin();
-    // Starts the sign-in; while signed in the plug-in does nothing.
-    void signin();
+    // Starts the sign-in; while signed in the plug-in does nothing. signedIn, when given, runs
+    // once the service reports this sign-in (not when the player declines it); a later call
+    // replaces what waits.
+    void signin(std::function<void()> signedIn = nullptr);
     void signout();
 
 protected:

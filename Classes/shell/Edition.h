@@ -13,4 +13,9 @@ namespace pellora {
 
 constexpr int32_t CURRENT_ITEM_TYPE = PELLORA_ITEM_TYPE;
 
+// The edition's name as the player sees it: its window's title and the name of its own folder
+// of settings, progress and leaderboards, so the two editions installed side by side keep
+// apart. The bubble edition's is the folder its progress has always been stored in.
+constexpr const char* kEditionTitle = CURRENT_ITEM_TYPE == 0 ? "Varnik" : "Pellora";
+
 } // namespace pellora

@@ -248,6 +248,13 @@ void readLocal(const Checker& check, const rapidjson::Value& root,
             }
         } else if (name == "games" || name == "social" || name == "share" || name == "review") {
             readSwitch(check, entry.value, name, services);
+        } else if (name == "adSimulations") {
+            const std::string text = entry.value.IsString() ? entry.value.GetString() : "";
+            if (text == "on" || text == "off") {
+                services.adSimulations = text == "on";
+            } else {
+                check.reject("local.adSimulations", "\"on\" or \"off\"");
+            }
         } else if (name == "videoSeconds") {
             if (entry.value.IsInt() && entry.value.GetInt() >= 1 && entry.value.GetInt() <= 600) {
                 services.videoSeconds = entry.value.GetInt();
@@ -255,8 +262,9 @@ void readLocal(const Checker& check, const rapidjson::Value& root,
                 check.reject("local.videoSeconds", "a whole number of seconds from 1 to 600");
             }
         } else {
-            check.reject("local." + name, "a known simulation (admob, host, adcolony, games, "
-                                          "social, share, review, videoSeconds)");
+            check.reject("local." + name, "a known simulation (adSimulations, admob, host, "
+                                          "adcolony, games, social, share, review, "
+                                          "videoSeconds)");
         }
     }
 }

@@ -6,16 +6,18 @@
 // None of these values is ever logged, shown or reported: a missing file, or an entry that is
 // missing or not of its form, gets one line naming the key and the form expected, and counts
 // as absent (no texture key, no credentials so the service layer stays uninitialised, empty
-// pages and ids, simulations on).
+// pages and ids, no ad simulations, the other simulations on).
 //
 // Forms: "textureKey" four texts of 8 hex digits (parts 0 to 3); "plugins.egg" and
 // "plugins.bubble" objects with "appToken" (32 hex digits) and "appKey" (16 hex digits);
 // "storePages", "ratingPages" objects with "egg" and "bubble" web addresses (http or https);
 // "developerPage" a web address; "ads" ids for "banner", "interstitial", "video";
 // "leaderboards" ids for "Level", "HighLevel", "Endless"; "analytics.trackingId" an id;
-// "local" the desktop simulations: "admob" {"banner", "interstitial"}, "host" {"banner",
-// "interstitial"}, "adcolony" {"video"}, "games", "social", "share", "review", each "on",
-// "off" or "fail", and "videoSeconds" a whole number of seconds from 1 to 600.
+// "local" the desktop simulations: "adSimulations" "on" or "off" (whether the ad switches that
+// follow apply at all; off, as committed, shows no ad and grants rewards at once), "admob"
+// {"banner", "interstitial"}, "host" {"banner", "interstitial"}, "adcolony" {"video"}, "games",
+// "social", "share", "review", each "on", "off" or "fail", and "videoSeconds" a whole number of
+// seconds from 1 to 600.
 #pragma once
 
 #include "plugins/interfaces/ServiceConfig.h"

@@ -1,7 +1,9 @@
 # The desktop game's smoke test, run by ctest through cmake -P with PROGRAM (the pellora
 # binary), WORK (a scratch folder) and EDITION (egg or bubble):
 #   1. an offscreen, silent run with a screenshot at 3 s of game time and a fresh per-user
-#      folder exits 0, writes a 405 x 720 PNG and logs the splash, then the screen after it;
+#      folder exits 0, writes a 405 x 720 PNG and logs the splash, then the screen after it,
+#      and keeps its files in the edition's own per-user folder (Pellora/Varnik for the egg
+#      edition, Pellora/Pellora for the bubble one);
 #   2. a resource root without layouts exits 2.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data ${WORK}/empty)
@@ -23,8 +25,15 @@ if(NOT size STREQUAL "00000195000002d0")
 endif()
 if(EDITION STREQUAL "egg")
     set(after "scene: MainGame")
+    set(own Varnik)
+    set(other Pellora)
 else()
     set(after "scene: MainMenu")
+    set(own Pellora)
+    set(other Varnik)
+endif()
+if(NOT EXISTS ${WORK}/data/Pellora/${own}/analytics.jsonl OR EXISTS ${WORK}/data/Pellora/${other})
+    message(FATAL_ERROR "the files are not in the edition's own folder Pellora/${own}")
 endif()
 string(FIND "${log}" "scene: SplashLayer" splash)
 string(FIND "${log}" "${after}" next)

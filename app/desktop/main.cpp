@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
         std::printf("%s %s\n", PELLORA_PROGRAM_NAME, PELLORA_VERSION);
         return 0;
     }
+    options.sdl.windowTitle = pellora::kEditionTitle;
+    options.sdl.userFolder = pellora::kEditionTitle;
     if (options.sdl.resourceRoot.empty()) {
         options.sdl.resourceRoot =
             defaultResourceRoot("/proc/self/exe", PELLORA_PROGRAM_NAME, PELLORA_RESOURCE_ROOT);

@@ -39,8 +39,8 @@ constexpr int kLargestHeapBlock = 1 << 20; // bytes
 // While the frame loop is stopped the application only waits for events, waking this often.
 constexpr int kBackgroundWaitMilliseconds = 250;
 
-std::string preferenceFolder() {
-    char* path = SDL_GetPrefPath("Pellora", "Pellora"); // created if needed, ends in '/'
+std::string preferenceFolder(const std::string& name) {
+    char* path = SDL_GetPrefPath("Pellora", name.c_str()); // created if needed, ends in '/'
     if (!path) {
         engine::logWarning(kTag, "no per-user folder from SDL (%s); using the default one",
                            SDL_GetError());
@@ -94,7 +94,7 @@ SdlApplication::SdlApplication(const SdlApplicationOptions& options,
 
     _display = _options.offscreen
                    ? SdlDisplay::openOffscreen(_options.frameWidth, _options.frameHeight)
-                   : SdlDisplay::openWindow(_options.title, _options.frameWidth,
+                   : SdlDisplay::openWindow(_options.windowTitle, _options.frameWidth,
                                             _options.frameHeight, _options.accelerated);
     if (!_display) {
         return;
@@ -122,8 +122,9 @@ SdlApplication::SdlApplication(const SdlApplicationOptions& options,
         _audio = std::make_unique<SdlAudioDevice>();
     }
     _host = std::make_unique<SdlHostServices>();
-    _files = std::make_unique<engine::LocalFileSystem>(
-        _options.writableFolder.empty() ? preferenceFolder() : _options.writableFolder);
+    _files = std::make_unique<engine::LocalFileSystem>(_options.writableFolder.empty()
+                                                           ? preferenceFolder(_options.userFolder)
+                                                           : _options.writableFolder);
     if (_options.offscreen) {
         _frameClock = std::make_unique<SdlFrameClock>();
     }

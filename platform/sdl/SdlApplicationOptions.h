@@ -8,7 +8,11 @@
 namespace platform_sdl {
 
 struct SdlApplicationOptions {
+    // The view's name (the engine's), the window's title and the name of the per-user folder
+    // below SDL's "Pellora" one (the edition's, so editions keep their settings apart).
     std::string title = "Pellora";
+    std::string windowTitle = "Pellora";
+    std::string userFolder = "Pellora";
     // The window in screen units (405 × 720: content scale 2, the "medium" art), or the
     // offscreen surface in pixels.
     int frameWidth = 405;
@@ -30,7 +34,7 @@ struct SdlApplicationOptions {
     // The folder the game's resources are found below (empty: keep FileUtils' root).
     std::string resourceRoot;
     // The folder the game writes its settings into (empty: SDL's per-user folder for
-    // "Pellora").
+    // "Pellora" and userFolder).
     std::string writableFolder;
     // The face for labels without a usable font, found through FileUtils.
     std::string defaultFont = "fonts/Comfortaa-Regular.ttf";

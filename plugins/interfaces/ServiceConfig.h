@@ -24,16 +24,34 @@ struct ServiceConfig {
     std::string ratingPage;
     std::string storePage;
 
+    // Whether the desktop simulates ad networks at all. Off (the default, what a player runs):
+    // the desktop has no ad network, so no banner or interstitial is ever ready and a rewarded
+    // offer is granted at once, without a video. On (tests, a developer): the ad switches below
+    // apply and a reward takes the simulated video.
+    bool adSimulations = false;
     // Desktop simulations, keyed "admob.banner", "admob.interstitial", "host.banner",
     // "host.interstitial", "adcolony.video", "games", "social", "share", "review". A key
-    // not present is on.
+    // not present is on; the ad keys ("admob.", "host.", "adcolony.") count as off while
+    // adSimulations is off.
     std::map<std::string, SimulationSwitch> simulations;
     // How long the simulated rewarded video runs before it counts as watched (seconds).
     int videoSeconds = 5;
 
     SimulationSwitch simulation(const std::string& key) const {
+        if (!adSimulations && isAdKey(key)) {
+            return SimulationSwitch::Off;
+        }
         const auto found = simulations.find(key);
         return found == simulations.end() ? SimulationSwitch::On : found->second;
+    }
+
+    static bool isAdKey(const std::string& key) {
+        for (const char* network : {"admob.", "host.", "adcolony."}) {
+            if (key.rfind(network, 0) == 0) {
+                return true;
+            }
+        }
+        return false;
     }
 };
 

@@ -32,6 +32,9 @@ public:
     virtual void show(const std::string& zone) = 0;
     // Stops the video that plays (its reward reports failure); nothing when none plays.
     virtual void cancel() = 0;
+    // False when a reward comes at once without a video to watch (a build with no video
+    // network), so the offers ask without mentioning one.
+    virtual bool showsVideo() const { return true; }
 };
 
 } // namespace plugins

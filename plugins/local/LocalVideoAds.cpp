@@ -26,16 +26,29 @@ LocalVideoAds::~LocalVideoAds() {
 }
 
 int LocalVideoAds::getStatus(const std::string& zone) {
-    if (zone != kZone || _config.simulation("adcolony.video") == SimulationSwitch::Off) {
+    if (zone != kZone) {
         return 0;
     }
-    return kStatusReady;
+    // Without ad simulations every offer is granted, so the zone is always ready.
+    const bool off =
+        _config.adSimulations && _config.simulation("adcolony.video") == SimulationSwitch::Off;
+    return off ? 0 : kStatusReady;
 }
 
 void LocalVideoAds::show(const std::string& zone) {
     if (isPlaying()) {
         engine::logWarning("ads", "a video plays already; the second one is not shown");
         reward(zone, false);
+        return;
+    }
+    if (!_config.adSimulations) {
+        _notifications.post([this, zone] {
+            if (_listener) {
+                _listener->onVideoStarted(zone);
+                _listener->onVideoFinished(zone);
+            }
+        });
+        reward(zone, true);
         return;
     }
     if (getStatus(zone) != kStatusReady ||

@@ -2,6 +2,8 @@
 // ServiceConfig::videoSeconds on the scheduler and a close button. Its one reward comes when
 // it closes, successful only when the countdown reached 0. Switch "adcolony.video": on (status
 // 3), off (status 0), fail (status 3, but showing fails: one log line, a failed reward).
+// Without ad simulations (ServiceConfig::adSimulations off) the zone is always ready and every
+// show pays at once, with nothing on screen.
 #pragma once
 
 #include "engine/base/RefPtr.h"
@@ -22,6 +24,7 @@ public:
     int getStatus(const std::string& zone) override;
     void show(const std::string& zone) override;
     void cancel() override;
+    bool showsVideo() const override { return _config.adSimulations; }
 
     bool isPlaying() const { return _screen && _screen->getParent(); }
 

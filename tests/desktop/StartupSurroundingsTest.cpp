@@ -98,7 +98,7 @@ TEST(StartupSurroundings, EachBadSurroundingIsOneClearLineAndAFallbackOrExitTwo)
         // What else must hold after the run (may be empty).
         std::function<void(const fs::path& data)> after = {};
     };
-    const fs::path settings = fs::path("Pellora") / "Pellora" / "settings.plist";
+    const fs::path settings = fs::path("Pellora") / pellora::kEditionTitle / "settings.plist";
     const std::vector<Case> cases = {
         {"no resource root", [](const fs::path& root, const fs::path&) { fs::remove_all(root); },
          "--resources {root}", 2, "no resource root at", "--resources DIR"},
@@ -249,7 +249,7 @@ TEST(StartupSurroundings, TheGameStartsAmongHostileFilesAndKeepsTheStoredProgres
         SCOPED_TRACE(c.what);
         const fs::path root = work / "root";
         const fs::path data = work / "data";
-        const fs::path folder = data / "Pellora" / "Pellora";
+        const fs::path folder = data / "Pellora" / pellora::kEditionTitle;
         prepareWork(work);
         fs::create_directories(folder);
         writeFile(root / "config" / "pellora.json",

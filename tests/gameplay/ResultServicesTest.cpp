@@ -110,7 +110,7 @@ TEST_F(ResultServicesTest, TheThirdLossOffersTheSkipAndAWatchedVideoStartsTheNex
     }
     lose();
     ASSERT_NE(question(), nullptr);
-    EXPECT_EQ(question()->getMessage(), "watch a video to skip this level?");
+    EXPECT_EQ(question()->getMessage(), "WATCH A VIDEO TO SKIP THIS LEVEL?");
     takeEvents();
     runner().tapNode(*question()->getYesButton());
     EXPECT_EQ(takeServiceCalls(R"(VideoAds.show("video"))").size(), 1u);

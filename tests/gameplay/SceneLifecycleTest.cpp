@@ -1,9 +1,10 @@
 // The game scene's moments and its fit to the screen: what entering starts (music, the
 // thrower's timelines, the listeners, the banner after 2 s, the screen report), the banner
-// again 1 s after a popup, what leaving takes away, and the board and walls at the narrowest
-// and widest screens.
+// again 1 s after a popup, what leaving takes away, the way back to the menu (asking first once
+// a shot is in the game), and the board and walls at the narrowest and widest screens.
 #include "Classes/gameplay/Dinosaur.h"
 #include "Classes/gameplay/MainGameLevel.h"
+#include "Classes/screens/QuestionPopup.h"
 #include "Classes/screens/SettingPopup.h"
 #include "Classes/shell/GameEvents.h"
 #include "engine/director/Director.h"
@@ -120,6 +121,42 @@ TEST_F(SceneLifecycleTest, TheBoardIsCentredOnTheBottomLineAtEveryWidth) {
             const Vec2 at = node->getParent()->convertToWorldSpace(node->getBoundingBox().origin);
             EXPECT_GE(at.y, 40.0f - 0.01f) << name;
         }
+        TearDown();
+    }
+}
+
+TEST_F(SceneLifecycleTest, ThePausePopupsMenuLeavesAtOnceBeforeAShotAndAsksAfterOne) {
+    struct Case {
+        bool shot;
+        bool answerYes; // to "LEAVE THIS GAME?"
+        bool onMenu;
+    };
+    for (const Case c :
+         {Case{false, false, true}, Case{true, false, false}, Case{true, true, true}}) {
+        SCOPED_TRACE(c.shot ? (c.answerYes ? "shot, yes" : "shot, no") : "no shot");
+        startLevelReadyToShoot(1);
+        if (c.shot) {
+            shoot(static_cast<float>(M_PI / 2));
+        }
+        runner().keyReleased(engine::EventKeyboard::KeyCode::KEY_MENU);
+        runner().step(30);
+        auto* pause = dynamic_cast<pellora::SettingPopup*>(topDialog());
+        ASSERT_NE(pause, nullptr);
+        takeServiceCalls();
+        runner().tapNode(*pause->getMenuButton());
+        EXPECT_EQ(takeServiceCalls(R"(AnalyticsPlugin.logEvent("Setting")").size(), 1u);
+        ASSERT_TRUE(stepUntil([&] { return topDialog() != pause; }));
+        if (c.shot) {
+            auto* question = dynamic_cast<pellora::QuestionPopup*>(topDialog());
+            ASSERT_NE(question, nullptr);
+            EXPECT_EQ(question->getMessage(), "LEAVE THIS GAME?");
+            runner().step(30);
+            runner().tapNode(c.answerYes ? *question->getYesButton() : *question->getNoButton());
+        }
+        runner().step(30);
+        const bool onMenu = runner().findNode("btnEndless") != nullptr;
+        EXPECT_EQ(onMenu, c.onMenu);
+        EXPECT_EQ(runner().findNode("btnPause") != nullptr, !c.onMenu);
         TearDown();
     }
 }

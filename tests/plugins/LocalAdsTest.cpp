@@ -1,7 +1,8 @@
 // The desktop's simulated ads behind AdsUtils: the banner strip, the interstitial and the
 // rewarded video on the overlay, the game standing still beneath them, the back key, and the
-// "off" and "fail" switches.
+// "off" and "fail" switches, and a run without ad simulations.
 #include "Classes/services/AdsUtils.h"
+#include "Classes/shell/Texts.h"
 #include "engine/base/HostBridge.h"
 #include "engine/scene/Label.h"
 #include "engine/scheduler/Scheduler.h"
@@ -144,6 +145,39 @@ TEST(LocalAdsTest, OffIsNeverReadyAndFailShowsNothingAndAsksNoOtherNetwork) {
 } // namespace
 
 namespace {
+
+TEST(LocalAdsTest, WithoutAdSimulationsNoAdShowsAndARewardComesAtOnce) {
+    namespace host = plugins::host_ads;
+    Session s;
+    s.start({{"admob.banner", SimulationSwitch::On}, {"host.interstitial", SimulationSwitch::On}},
+            false);
+    AdsUtils* ads = AdsUtils::getInstance();
+    EXPECT_FALSE(ads->isAvaliableBanner());
+    EXPECT_FALSE(ads->isAvaliableInterstitial());
+    EXPECT_FALSE(engine::HostBridge::hasStaticMethod(host::kClassPath, host::kShowBanner,
+                                                     host::kVoidSignature));
+    ads->showBanner();
+    ads->showInterstitial();
+    ASSERT_TRUE(ads->isAvaliableVideo()) << "the rewarded offers are still made";
+    std::vector<bool> outcomes;
+    ads->showVideo([&](bool rewarded) { outcomes.push_back(rewarded); });
+    EXPECT_TRUE(outcomes.empty()) << "the reward never comes inside the call";
+    const int frames = s.game.frames;
+    s.runner.step();
+    EXPECT_EQ(outcomes, std::vector<bool>{true});
+    EXPECT_TRUE(s.overlay()->getChildren().empty())
+        << platform_headless::HeadlessRunner::dumpTree(*s.overlay());
+    EXPECT_GT(s.game.frames, frames) << "nothing stood the game still";
+    EXPECT_EQ(pellora::texts::skipLevelOffer(), "SKIP THIS LEVEL?");
+    EXPECT_EQ(pellora::texts::pushUpOffer(), "PUSH THEM UP?");
+}
+
+TEST(LocalAdsTest, WithAdSimulationsTheOffersAskToWatchAVideo) {
+    Session s;
+    s.start();
+    EXPECT_EQ(pellora::texts::skipLevelOffer(), "WATCH A VIDEO TO SKIP THIS LEVEL?");
+    EXPECT_EQ(pellora::texts::pushUpOffer(), "WATCH A VIDEO TO PUSH THEM UP?");
+}
 
 TEST(LocalAdsTest, TheHostServesWhenThePlacementNetworkIsOffAndLacksWhatIsSwitchedOff) {
     namespace host = plugins::host_ads;

@@ -56,10 +56,13 @@ public:
 
     LocalSession() : runner(options()) {}
 
-    // Installs the simulations with the given switches over the committed configuration,
-    // starts the services and the stand-in game.
-    void start(const std::map<std::string, plugins::SimulationSwitch>& switches = {}) {
+    // Installs the simulations with the given switches over the committed configuration (the
+    // ad simulations turned on unless asked otherwise), starts the services and the stand-in
+    // game.
+    void start(const std::map<std::string, plugins::SimulationSwitch>& switches = {},
+               bool adSimulations = true) {
         plugins::ServiceConfig config = pellora::GameConfig::shared().serviceConfig(1);
+        config.adSimulations = adSimulations;
         for (const auto& [key, value] : switches) {
             config.simulations[key] = value;
         }

@@ -54,7 +54,7 @@ TEST_F(MainMenuTest, TheLevelButtonNamesTheStoredLevelWhenItIsABuiltInOne) {
     };
     // after levels 1 to 11 are won; the last level; past it after the last is won; nonsense
     const Case cases[] = {
-        {0, "level 1"}, {12, "level 12"}, {600, "level 600"}, {601, "level 1"}, {-3, "level 1"}};
+        {0, "LEVEL 1"}, {12, "LEVEL 12"}, {600, "LEVEL 600"}, {601, "LEVEL 1"}, {-3, "LEVEL 1"}};
     for (const Case& c : cases) {
         if (c.stored != 0) {
             pellora::data::CurrentLevel.set(c.stored);

@@ -114,10 +114,11 @@ TEST_F(SettingPopupTest, MusicOffAndOnAgainRestartsTheMusic) {
     EXPECT_EQ(restarts, 1u) << "switched on again, the track starts over";
 }
 
-TEST_F(SettingPopupTest, TheLeaderboardButtonServesTheModesBoardOrSignsIn) {
+TEST_F(SettingPopupTest, TheLeaderboardButtonServesTheModesBoardOrSignsInFirst) {
     struct Case {
         ModeType mode;
         bool signedIn;
+        bool signsIn; // the sign-in the button started goes through
         std::vector<std::string> calls;
     };
     pellora::data::EndlessHighScore.set(1520);
@@ -125,17 +126,27 @@ TEST_F(SettingPopupTest, TheLeaderboardButtonServesTheModesBoardOrSignsIn) {
     const Case cases[] = {
         {ModeType::Endless,
          true,
+         false,
          {"Games.submitScore(\"Endless\", 1520)", "Games.showLeaderboard(\"Endless\")"}},
         {ModeType::Level,
          true,
+         false,
          {"Games.submitScore(\"Level\", 37)", "Games.showLeaderboard(\"Level\")"}},
-        {ModeType::Level, false, {"Games.signin()"}},
+        {ModeType::Level, false, false, {"Games.signin()"}},
+        {ModeType::Endless,
+         false,
+         true,
+         {"Games.signin()", "Games.submitScore(\"Endless\", 1520)",
+          "Games.showLeaderboard(\"Endless\")"}},
     };
     for (const Case& c : cases) {
         fakes.games->setSignedIn(c.signedIn);
         SettingPopup* popup = open(c.mode);
         ASSERT_NE(popup, nullptr);
         tap(popup->getLeaderboardButton());
+        if (c.signsIn) {
+            fakes.games->listener()->onConnectionChanged(true);
+        }
         std::vector<std::string> acted;
         for (const std::string& line : calls("Games.")) {
             if (line.rfind("Games.isSignedIn", 0) != 0 && line.rfind("Games.isConnected", 0) != 0) {

@@ -108,10 +108,12 @@ protected:
         ASSERT_TRUE(screen->createContext());
     }
 
-    // The desktop's services with the given switches over the configuration file's.
+    // The desktop's services with the ad simulations on and the given switches over the
+    // configuration file's.
     void startServices(const std::map<std::string, plugins::SimulationSwitch>& switches = {}) {
         plugins::ServiceConfig config =
             pellora::GameConfig::shared().serviceConfig(pellora::CURRENT_ITEM_TYPE);
+        config.adSimulations = true;
         for (const auto& [key, value] : switches) {
             config.simulations[key] = value;
         }

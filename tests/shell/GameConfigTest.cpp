@@ -33,8 +33,9 @@ const std::string kKey = R"(["00000001", "0000000a", "ffffffff", "12345678"])";
 const std::string kEgg = R"({"appToken": "aaaaaaaabbbbbbbbccccccccdddddddd", "appKey": )"
                          R"("1111222233334444"})";
 const std::string kPages = R"({"egg": "https://s.example/e", "bubble": "http://s.example/b"})";
-const std::string kLocal = R"({"admob": {"banner": "off"}, "adcolony": {"video": "fail"}, )"
-                           R"("review": "off", "videoSeconds": 3})";
+const std::string kLocal =
+    R"({"adSimulations": "on", "admob": {"banner": "off"}, "adcolony": {"video": "fail"}, )"
+    R"("review": "off", "videoSeconds": 3})";
 const std::string kNoLocal = "{}";
 
 TEST(GameConfig, TheCommittedFileReadsInFullWithoutALogLine) {
@@ -59,6 +60,11 @@ TEST(GameConfig, TheCommittedFileReadsInFullWithoutALogLine) {
     EXPECT_EQ(services.ratingPage, config.ratingPage(1));
     EXPECT_EQ(services.storePage, config.storePage(1));
     EXPECT_EQ(services.videoSeconds, 5);
+    // What a player runs simulates no ad network, whatever the ad switches say.
+    EXPECT_FALSE(services.adSimulations);
+    EXPECT_EQ(services.simulation("admob.banner"), SimulationSwitch::Off);
+    EXPECT_EQ(services.simulation("host.interstitial"), SimulationSwitch::Off);
+    EXPECT_EQ(services.simulation("games"), SimulationSwitch::On);
 }
 
 TEST(GameConfig, EntriesReadInOrderAndByEdition) {
@@ -129,6 +135,9 @@ TEST(GameConfig, ABadEntryIsOneLineNamingItsKeyAndCountsAsAbsent) {
          "local.review", "sometimes"},
         {"an unknown simulation", configWith(kKey, kEgg, kPages, R"({"reviews": "off"})"),
          "local.reviews", "\"off"},
+        {"an ad switch that is no switch",
+         configWith(kKey, kEgg, kPages, R"({"adSimulations": "sometimes"})"), "local.adSimulations",
+         "sometimes"},
         {"zero video seconds", configWith(kKey, kEgg, kPages, R"({"videoSeconds": 0})"),
          "local.videoSeconds", "nothing-secret"},
     };
@@ -149,6 +158,7 @@ TEST(GameConfig, ABadEntryIsOneLineNamingItsKeyAndCountsAsAbsent) {
         EXPECT_TRUE(config.credentials(1).has_value()) << c.why;
         EXPECT_EQ(services.adIds.size(), 3u) << c.why;
         EXPECT_EQ(services.simulation("review"), SimulationSwitch::On) << c.why;
+        EXPECT_FALSE(services.adSimulations) << c.why;
         EXPECT_EQ(services.videoSeconds, 5) << c.why;
     }
 }

@@ -226,7 +226,7 @@ TEST(Launch, CorruptSettingsAreSetAsideAndTheGameStartsFromDefaults) {
     EXPECT_TRUE(setAside);
     EXPECT_EQ(log.count("settings.plist"), 1u) << log.text();
     if (auto* menu = LaunchedGame::screenAs<pellora::MainMenu>()) {
-        EXPECT_EQ(menu->getLevelButton()->getCurrentTitle(), "level 1");
+        EXPECT_EQ(menu->getLevelButton()->getCurrentTitle(), "LEVEL 1");
     }
 }
 
