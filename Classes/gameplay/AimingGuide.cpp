@@ -94,7 +94,7 @@ void AimingGuide::layDots(const EggSprite& egg, float theta, engine::Node& board
             probe->removeFromParent();
             return;
         }
-        const engine::Vec2 at = board.convertToWorldSpace(probe->getPosition());
+        const engine::Vec2 at = probe->getWorldPosition();
         if ((at - start).length() <= arrowLength) {
             continue;
         }

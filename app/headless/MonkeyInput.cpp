@@ -68,7 +68,7 @@ std::optional<Vec2> eggReadyToShoot(const MainGame& game) {
     if (!egg || !egg->getParent() || game.getShooting() || game.getInputLocked()) {
         return std::nullopt;
     }
-    return egg->getParent()->convertToWorldSpace(egg->getPosition());
+    return egg->getWorldPosition();
 }
 
 } // namespace
