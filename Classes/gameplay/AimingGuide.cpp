@@ -11,6 +11,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Sprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pellora {
@@ -28,6 +29,21 @@ constexpr float kPulseDelayStep = 0.2f;
 constexpr float kPulseGrowTime = 0.05f;
 constexpr float kPulseShrinkTime = 0.8f;
 constexpr float kPulseRestTime = 0.8f;
+
+// The guide wears the egg's colour brought up to full brightness (its hue kept): the white art
+// tinted with the kind's colour itself, at the dots' opacity over the board, reads darker than
+// the egg (a teal egg gave navy dots, a pink one maroon).
+engine::Color3B guideColour(const EggSprite& egg) {
+    const engine::Color3B colour = egg.getColor();
+    const int brightest = std::max({colour.r, colour.g, colour.b});
+    if (brightest == 0) {
+        return engine::Color3B::white();
+    }
+    const auto lighter = [brightest](uint8_t channel) {
+        return static_cast<uint8_t>(channel * 255 / brightest);
+    };
+    return engine::Color3B(lighter(colour.r), lighter(colour.g), lighter(colour.b));
+}
 
 void startPulse(engine::Sprite* dot, float delay) {
     dot->runAction(engine::Sequence::create(
@@ -49,7 +65,7 @@ float AimingGuide::angleToward(const EggSprite& egg, const engine::Vec2& worldPo
 
 void AimingGuide::aim(const EggSprite& egg, float degrees, engine::Node* board,
                       const engine::Rect& bounds, EggMatrixManager* rules) {
-    const engine::Color3B colour = egg.getColor();
+    const engine::Color3B colour = guideColour(egg);
     if (arrow) {
         arrow->setColor(colour);
     }
@@ -106,7 +122,7 @@ void AimingGuide::layDots(const EggSprite& egg, float theta, engine::Node& board
         dot->setPosition(dots->convertToNodeSpace(at));
         dot->setOpacity(kDotOpacity);
         dot->setScale(kDotScale);
-        dot->setColor(probe->getColor());
+        dot->setColor(guideColour(egg));
         dots->addChild(dot);
         startPulse(dot, delay);
         delay += kPulseDelayStep;

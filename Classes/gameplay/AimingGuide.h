@@ -36,13 +36,13 @@ public:
     // it, the bot at the points it touches.
     static float angleToward(const EggSprite& egg, const engine::Vec2& worldPoint);
 
-    // Gives the arrow and the dots the colour of the egg's kind. For a usable angle (degrees)
-    // it also turns the arrow and lays the dots of a probe flight from the egg: the probe flies
-    // as a child of board within bounds (world coordinates) and stops where rules finds a
+    // Gives the arrow and the dots the colour of the egg's kind, lightened. For a usable angle
+    // (degrees) it also turns the arrow and lays the dots of a probe flight from the egg: the probe
+    // flies as a child of board within bounds (world coordinates) and stops where rules finds a
     // contact. Without an arrow, the dots' holder, board or rules only the colours change.
     void aim(const EggSprite& egg, float degrees, engine::Node* board, const engine::Rect& bounds,
              EggMatrixManager* rules);
-    // Removes every dot (a new board).
+    // Removes every dot (a new board, a shot on its way).
     void clearDots();
 
 private:

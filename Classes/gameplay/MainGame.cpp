@@ -485,6 +485,8 @@ bool MainGame::launchEggs(float theta) {
         return false;
     }
     isShooting = true;
+    // The guide was drawn for the board this shot is about to change.
+    guide.clearDots();
     movingItem = std::move(currentItem);
     currentItem = nullptr;
     // The egg may still be jumping into the launcher: it leaves with the jump stopped.
@@ -571,7 +573,9 @@ void MainGame::layNewBoard() {
 }
 
 void MainGame::redrawArrow() {
-    if (guide.arrow) {
+    // While a shot flies the board is about to change: the guide comes back for the new board
+    // once the shot has ended.
+    if (guide.arrow && !isShooting) {
         updateArrow(guide.arrow->getRotation() + 90.0f);
     }
 }
@@ -599,6 +603,7 @@ void MainGame::finishShootingEggs(engine::Ref*) {
     if (!currentItem) {
         prepareNextEgg();
     }
+    redrawArrow();
 }
 
 void MainGame::switchBall() {
@@ -618,6 +623,8 @@ void MainGame::switchBall() {
 }
 
 void MainGame::compressorMoveDown(int) {
+    // The board comes down a row: the guide drawn for it before goes until the next aim.
+    guide.clearDots();
     engine::RefPtr<engine::MoveBy> move =
         engine::MoveBy::create(0.1f, engine::Vec2(0.0f, -kRowHeightSingle));
     for (engine::Node* bar :

@@ -11,6 +11,7 @@
 #include "Classes/shell/GameConfig.h"
 #include "Classes/shell/GameEvents.h"
 #include "Classes/shell/LayoutHelper.h"
+#include "Classes/shell/PluginUtils.h"
 #include "Classes/shell/StoredData.h"
 #include "engine/base/Autoreleased.h"
 #include "engine/base/Log.h"
@@ -84,7 +85,11 @@ void SettingPopup::onMoreGameClicked(engine::Ref* /*sender*/,
                            GameConfig::kFileName);
         return;
     }
-    engine::Platform::host().openUrl(page);
+    if (const auto& browser = PluginUtils::installed().browser) {
+        browser->open(page);
+    } else {
+        engine::Platform::host().openUrl(page);
+    }
 }
 
 void SettingPopup::onRateClicked(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {

@@ -1,6 +1,6 @@
 // The headless runner's host: every address opened is kept (and reported as opened), the
-// clipboard lives in memory, and a test can make the clipboard refuse text to play a host
-// without one.
+// clipboard lives in memory, and a test can make the browser or the clipboard refuse to play a
+// host without one.
 #pragma once
 
 #include "engine/platform/HostServices.h"
@@ -13,6 +13,9 @@ namespace platform_headless {
 class RecordingHostServices : public engine::HostServices {
 public:
     bool openUrl(const std::string& url) override {
+        if (_openFails) {
+            return false;
+        }
         _openedUrls.push_back(url);
         return true;
     }
@@ -28,11 +31,14 @@ public:
     // The addresses opened so far, in order.
     const std::vector<std::string>& openedUrls() const { return _openedUrls; }
     void setClipboardFails(bool fails) { _clipboardFails = fails; }
+    // A host without a browser: every address is refused.
+    void setOpenFails(bool fails) { _openFails = fails; }
 
 private:
     std::vector<std::string> _openedUrls;
     std::string _clipboard;
     bool _clipboardFails = false;
+    bool _openFails = false;
 };
 
 } // namespace platform_headless

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "plugins/interfaces/AnalyticsPlugin.h"
+#include "plugins/interfaces/Browser.h"
 #include "plugins/interfaces/Games.h"
 #include "plugins/interfaces/PlacementAds.h"
 #include "plugins/interfaces/PluginLayer.h"
@@ -28,6 +29,8 @@ struct PluginSet {
     // What serves the host application's static methods (the desktop's simulation of them),
     // kept registered while the set is installed; null on a phone, whose host has its own.
     std::shared_ptr<void> hostMethods;
+    // Null: pages go straight to the host's browser, with no word to the player.
+    std::shared_ptr<Browser> browser;
 };
 
 } // namespace plugins

@@ -1,6 +1,7 @@
 #include "plugins/local/LocalPlugins.h"
 
 #include "plugins/local/LocalAnalytics.h"
+#include "plugins/local/LocalBrowser.h"
 #include "plugins/local/LocalGames.h"
 #include "plugins/local/LocalHostAds.h"
 #include "plugins/local/LocalPlacementAds.h"
@@ -24,6 +25,7 @@ PluginSet makeLocalPlugins(const ServiceConfig& config) {
     set.share = std::make_shared<LocalShare>(config);
     set.review = std::make_shared<LocalReview>(config);
     set.analytics = std::make_shared<LocalAnalytics>();
+    set.browser = std::make_shared<LocalBrowser>();
     set.hostMethods = std::make_shared<LocalHostAds>(config);
     return set;
 }

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/HostServices.h"
 #include "engine/platform/Platform.h"
+#include "plugins/local/LocalBrowser.h"
 #include "plugins/local/ServiceDialog.h"
 
 namespace plugins {
@@ -64,7 +65,7 @@ void LocalReview::openRatingPage() {
         engine::logWarning(kTag, "no rating page is configured (ratingPages)");
         return;
     }
-    if (!engine::Platform::host().openUrl(_config.ratingPage)) {
+    if (!openInBrowser(_config.ratingPage)) {
         engine::logWarning(kTag, "the rating page could not be opened");
     }
 }

@@ -2,8 +2,12 @@
 
 #include "engine/base/Autoreleased.h"
 #include "engine/director/Director.h"
+#include "engine/platform/FontMetrics.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Label.h"
 #include "plugins/local/OverlayStyle.h"
+
+#include <string>
 
 namespace plugins {
 
@@ -14,6 +18,53 @@ namespace {
 constexpr const char* kName = "toast";
 // Above every other simulation.
 constexpr int kToastZOrder = 20;
+
+bool fits(const std::string& text, float width) {
+    return engine::Platform::fonts().measureText(text, style::kFont, style::kTextSize).width <=
+           width;
+}
+
+// The longest start of the word that fits the width, cut between characters (never inside
+// one of UTF-8's multi-byte sequences); at least one character.
+size_t fittingStart(const std::string& word, float width) {
+    size_t cut = word.size();
+    while (cut > 1 && !fits(word.substr(0, cut), width)) {
+        --cut;
+        while (cut > 1 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) {
+            --cut;
+        }
+    }
+    return cut;
+}
+
+// The label wraps at spaces; a word wider than the toast (a link) is broken into lines where it
+// reaches the edge, so that all of it stays on the screen.
+std::string breakLongWords(const std::string& text, float width) {
+    std::string broken;
+    std::string word;
+    const auto endWord = [&] {
+        while (!fits(word, width)) {
+            const size_t cut = fittingStart(word, width);
+            if (cut >= word.size()) {
+                break;
+            }
+            broken += word.substr(0, cut) + "\n";
+            word.erase(0, cut);
+        }
+        broken += word;
+        word.clear();
+    };
+    for (const char c : text) {
+        if (c == ' ' || c == '\n') {
+            endWord();
+            broken += c;
+        } else {
+            word += c;
+        }
+    }
+    endWord();
+    return broken;
+}
 
 } // namespace
 
@@ -34,13 +85,16 @@ void Toast::setUp(const std::string& message) {
     const float width = visible.width - 2 * style::kMargin;
     _message = message;
 
+    const float textWidth = width - 2 * style::kMargin;
     engine::Label* label = engine::Label::create(
-        message, style::kFont, style::kTextSize, engine::Size(width - 2 * style::kMargin, 0),
-        engine::TextHAlignment::CENTER, engine::TextVAlignment::TOP);
+        breakLongWords(message, textWidth), style::kFont, style::kTextSize,
+        engine::Size(textWidth, 0), engine::TextHAlignment::CENTER, engine::TextVAlignment::TOP);
     label->setTextColor(style::kText);
     const float height = label->getContentSize().height + style::kMargin;
     initWithColor(style::kToast, engine::Size(width, height));
-    setPosition(origin.x + style::kMargin, origin.y + visible.height * 0.78f);
+    // At the bottom, clear of the popups' titles at their tops (the popups leave the bottom
+    // tenth of the screen free).
+    setPosition(origin.x + style::kMargin, origin.y + style::kMargin / 2);
     label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     label->setPosition(width / 2, height / 2);
     addChild(label);

@@ -1,5 +1,5 @@
-// A short message over the game near the top of the screen, gone after its time; it takes no
-// input and stops nothing.
+// A short message over the game at the bottom of the screen, wrapped within its width, gone
+// after its time; it takes no input and stops nothing.
 #pragma once
 
 #include "engine/scene/LayerColor.h"

@@ -30,8 +30,10 @@ struct RecordingPlugins {
           analytics(std::make_shared<RecordingAnalytics>(log)), hostAds(log) {}
 
     PluginSet set() const {
-        // The host methods are registered by hostAds below for as long as this lives.
-        return {layer, placementAds, videoAds, games, social, share, review, analytics, nullptr};
+        // The host methods are registered by hostAds below for as long as this lives; pages go
+        // straight to the host, whose runner keeps them.
+        return {layer, placementAds, videoAds,  games,   social,
+                share, review,       analytics, nullptr, nullptr};
     }
 
     std::shared_ptr<CallLog> log;

@@ -1,12 +1,14 @@
 // The aiming guide: the arrow turns with the aim and the dots follow the probe 9 points a
 // step beyond the arrow's tip, through the wall bounces, up to where the egg would stick;
-// their pulses start 0.2 s apart.
+// their pulses start 0.2 s apart. The guide wears the egg's colour lightened, is drawn below the
+// board's eggs and the thrower, and goes with a shot until the shot has changed the board.
 #include "Classes/board/EggMatrixManager.h"
 #include "Classes/board/EggSprite.h"
 #include "engine/scene/Sprite.h"
 #include "tests/gameplay/LevelGameFixture.h"
 
 #include <cmath>
+#include <vector>
 
 namespace gameplay_test {
 namespace {
@@ -72,6 +74,62 @@ TEST_F(GuideTest, PulsesStartFromTheArrowOutwards0_2sApart) {
     runner().step(12); // 0.35 s
     EXPECT_NEAR(dotNodes[1]->getScale(), 0.8f, 1e-4);
     EXPECT_FLOAT_EQ(dotNodes[2]->getScale(), 0.4f);
+}
+
+// Whether a is drawn before b: compared where their branches of the tree meet, by local z order
+// and then by the order they were added (as the scene graph visits).
+bool drawnBefore(engine::Node* a, engine::Node* b) {
+    std::vector<engine::Node*> pathA;
+    for (engine::Node* n = a; n; n = n->getParent()) {
+        pathA.push_back(n);
+    }
+    for (engine::Node* n = b; n->getParent(); n = n->getParent()) {
+        engine::Node* parent = n->getParent();
+        for (size_t i = 1; i < pathA.size(); ++i) {
+            if (pathA[i] != parent) {
+                continue;
+            }
+            engine::Node* branchA = pathA[i - 1];
+            if (branchA->getLocalZOrder() != n->getLocalZOrder()) {
+                return branchA->getLocalZOrder() < n->getLocalZOrder();
+            }
+            for (engine::Node* child : parent->getChildren()) {
+                if (child == branchA || child == n) {
+                    return child == branchA;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(GuideTest, TheGuideIsLighterThanItsEggBelowTheBoardAndGoesWithAShot) {
+    const float theta = 1.3f;
+    aim(theta);
+    const engine::Color3B egg = game()->getCurrentEgg()->getColor();
+    const std::vector<engine::Node*> laid = game()->getArrowDots()->getChildren();
+    ASSERT_FALSE(laid.empty());
+    for (engine::Node* shown : {laid.front(), static_cast<engine::Node*>(game()->getArrow())}) {
+        const engine::Color3B tint = shown->getColor();
+        EXPECT_GE(tint.r, egg.r);
+        EXPECT_GE(tint.g, egg.g);
+        EXPECT_GE(tint.b, egg.b);
+        EXPECT_GT(tint.r + tint.g + tint.b, egg.r + egg.g + egg.b) << "lighter, not the same";
+    }
+    for (engine::Node* above : {static_cast<engine::Node*>(game()->getBoardItems()),
+                                static_cast<engine::Node*>(game()->getCurrentEgg())}) {
+        EXPECT_TRUE(drawnBefore(game()->getArrow(), above));
+        EXPECT_TRUE(drawnBefore(game()->getArrowDots(), above));
+    }
+    EXPECT_TRUE(drawnBefore(game()->getArrow(), runner().findNode("dinosaur")));
+
+    release();
+    EXPECT_TRUE(game()->getArrowDots()->getChildren().empty()) << "gone while the shot flies";
+    ASSERT_TRUE(stepUntil([this] { return readyToShoot(); }));
+    runner().step(30);
+    const std::vector<Vec2> after = dots();
+    aim(theta);
+    EXPECT_EQ(after, dots()) << "redrawn for the board the shot left";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The desktop's games service, share and review prompt behind the game's facades: sign-in and
-// the boards in leaderboards.json, the clipboard and its toast, the review dialog's answers.
+// the boards in leaderboards.json, the clipboard and its toast, pages opened in the browser,
+// the review dialog's answers.
 #include "Classes/services/AdsUtils.h"
 #include "Classes/services/AnalyticHandler.h"
 #include "Classes/services/FacebookHandler.h"
@@ -7,9 +8,13 @@
 #include "Classes/services/PlayServiceHandler.h"
 #include "Classes/services/ReviewUtils.h"
 #include "Classes/shell/Context.h"
+#include "engine/platform/FontMetrics.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Label.h"
 #include "plugins/local/LeaderboardStore.h"
 #include "plugins/local/LocalGames.h"
 #include "plugins/local/OverlayModal.h"
+#include "plugins/local/OverlayStyle.h"
 #include "qv/QVInfoHelper.h"
 #include "tests/engine/PlatformTestFolder.h"
 #include "tests/plugins/LocalSession.h"
@@ -23,6 +28,8 @@
 #include <sys/stat.h>
 
 namespace {
+
+namespace style = plugins::overlay_style;
 
 using pellora::PlayServiceHandler;
 using Session = pellora_test::LocalSession;
@@ -90,20 +97,24 @@ TEST(PlayServiceTest, TheSettingsButtonSignsInFirstThenSubmitsAndShows) {
     Session s;
     s.start();
     PlayServiceHandler* games = PlayServiceHandler::getInstance();
-    // The settings popup's leaderboard button, as the game runs it.
+    // The settings popup's leaderboard button, as the game runs it: the board comes once the
+    // sign-in it started has gone through.
     const auto leaderboardButton = [games] {
+        const auto showBoard = [games] {
+            games->submitScore("Level", 7);
+            games->showLeaderboard("Level");
+        };
         if (!games->isLogin()) {
-            games->signin();
+            games->signin(showBoard);
             return;
         }
-        games->submitScore("Level", 7);
-        games->showLeaderboard("Level");
+        showBoard();
     };
     leaderboardButton();
     EXPECT_NE(s.onOverlay("Pellora Games"), nullptr);
     EXPECT_EQ(s.onOverlay("Leaderboard: Level"), nullptr);
     s.runner.tapNode(*s.onOverlay("Sign in"));
-    leaderboardButton();
+    s.runner.step();
     EXPECT_EQ(modalText(s, "Leaderboard: Level"), "1.  You   7");
 }
 
@@ -262,6 +273,13 @@ TEST(ShareTest, TitleTextAndLinkGoToTheClipboardWithAToast) {
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(toast->describeContent(),
               "Copied to the clipboard: #Pellora https://pellora.example/store/bubble");
+    // At the bottom, clear of the popups' titles, and every line of it within the screen: a
+    // link too wide for a line is broken where it reaches the edge.
+    const engine::Rect box = toast->getBoundingBox();
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    EXPECT_LT(box.getMaxY(), visible.height * 0.2f);
+    EXPECT_GE(box.getMinX(), 0.0f);
+    EXPECT_LE(box.getMaxX(), visible.width);
     const int frames = s.game.frames;
     s.runner.advance(2.4);
     EXPECT_NE(s.onOverlay("toast"), nullptr);
@@ -277,6 +295,41 @@ TEST(ShareTest, TitleTextAndLinkGoToTheClipboardWithAToast) {
     share->share("text", "", "", "https://l.example/");
     EXPECT_EQ(s.onOverlay("toast")->describeContent(), "Could not copy to the clipboard");
     EXPECT_EQ(log.lines().size(), 2u) << log.text();
+    s.runner.host().setClipboardFails(false);
+    share->share("https://pellora.example/store/bubble/a-very-long-page-name-that-is-wider", "", "",
+                 "");
+    engine::Node* linkToast = s.onOverlay("toast");
+    ASSERT_NE(linkToast, nullptr);
+    auto* text = dynamic_cast<engine::Label*>(linkToast->getChildren().front());
+    ASSERT_NE(text, nullptr);
+    EXPECT_GT(text->getLines().size(), 1u);
+    std::string kept; // every character but the spaces the lines were broken at
+    for (const std::string& line : text->getLines()) {
+        const float width =
+            engine::Platform::fonts().measureText(line, style::kFont, style::kTextSize).width;
+        EXPECT_LE(width, text->getContentSize().width) << line;
+        for (const char c : line) {
+            if (c != ' ') {
+                kept += c;
+            }
+        }
+    }
+    EXPECT_EQ(kept, "Copiedtotheclipboard:https://pellora.example/store/bubble/"
+                    "a-very-long-page-name-that-is-wider");
+}
+
+TEST(BrowserTest, APageOpenedSaysSoAndOneThatCannotBeOpenedShowsItsAddress) {
+    Session s;
+    s.start();
+    pellora_test::LogCapture log;
+    const std::string page = pellora::GameConfig::shared().developerPage();
+    pellora::PluginUtils::installed().browser->open(page);
+    EXPECT_EQ(s.runner.host().openedUrls(), std::vector<std::string>{page});
+    EXPECT_EQ(s.onOverlay("toast")->describeContent(), "Opened in your browser");
+    s.runner.host().setOpenFails(true);
+    pellora::PluginUtils::installed().browser->open(page);
+    EXPECT_EQ(s.onOverlay("toast")->describeContent(), "Could not open a browser: " + page);
+    EXPECT_EQ(log.text().find(page), std::string::npos) << "the page is never logged";
 }
 
 TEST(ReviewTest, TheDialogComesOnceARunAndItsAnswersAreStored) {
@@ -297,6 +350,10 @@ TEST(ReviewTest, TheDialogComesOnceARunAndItsAnswersAreStored) {
         EXPECT_EQ(s.onOverlay("Enjoying Pellora?"), nullptr);
         EXPECT_EQ(qv::getInfoHelper("CurrentReviewState", 0), c.stored) << c.answer;
         EXPECT_EQ(s.runner.host().openedUrls().size(), c.pageOpened ? 1u : 0u) << c.answer;
+        engine::Node* toast = s.onOverlay("toast");
+        EXPECT_EQ(toast ? toast->describeContent() : "",
+                  c.pageOpened ? "Opened in your browser" : "")
+            << c.answer;
         review->show(); // not again in this run
         EXPECT_EQ(s.onOverlay("Enjoying Pellora?"), nullptr) << c.answer;
     }

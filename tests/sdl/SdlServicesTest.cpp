@@ -1,4 +1,5 @@
-// The small services of the SDL backend: text measurement, the clipboard, the command line.
+// The small services of the SDL backend: text measurement, the clipboard, opening links, the
+// command line.
 #include "platform/sdl/SdlApplicationOptions.h"
 #include "platform/sdl/SdlFontCache.h"
 #include "platform/sdl/SdlFontMetrics.h"
@@ -6,7 +7,13 @@
 #include "tests/sdl/SdlTestSupport.h"
 
 #include <SDL.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -44,6 +51,54 @@ TEST(SdlHostServicesTest, TheClipboardKeepsTextAndAnEmptyAddressIsRefused) {
         EXPECT_EQ(log.lines().size(), 1u);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// A stand-in for the desktop's opener of links in a folder put first on PATH: it notes the
+// address, writes a line on its standard error as real browsers do, and ends with the status.
+class FakeOpener {
+public:
+    explicit FakeOpener(int status) {
+        _folder = std::filesystem::temp_directory_path() /
+                  ("pellora-opener-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(_folder);
+        std::ofstream script(_folder / "xdg-open");
+        script << "#!/bin/sh\nprintf '%s' \"$1\" > '" << (_folder / "address").string()
+               << "'\necho 'Gtk-WARNING: cannot open display' >&2\nexit " << status << "\n";
+        script.close();
+        std::filesystem::permissions(_folder / "xdg-open", std::filesystem::perms::owner_all);
+        const char* path = std::getenv("PATH");
+        _path = path ? path : "";
+        ::setenv("PATH", (_folder.string() + ":" + _path).c_str(), 1);
+    }
+    ~FakeOpener() {
+        ::setenv("PATH", _path.c_str(), 1);
+        std::filesystem::remove_all(_folder);
+    }
+    std::string address() const {
+        std::ifstream in(_folder / "address");
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+private:
+    std::filesystem::path _folder;
+    std::string _path;
+};
+
+TEST(SdlHostServicesTest, AnAddressGoesToTheOpenerWhoseOutputStaysOutOfTheLog) {
+    const std::string address = "https://pellora.example/store/bubble?a=1&b=$(touch x)";
+    for (const int status : {0, 3}) {
+        FakeOpener opener(status);
+        platform_sdl::SdlHostServices host;
+        sdl_test::LogCapture log;
+        ::testing::internal::CaptureStderr();
+        const bool opened = host.openUrl(address);
+        const std::string stderrText = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(opened, status == 0);
+        EXPECT_EQ(opener.address(), address) << "one argument, never a shell's text";
+        EXPECT_EQ(stderrText.find("Gtk-WARNING"), std::string::npos) << stderrText;
+        EXPECT_EQ(log.lines().size(), status == 0 ? 0u : 1u);
+        EXPECT_EQ(log.count("pellora.example"), 0u) << "the address is never logged";
+    }
 }
 
 TEST(SdlApplicationOptionsTest, ReadsTheCommandLine) {
