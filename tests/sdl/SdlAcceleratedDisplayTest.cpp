@@ -53,18 +53,6 @@ constexpr int kHeight = 720;
 // What a pixel may differ by anywhere (levels of 255 per channel).
 constexpr int kFewLevels = 4;
 
-engine::AffineTransform placed(float x, float y, float degrees = 0) {
-    const float r = degrees * static_cast<float>(M_PI) / 180.0f;
-    engine::AffineTransform t;
-    t.a = std::cos(r);
-    t.b = -std::sin(r);
-    t.c = std::sin(r);
-    t.d = std::cos(r);
-    t.tx = x;
-    t.ty = y;
-    return t;
-}
-
 // A second of a scene: a backdrop, a still row of pictures, a picture sliding and turning at
 // 60 % opacity, a tinted square blinking and a label moving; the still part becomes the
 // renderer's composed background half-way.
@@ -84,14 +72,15 @@ engine::DrawList frame(int index, const std::string& atlas) {
         list.add(q);
     };
     for (int i = 0; i < 6; ++i) {
-        picture(placed(20 + 48.0f * i, 380), {255, 255, 255, 255});
+        picture(sdl_test::turnedClockwise(0, 20 + 48.0f * i, 380), {255, 255, 255, 255});
     }
-    picture(placed(60 + 2.3f * index, 200 + 0.7f * index, 3.0f * index), {255, 255, 255, 153});
+    picture(sdl_test::turnedClockwise(3.0f * index, 60 + 2.3f * index, 200 + 0.7f * index),
+            {255, 255, 255, 153});
     if (index % 20 < 10) {
-        picture(placed(200, 100), {255, 80, 80, 200});
+        picture(sdl_test::turnedClockwise(0, 200, 100), {255, 80, 80, 200});
     }
     engine::DrawLabel label;
-    label.transform = placed(40 + 1.1f * index, 60);
+    label.transform = sdl_test::turnedClockwise(0, 40 + 1.1f * index, 60);
     label.box = Rect(0, 0, 120, 20);
     label.lines = {"Pellora 42"};
     label.fontSize = 16;

@@ -24,6 +24,7 @@ using engine::Rect;
 using platform_sdl::SdlDisplay;
 using platform_sdl::SdlRenderer;
 using platform_sdl::SdlTextureCache;
+using sdl_test::turnedClockwise;
 
 // The fixture atlas, 40 × 16 pixels. Its picture is 16 × 8 pixels, green on its left half and
 // blue on its right half; it is stored once as it is and once turned 90° clockwise (then its
@@ -34,19 +35,6 @@ const Rect kWhite(30, 0, 8, 8);
 
 AffineTransform translation(float x, float y) {
     AffineTransform t;
-    t.tx = x;
-    t.ty = y;
-    return t;
-}
-
-// A clockwise turn by degrees (y up), then a translation.
-AffineTransform turnedClockwise(float degrees, float x, float y) {
-    const float r = degrees * static_cast<float>(M_PI) / 180.0f;
-    AffineTransform t;
-    t.a = std::cos(r);
-    t.b = -std::sin(r);
-    t.c = std::sin(r);
-    t.d = std::cos(r);
     t.tx = x;
     t.ty = y;
     return t;

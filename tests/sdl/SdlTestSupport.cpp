@@ -15,6 +15,18 @@
 
 namespace sdl_test {
 
+engine::AffineTransform turnedClockwise(float degrees, float x, float y) {
+    const float r = degrees * static_cast<float>(M_PI) / 180.0f;
+    engine::AffineTransform t;
+    t.a = std::cos(r);
+    t.b = -std::sin(r);
+    t.c = std::sin(r);
+    t.d = std::cos(r);
+    t.tx = x;
+    t.ty = y;
+    return t;
+}
+
 void useDummyDrivers() {
     // A hint at default priority yields to the environment variable of the same name.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/Log.h"
+#include "engine/math/AffineTransform.h"
 #include "engine/math/Color.h"
 #include "platform/sdl/SdlApplicationOptions.h"
 
@@ -75,6 +76,9 @@ std::string testFontPath();
 // The colour of a frame's picture at (u from the left, v from the bottom) of its untrimmed
 // canvas, read from the atlas image itself; a failure and black when the cache lacks it.
 engine::Color4B atlasTexel(const std::string& frameName, float u, float v);
+
+// A clockwise turn by degrees (y up), then a translation by (x, y) points.
+engine::AffineTransform turnedClockwise(float degrees, float x, float y);
 
 // Whether two colours agree within tolerance per channel (alpha ignored).
 ::testing::AssertionResult near(const engine::Color4B& actual, const engine::Color4B& expected,
