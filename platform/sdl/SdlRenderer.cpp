@@ -173,9 +173,17 @@ void SdlRenderer::buildQuads(const engine::DrawList& list) {
             engine::DrawItem& compared = _compared[index];
             compared = item;
             if (_lastQuadSnapped) {
-                engine::AffineTransform& transform = std::get<engine::DrawQuad>(compared).transform;
-                transform.tx = static_cast<float>(_lastQuadTopLeft.x);
-                transform.ty = static_cast<float>(_lastQuadTopLeft.y);
+                // What the quad shows is its picture on those whole pixels, turned or mirrored
+                // as the signs of its transform say: a scale that changes by less than a pixel
+                // (the thrower breathing) or a move by less than one compares equal.
+                engine::DrawQuad& quad = std::get<engine::DrawQuad>(compared);
+                const auto sign = [](float f) { return static_cast<float>((f > 0) - (f < 0)); };
+                const SDL_Rect& pixels = _lastQuadPixels;
+                quad.transform = {sign(quad.transform.a),       sign(quad.transform.b),
+                                  sign(quad.transform.c),       sign(quad.transform.d),
+                                  static_cast<float>(pixels.x), static_cast<float>(pixels.y)};
+                quad.localRect =
+                    engine::Rect(0, 0, static_cast<float>(pixels.w), static_cast<float>(pixels.h));
             }
         }
         for (size_t i = quads.first; i < quads.end; ++i) {
@@ -300,11 +308,11 @@ void SdlRenderer::addItem(const engine::DrawQuad& quad) {
     }
     addQuad(picture.texture, corners, uv, toSdl(quad.color));
     if (_snapToPixels) {
-        _lastQuadSnapped = snapToPixels(_quads.back(), _lastQuadTopLeft);
+        _lastQuadSnapped = snapToPixels(_quads.back(), _lastQuadPixels);
     }
 }
 
-bool SdlRenderer::snapToPixels(Quad& quad, SDL_Point& topLeft) const {
+bool SdlRenderer::snapToPixels(Quad& quad, SDL_Rect& pixels) const {
     SDL_Vertex* v = quad.vertices;
     const bool firstEdgeHorizontal = v[0].position.y == v[1].position.y &&
                                      v[1].position.x == v[2].position.x &&
@@ -317,14 +325,18 @@ bool SdlRenderer::snapToPixels(Quad& quad, SDL_Point& topLeft) const {
     }
     const float left = std::min(v[0].position.x, v[2].position.x);
     const float top = std::min(v[0].position.y, v[2].position.y);
-    // Corners on a grid of a 64th of a pixel from the whole pixel the quad lands on: the float
-    // error of the moved position would otherwise make its bounds differ now and then.
-    topLeft = SDL_Point{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top))};
-    const auto onGrid = [](float offset) { return std::round(offset * 64.0f) / 64.0f; };
+    const float right = std::max(v[0].position.x, v[2].position.x);
+    const float bottom = std::max(v[0].position.y, v[2].position.y);
+    // Every edge on the nearest pixel boundary (a quad of a pixel or more stays one).
+    const int x0 = static_cast<int>(std::lround(left));
+    const int y0 = static_cast<int>(std::lround(top));
+    const int x1 = std::max(x0 + 1, static_cast<int>(std::lround(right)));
+    const int y1 = std::max(y0 + 1, static_cast<int>(std::lround(bottom)));
     for (int i = 0; i < 4; ++i) {
-        v[i].position.x = static_cast<float>(topLeft.x) + onGrid(v[i].position.x - left);
-        v[i].position.y = static_cast<float>(topLeft.y) + onGrid(v[i].position.y - top);
+        v[i].position.x = static_cast<float>(v[i].position.x == left ? x0 : x1);
+        v[i].position.y = static_cast<float>(v[i].position.y == top ? y0 : y1);
     }
+    pixels = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
     // A plain copy: the picture upright and unmirrored (u grows along x from corner 0 to 1, v
     // along y from corner 1 to 2, as y runs down on both) at its own size.
     const SDL_FPoint& uv0 = v[0].tex_coord;
@@ -349,7 +361,7 @@ bool SdlRenderer::snapToPixels(Quad& quad, SDL_Point& topLeft) const {
                            static_cast<int>(std::lround(uv2.y * static_cast<float>(textureHeight))),
                            static_cast<int>(std::lround(sourceWidth)),
                            static_cast<int>(std::lround(sourceHeight))};
-    quad.target = SDL_Rect{topLeft.x, topLeft.y, quad.source.w, quad.source.h};
+    quad.target = SDL_Rect{pixels.x, pixels.y, quad.source.w, quad.source.h};
     return true;
 }
 
@@ -401,9 +413,9 @@ void SdlRenderer::addItem(const engine::DrawLabel& label) {
             }
             const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
             addQuad(line.texture, corners, uv, toSdl(label.color));
-            SDL_Point topLeft;
+            SDL_Rect pixels;
             if (_snapToPixels) {
-                snapToPixels(_quads.back(), topLeft); // a line is a texel a pixel: sharp text
+                snapToPixels(_quads.back(), pixels); // a line is a texel a pixel: sharp text
             }
         }
         lineTop -= label.lineHeight;

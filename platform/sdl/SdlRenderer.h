@@ -10,11 +10,12 @@
 // the target's size: a region starts as a plain copy of it, and only the items above are
 // drawn again.
 //
-// In a window, quads that stand upright on the target land on whole pixels (the scene's
-// positions stay exact: only what the window shows is moved, by less than a pixel), so a
-// sprite that moves by a fraction of a pixel a frame (the Endless board sinking) is drawn
-// again only when it reaches the next pixel; one shown at the size of its texture region goes
-// out as a plain rectangle copy, the software renderer's fastest path.
+// In a window, quads that stand upright on the target have their edges on whole pixels (the
+// scene's positions and scales stay exact: only what the window shows moves, by less than a
+// pixel), so a sprite that moves or grows by a fraction of a pixel a frame (the Endless board
+// sinking, the thrower breathing) is drawn again only when an edge reaches the next pixel; one
+// shown at the size of its texture region goes out as a plain rectangle copy, the software
+// renderer's fastest path.
 #pragma once
 
 #include "engine/base/RefPtr.h"
@@ -106,10 +107,10 @@ private:
     void addItem(const engine::DrawLabel& label);
     void addQuad(SDL_Texture* texture, const engine::Vec2 corners[4], const SDL_FPoint uv[4],
                  SDL_Color color);
-    // Moves the quad onto whole pixels when it stands upright, and makes it a plain copy when
-    // it is shown at its texture region's size; false (unchanged) when it is not upright.
-    // topLeft: where its upper-left corner landed, in pixels.
-    bool snapToPixels(Quad& quad, SDL_Point& topLeft) const;
+    // Puts the edges of the quad on whole pixels when it stands upright, and makes it a plain
+    // copy when it is shown at its texture region's size; false (unchanged) when it is not
+    // upright. pixels: the rectangle it covers now.
+    bool snapToPixels(Quad& quad, SDL_Rect& pixels) const;
     // Keeps, builds or drops the composed background for this frame's list.
     void updateBackground();
     // Draws the items [first, end) that reach into the region (null: everywhere).
@@ -142,12 +143,12 @@ private:
     std::vector<Quad> _quads;
     std::vector<ItemQuads> _items;
     std::vector<SDL_Rect> _itemBounds; // _items' bounds, as the damage tracker takes them
-    // This frame's items as the damage tracker compares them: each snapped quad placed at the
-    // pixel it landed on, so that one moved by less than a pixel compares equal. Only while
+    // This frame's items as the damage tracker compares them: each snapped quad as the pixels
+    // it covers, so that one moved or scaled by less than a pixel compares equal. Only while
     // snapping; the elements are assigned frame after frame, so they keep their buffers.
     std::vector<engine::DrawItem> _compared;
     bool _lastQuadSnapped = false; // set by addItem(DrawQuad)
-    SDL_Point _lastQuadTopLeft = {0, 0};
+    SDL_Rect _lastQuadPixels = {0, 0, 0, 0};
 
     // The first _backgroundItems items of the list composed over black, in pixels of the
     // target; null while none is kept.
