@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (input.kind <= Kind::TouchCancelled) {
             again.touch(frame, kPhases[static_cast<int>(input.kind)], input.touchId,
                         engine::Vec2(input.x, input.y));
-        } else if (input.kind == Kind::KeyBack || input.kind == Kind::KeyMenu) {
-            again.key(frame, input.kind == Kind::KeyBack);
+        } else if (input.kind == Kind::Key) {
+            again.key(frame, input.key);
         } else {
             again.background(frame, input.kind == Kind::Background);
         }
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const RecordedInput& a = read.file.inputs[i];
         const RecordedInput& b = back.file.inputs[i];
         if (a.frame != b.frame || a.kind != b.kind || a.touchId != b.touchId || a.x != b.x ||
-            a.y != b.y) {
+            a.y != b.y || a.key.code != b.key.code || a.key.phase != b.key.phase) {
             std::abort();
         }
     }

@@ -27,8 +27,8 @@ void InputRecord::touch(uint64_t frame, const char* phase, int id, engine::Vec2 
     _text += line;
 }
 
-void InputRecord::key(uint64_t frame, bool back) {
-    _text += std::to_string(frame) + (back ? " key back\n" : " key menu\n");
+void InputRecord::key(uint64_t frame, const KeyPress& key) {
+    _text += std::to_string(frame) + " key " + keyPressWords(key) + "\n";
 }
 
 void InputRecord::background(uint64_t frame, bool hidden) {

@@ -13,7 +13,7 @@
 //     frame 640x960
 //     152 touch began 0 161.25 88.50     (phase, touch id, design point x y)
 //     153 touch ended 0 161.25 88.50
-//     410 key back                       (or menu)
+//     410 key back                       (a key and its phase, KeyPress.h: key left down)
 //     900 background                     (or foreground)
 //     950 service video ready            (a switch of the service fakes, ServiceSwitch.h)
 //     1200 end                           (the frame the run stopped at; the last line)
@@ -22,6 +22,7 @@
 // and a replay gives the same touches.
 #pragma once
 
+#include "app/headless/KeyPress.h"
 #include "app/headless/ServiceSwitch.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
@@ -36,7 +37,7 @@ public:
     InputRecord(const std::string& mode, uint32_t seed, int level, engine::Size framePixels);
 
     void touch(uint64_t frame, const char* phase, int id, engine::Vec2 point);
-    void key(uint64_t frame, bool back);
+    void key(uint64_t frame, const KeyPress& key);
     void background(uint64_t frame, bool hidden);
     void service(uint64_t frame, ServiceSwitch value);
     void end(uint64_t frame);

@@ -11,6 +11,7 @@
 #include "testing/GameRunner.h"
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -118,7 +119,11 @@ void MonkeyInput::plan(uint64_t frame) {
     const MainGame* game = gameInFront();
     const std::optional<Vec2> egg = game ? eggReadyToShoot(*game) : std::nullopt;
     if (egg && chance(shooter ? 90 : 35)) {
-        planAimedShot(frame, *egg);
+        if (chance(25)) {
+            planKeyShot(frame);
+        } else {
+            planAimedShot(frame, *egg);
+        }
         return;
     }
     if (shooter && !egg) {
@@ -156,9 +161,13 @@ void MonkeyInput::planAnything(uint64_t frame, bool burst) {
         const Kind phases[] = {Kind::Began, Kind::Moved, Kind::Ended, Kind::Cancelled};
         _planned.push_back({frame, phases[between(0, 3)], between(0, 1), anywhere()});
     } else if (roll <= 91) {
-        _planned.push_back({frame, Kind::BackKey, 0, {}});
+        planKey(frame, engine::EventKeyboard::KeyCode::KEY_BACK);
     } else if (roll <= 95) {
-        _planned.push_back({frame, Kind::MenuKey, 0, {}});
+        using Code = engine::EventKeyboard::KeyCode;
+        static const Code keys[] = {Code::KEY_MENU,     Code::KEY_LEFT_ARROW, Code::KEY_RIGHT_ARROW,
+                                    Code::KEY_UP_ARROW, Code::KEY_DOWN_ARROW, Code::KEY_SPACE,
+                                    Code::KEY_TAB,      Code::KEY_P,          Code::KEY_ENTER};
+        planKey(frame, keys[between(0, static_cast<int>(std::size(keys)) - 1)]);
     } else {
         _planned.push_back({frame, Kind::Hide, 0, {}});
         _planned.push_back(
@@ -187,6 +196,33 @@ void MonkeyInput::planAimedShot(uint64_t frame, Vec2 egg) {
     when += static_cast<uint64_t>(between(0, 2));
     _planned.push_back({when, chance(90) ? Kind::Ended : Kind::Cancelled, 0, at});
     // Now and then the next shot follows as soon as the next egg is there.
+    const int pause = chance(30) ? between(0, 2) : between(kPauseLeast, kPauseMost);
+    _nextPlan = when + 1 + static_cast<uint64_t>(pause);
+}
+
+void MonkeyInput::planKey(uint64_t frame, engine::EventKeyboard::KeyCode code) {
+    _planned.push_back({frame, Kind::Key, 0, {}, {code, KeyPress::Phase::Tap}});
+}
+
+void MonkeyInput::planKeyShot(uint64_t frame) {
+    using Code = engine::EventKeyboard::KeyCode;
+    ++_shotsAimed;
+    uint64_t when = frame;
+    if (chance(15)) {
+        planKey(when, chance(50) ? Code::KEY_DOWN_ARROW : Code::KEY_TAB);
+        when += static_cast<uint64_t>(between(1, 30));
+    }
+    const Code turn = chance(50) ? Code::KEY_LEFT_ARROW : Code::KEY_RIGHT_ARROW;
+    const int held = between(0, 90); // frames; 0: a tap
+    if (held == 0) {
+        planKey(when, turn);
+    } else {
+        _planned.push_back({when, Kind::Key, 0, {}, {turn, KeyPress::Phase::Down}});
+        when += static_cast<uint64_t>(held);
+        _planned.push_back({when, Kind::Key, 0, {}, {turn, KeyPress::Phase::Up}});
+    }
+    when += static_cast<uint64_t>(between(0, 3));
+    planKey(when, chance(50) ? Code::KEY_UP_ARROW : Code::KEY_SPACE);
     const int pause = chance(30) ? between(0, 2) : between(kPauseLeast, kPauseMost);
     _nextPlan = when + 1 + static_cast<uint64_t>(pause);
 }
@@ -252,16 +288,10 @@ void MonkeyInput::give(testing::GameRunner& runner, const Input& input, InputRec
         runner.touchCancelled(input.point, input.touchId);
         record.touch(input.frame, "cancelled", input.touchId, input.point);
         break;
-    case Kind::BackKey:
-    case Kind::MenuKey: {
-        const bool back = input.kind == Kind::BackKey;
-        const auto code = back ? engine::EventKeyboard::KeyCode::KEY_BACK
-                               : engine::EventKeyboard::KeyCode::KEY_MENU;
-        runner.keyPressed(code);
-        runner.keyReleased(code);
-        record.key(input.frame, back);
+    case Kind::Key:
+        giveKeyPress(runner, input.key);
+        record.key(input.frame, input.key);
         break;
-    }
     case Kind::Hide:
         _hidden = true;
         runner.enterBackground();

@@ -132,9 +132,9 @@ RecordReadResult readRecordFile(const std::string& text) {
                 return fail("the touch point " + quoted(w[4] + " " + w[5]) +
                             " is not two finite numbers");
             }
-        } else if (what == "key" && w.size() == 3 && (w[2] == "back" || w[2] == "menu")) {
-            input.kind =
-                w[2] == "back" ? RecordedInput::Kind::KeyBack : RecordedInput::Kind::KeyMenu;
+        } else if (const auto key = what == "key" ? readKeyPress(w, 2) : std::nullopt) {
+            input.kind = RecordedInput::Kind::Key;
+            input.key = *key;
         } else if (what == "end" && w.size() == 2) {
             result.file.endFrame = input.frame;
             continue;
@@ -149,7 +149,7 @@ RecordReadResult readRecordFile(const std::string& text) {
         } else {
             return fail(quoted(line) +
                         " is no input (touch began|moved|ended|cancelled ID X Y, "
-                        "key back|menu, background, foreground, service SERVICE STATE)");
+                        "key KEY [down|up], background, foreground, service SERVICE STATE)");
         }
         result.file.inputs.push_back(input);
     }

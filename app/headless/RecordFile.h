@@ -3,6 +3,7 @@
 // naming its line.
 #pragma once
 
+#include "app/headless/KeyPress.h"
 #include "app/headless/ServiceSwitch.h"
 
 #include <cstdint>
@@ -29,8 +30,7 @@ struct RecordedInput {
         TouchMoved,
         TouchEnded,
         TouchCancelled,
-        KeyBack,
-        KeyMenu,
+        Key,
         Background,
         Foreground,
         Service,
@@ -40,6 +40,7 @@ struct RecordedInput {
     int touchId = 0;
     float x = 0.0f, y = 0.0f;                         // touches, design points
     ServiceSwitch service = ServiceSwitch::VideoNone; // Service
+    KeyPress key;                                     // Key
 };
 
 struct RecordFile {

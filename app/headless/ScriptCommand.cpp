@@ -100,11 +100,12 @@ ReadResult readCommand(const std::string& line) {
         return success(command);
     }
     if (name == "key") {
-        if (w.size() != 2 || (w[1] != "back" && w[1] != "menu")) {
-            return failure("usage: key back|menu");
+        const std::optional<KeyPress> key = readKeyPress(w, 1);
+        if (!key) {
+            return failure(std::string("usage: ") + kKeyUsage);
         }
         command.kind = Kind::Key;
-        command.backKey = w[1] == "back";
+        command.key = *key;
         return success(command);
     }
     if (name == "aim" || name == "shoot") {

@@ -2,7 +2,7 @@
 // reader only reads: running the command is the player's (ScriptPlayer).
 //
 //   frames N | wait T | touch began|moved|ended|cancelled X Y | tap X Y | tapnode NAME
-//   key back|menu | aim THETA | release | shoot THETA | state | board | arrow
+//   key KEY [down|up] (KeyPress.h) | aim THETA | release | shoot THETA | state | board | arrow
 //   events | sounds | services | stored KEY | dump
 //   service video ready|none|fail | service interstitial ready|none
 //   service games signed-in|signed-out                                 (ServiceSwitch.h)
@@ -11,6 +11,7 @@
 // THETA radians, all finite. Blank lines and lines starting with '#' hold no command.
 #pragma once
 
+#include "app/headless/KeyPress.h"
 #include "app/headless/ServiceSwitch.h"
 
 #include <optional>
@@ -47,7 +48,7 @@ struct ScriptCommand {
     double seconds = 0.0;                             // Wait
     float x = 0.0f, y = 0.0f;                         // Touch, Tap
     float theta = 0.0f;                               // Aim, Shoot
-    bool backKey = true;                              // Key: back, else menu
+    KeyPress key;                                     // Key
     std::string name;                                 // TapNode, Stored
     ServiceSwitch service = ServiceSwitch::VideoNone; // Service
 };

@@ -110,10 +110,13 @@ void ScriptPlayer::run(const ScriptCommand& command, std::ostream& out) {
         }
         break;
     }
-    case Kind::Key:
-        give(command.backKey ? RecordedInput::Kind::KeyBack : RecordedInput::Kind::KeyMenu);
+    case Kind::Key: {
+        RecordedInput input;
+        input.kind = RecordedInput::Kind::Key;
+        input.key = command.key;
+        give(input);
         step(1);
-        break;
+    } break;
     case Kind::Aim:
         aim(command.theta, out);
         break;

@@ -49,13 +49,11 @@ void ScriptPlayer::give(const RecordedInput& input) {
         }
         _runner->touchCancelled(at, touchId);
         break;
-    case Kind::KeyBack:
-    case Kind::KeyMenu:
+    case Kind::Key:
         if (_record) {
-            _record->key(frame, kind == Kind::KeyBack);
+            _record->key(frame, input.key);
         }
-        _runner->keyReleased(kind == Kind::KeyBack ? engine::EventKeyboard::KeyCode::KEY_BACK
-                                                   : engine::EventKeyboard::KeyCode::KEY_MENU);
+        giveKeyPress(*_runner, input.key);
         break;
     case Kind::Background:
     case Kind::Foreground:

@@ -1,5 +1,6 @@
-// A key pressed or released. Backends map their keys to these codes: the back key (Escape,
-// Backspace, the phone's back button) is KEY_BACK, the menu key (F1, Menu) is KEY_MENU.
+// A key pressed or released. Backends map their keys to these codes of our own: the back key
+// (Escape, Backspace, the phone's back button) is KEY_BACK, the menu key (F1, Menu) is
+// KEY_MENU; the arrows, Space, Tab, Enter and P keep their own codes.
 #pragma once
 
 #include "engine/events/Event.h"
@@ -49,6 +50,7 @@ public:
         KEY_F12 = 58,
         KEY_SPACE = 59,
         KEY_ENTER = 164,
+        KEY_P = 200,
     };
 
     EventKeyboard(KeyCode code, bool pressed)

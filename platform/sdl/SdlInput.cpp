@@ -18,6 +18,22 @@ EventKeyboard::KeyCode SdlInput::keyCodeFor(SDL_Keycode key, SDL_Scancode scanco
         scancode == SDL_SCANCODE_MENU) {
         return EventKeyboard::KeyCode::KEY_MENU;
     }
+    static const std::pair<SDL_Keycode, EventKeyboard::KeyCode> kPlayKeys[] = {
+        {SDLK_LEFT, EventKeyboard::KeyCode::KEY_LEFT_ARROW},
+        {SDLK_RIGHT, EventKeyboard::KeyCode::KEY_RIGHT_ARROW},
+        {SDLK_UP, EventKeyboard::KeyCode::KEY_UP_ARROW},
+        {SDLK_DOWN, EventKeyboard::KeyCode::KEY_DOWN_ARROW},
+        {SDLK_SPACE, EventKeyboard::KeyCode::KEY_SPACE},
+        {SDLK_TAB, EventKeyboard::KeyCode::KEY_TAB},
+        {SDLK_RETURN, EventKeyboard::KeyCode::KEY_ENTER},
+        {SDLK_KP_ENTER, EventKeyboard::KeyCode::KEY_ENTER},
+        {SDLK_p, EventKeyboard::KeyCode::KEY_P},
+    };
+    for (const auto& [sdlKey, code] : kPlayKeys) {
+        if (key == sdlKey) {
+            return code;
+        }
+    }
     return EventKeyboard::KeyCode::KEY_NONE;
 }
 

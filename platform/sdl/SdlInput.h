@@ -1,5 +1,5 @@
 // Turns SDL's mouse, finger and key events into engine input: touches at design points and
-// the back and menu keys, queued for the director's next frame.
+// the keys the game plays with, queued for the director's next frame.
 //
 // SDL reports a tap on a touch screen twice, as a finger and as a synthesised mouse click
 // (mouse events whose `which` is SDL_TOUCH_MOUSEID); only the finger is taken, so a tap
@@ -32,8 +32,9 @@ public:
     // Drops every touch that is down (the window lost focus or went to the background).
     void cancelTouches();
 
-    // The engine key for an SDL key: KEY_BACK for Escape, Backspace and the Android back
-    // key, KEY_MENU for F1 and the menu keys, KEY_NONE for keys the game does not use.
+    // The engine key for an SDL key: KEY_BACK for Escape, Backspace and the phone's back
+    // key, KEY_MENU for F1 and the menu keys, the arrows, Space, Tab, Enter (either) and P as
+    // themselves, KEY_NONE for keys the game does not use.
     static engine::EventKeyboard::KeyCode keyCodeFor(SDL_Keycode key, SDL_Scancode scancode);
 
 private:

@@ -1,6 +1,6 @@
 // SDL events through the application into the engine: clicks and taps at pixels of a window
 // of a size other than the default reach nodes at the right design points, a tap counts once,
-// the back and menu keys, minimise and restore, closing the window; a window runs on the
+// the game's keys, minimise and restore, closing the window; a window runs on the
 // system clock.
 #include "engine/director/Director.h"
 #include "engine/director/EngineState.h"
@@ -205,7 +205,7 @@ TEST_F(SdlInputTest, ATapCountsOnceAndFingersAreTouchesOfTheirOwn) {
     EXPECT_EQ(seen[3].id, seen[1].id);
 }
 
-TEST_F(SdlInputTest, BackAndMenuKeysMapToTheEngineCodes) {
+TEST_F(SdlInputTest, TheGamesKeysMapToTheEngineCodes) {
     struct Case {
         SDL_Keycode sym;
         SDL_Scancode scancode;
@@ -218,6 +218,15 @@ TEST_F(SdlInputTest, BackAndMenuKeysMapToTheEngineCodes) {
         {SDLK_F1, SDL_SCANCODE_F1, EventKeyboard::KeyCode::KEY_MENU},
         {SDLK_MENU, SDL_SCANCODE_MENU, EventKeyboard::KeyCode::KEY_MENU},
         {SDLK_APPLICATION, SDL_SCANCODE_APPLICATION, EventKeyboard::KeyCode::KEY_MENU},
+        {SDLK_LEFT, SDL_SCANCODE_LEFT, EventKeyboard::KeyCode::KEY_LEFT_ARROW},
+        {SDLK_RIGHT, SDL_SCANCODE_RIGHT, EventKeyboard::KeyCode::KEY_RIGHT_ARROW},
+        {SDLK_UP, SDL_SCANCODE_UP, EventKeyboard::KeyCode::KEY_UP_ARROW},
+        {SDLK_DOWN, SDL_SCANCODE_DOWN, EventKeyboard::KeyCode::KEY_DOWN_ARROW},
+        {SDLK_SPACE, SDL_SCANCODE_SPACE, EventKeyboard::KeyCode::KEY_SPACE},
+        {SDLK_TAB, SDL_SCANCODE_TAB, EventKeyboard::KeyCode::KEY_TAB},
+        {SDLK_RETURN, SDL_SCANCODE_RETURN, EventKeyboard::KeyCode::KEY_ENTER},
+        {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, EventKeyboard::KeyCode::KEY_ENTER},
+        {SDLK_p, SDL_SCANCODE_P, EventKeyboard::KeyCode::KEY_P},
     };
     for (const Case& c : cases) {
         pressed.clear();
