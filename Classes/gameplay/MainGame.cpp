@@ -40,6 +40,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
+#include <algorithm>
+
 namespace pellora {
 namespace {
 
@@ -324,6 +326,7 @@ void MainGame::showBannerAfter(float seconds) {
 
 void MainGame::resume() {
     BaseLayer::resume();
+    keyAim.clear(); // a turn key let go while the popup was up never reached the scene
     if (layoutLoaded) {
         showBannerAfter(1.0f);
     }
@@ -360,6 +363,9 @@ void MainGame::registerSceneListeners() {
     };
     dispatcher().addEventListenerWithSceneGraphPriority(touchListener.get(), this);
     keyboardListener = engine::EventListenerKeyboard::create();
+    keyboardListener->onKeyPressed = [this](engine::EventKeyboard::KeyCode key, engine::Event* e) {
+        onKeyPressed(key, e);
+    };
     keyboardListener->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* e) {
         onKeyReleased(key, e);
     };
@@ -400,15 +406,22 @@ void MainGame::lockForFailure() {
 
 // --- Touches and keys --------------------------------------------------------------------
 
-bool MainGame::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    // A touch soon after the last accepted one is refused. The first touch of the process
-    // finds the stopwatch not started and counts as if the last one were long ago.
+bool MainGame::takeInputInterval() {
+    // The first touch of the process finds the stopwatch not started and counts as if the last
+    // one were long ago.
     if (TimeUtils::isStarted(kTouchTimer) &&
         TimeUtils::getDeltaMicroseconds(kTouchTimer, false) <= rules::kTouchIntervalMicroseconds) {
         return false;
     }
     TimeUtils::takeBegin(kTouchTimer);
+    return true;
+}
 
+bool MainGame::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    // A touch soon after the last accepted one is refused.
+    if (!takeInputInterval()) {
+        return false;
+    }
     EggSprite* held = dinosaur ? dinosaur->getItem() : nullptr;
     if (isAiming || isInputLocked || !held || !currentItem) {
         return false;
@@ -438,7 +451,10 @@ void MainGame::onTouchMoved(engine::Touch* touch, engine::Event*) {
 }
 
 void MainGame::onTouchEnded(engine::Touch* touch, engine::Event*) {
-    const float theta = updateArrow(touch);
+    shootAt(updateArrow(touch));
+}
+
+bool MainGame::shootAt(float theta) {
     const bool shot = launchEggs(theta);
     if (shot) {
         Audio::getInstance()->playSoundWhenOn(SoundId::Shoot);
@@ -447,17 +463,60 @@ void MainGame::onTouchEnded(engine::Touch* touch, engine::Event*) {
     if (shot) {
         AnalyticHandler::getInstance()->logEvent("MainGame", "Shoot", "", 1);
     }
+    return shot;
 }
 
 void MainGame::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
     onTouchEnded(touch, event);
 }
 
-void MainGame::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
-    if (key == engine::EventKeyboard::KeyCode::KEY_BACK) {
-        showExitDialog();
-    } else if (key == engine::EventKeyboard::KeyCode::KEY_MENU) {
+void MainGame::onKeyPressed(engine::EventKeyboard::KeyCode key, engine::Event*) {
+    using Key = engine::EventKeyboard::KeyCode;
+    if (isAiming) {
+        return; // a touch is aiming (or the game is lost): it keeps the aim until it ends
+    }
+    switch (key) {
+    case Key::KEY_LEFT_ARROW:
+    case Key::KEY_RIGHT_ARROW:
+        turnAim(keyAim.press(key == Key::KEY_LEFT_ARROW ? -1 : 1));
+        break;
+    case Key::KEY_UP_ARROW:
+    case Key::KEY_SPACE: {
+        EggSprite* held = dinosaur ? dinosaur->getItem() : nullptr;
+        // The same moments as a touch's: not while the egg is still in the thrower's hand or
+        // one flies, and not within the interval after the last accepted touch or key.
+        if (takeInputInterval() && !isInputLocked && !isShooting && held &&
+            held != currentItem.get()) {
+            shootAt(shownAimDegrees() * AimingGuide::kRadiansPerDegree);
+        }
+        break;
+    }
+    case Key::KEY_DOWN_ARROW:
+    case Key::KEY_TAB:
+        swapByKey();
+        break;
+    case Key::KEY_P:
         onPauseClicked(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainGame::swapByKey() {
+    if (takeInputInterval() && !isInputLocked) {
+        switchBall();
+    }
+}
+
+void MainGame::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
+    using Key = engine::EventKeyboard::KeyCode;
+    if (key == Key::KEY_BACK) {
+        showExitDialog();
+    } else if (key == Key::KEY_MENU) {
+        onPauseClicked(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+    } else if (key == Key::KEY_LEFT_ARROW || key == Key::KEY_RIGHT_ARROW) {
+        keyAim.release(key == Key::KEY_LEFT_ARROW ? -1 : 1);
     }
 }
 
@@ -499,9 +558,12 @@ bool MainGame::launchEggs(float theta) {
     return true;
 }
 
-void MainGame::update(float) {
+void MainGame::update(float dt) {
     if (!matrixManager) {
         return;
+    }
+    if (!isAiming) {
+        turnAim(keyAim.step(dt));
     }
     // The egg advances one fixed step a frame: the budget starts each frame at 0 and a further
     // step would follow only while it is above 0.
@@ -557,6 +619,7 @@ void MainGame::loadThrower() {
 
 void MainGame::layNewBoard() {
     isAiming = false;
+    keyAim.clear();
     isShooting = false;
     isInputLocked = false;
     movingItem = nullptr;
@@ -576,8 +639,22 @@ void MainGame::redrawArrow() {
     // While a shot flies the board is about to change: the guide comes back for the new board
     // once the shot has ended.
     if (guide.arrow && !isShooting) {
-        updateArrow(guide.arrow->getRotation() + 90.0f);
+        updateArrow(shownAimDegrees());
     }
+}
+
+float MainGame::shownAimDegrees() const {
+    return guide.arrow ? guide.arrow->getRotation() + 90.0f : 90.0f;
+}
+
+void MainGame::turnAim(float degrees) {
+    if (degrees == 0.0f || isShooting || isInputLocked || !currentItem) {
+        return;
+    }
+    const float turned =
+        std::clamp(shownAimDegrees() + degrees, static_cast<float>(rules::kFirstAimDegree),
+                   static_cast<float>(rules::kLastAimDegree));
+    updateArrow(turned);
 }
 
 void MainGame::prepareNextEgg() {

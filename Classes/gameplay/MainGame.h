@@ -16,6 +16,7 @@
 #include "Classes/board/CellStore.h"
 #include "Classes/board/GameRules.h"
 #include "Classes/gameplay/AimingGuide.h"
+#include "Classes/gameplay/KeyAim.h"
 #include "Classes/level/LevelGrid.h"
 #include "Classes/screens/LayoutMembers.h"
 #include "Classes/shell/BaseLayer.h"
@@ -165,6 +166,9 @@ public:
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
     void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+    // Left/Right turn the aim, Up or Space shoot at the shown aim, Down or Tab swap, P pauses;
+    // a touch that is aiming keeps them out until it ends.
+    void onKeyPressed(engine::EventKeyboard::KeyCode key, engine::Event* event);
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event);
 
     // --- Cell store questions and read-only views ---------------------------------------
@@ -225,6 +229,18 @@ protected:
     void layNewBoard();
     // The thrower's landing step: the aiming line takes the new egg's colour.
     void redrawArrow();
+    // The aim the guide shows (degrees).
+    float shownAimDegrees() const;
+    // Turns the shown aim by that many degrees, kept within the usable whole degrees; nothing
+    // while an egg flies or the game is over.
+    void turnAim(float degrees);
+    // A touch begin, a shot key or a swap key may act: the last accepted one is more than
+    // 350 ms old. Starts the interval again either way, as a touch begin does.
+    static bool takeInputInterval();
+    // The shot at theta (radians) with its sound and analytics; false when it is not usable.
+    bool shootAt(float theta);
+    // The swap key: the eggs change places as a tap on them does.
+    void swapByKey();
     // Shows the banner once the seconds have passed (on the scene's scheduler, so a popup
     // that pauses the scene holds it back).
     void showBannerAfter(float seconds);
@@ -246,6 +262,8 @@ protected:
     // Registered while the scene is on screen.
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
     engine::RefPtr<engine::EventListenerKeyboard> keyboardListener;
+    // The turn key held, if any.
+    KeyAim keyAim;
     // The board area in world coordinates: x and width bound the flight, y + height is the top.
     engine::Rect boardRect;
     // Egg kinds to lay out, [column][row], 255 for no egg.

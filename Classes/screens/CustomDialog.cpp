@@ -48,6 +48,7 @@ void CustomDialog::onEnter() {
     _touchListener->onTouchEnded = [](engine::Touch*, engine::Event*) {};
     engine::Director::getInstance().getEventDispatcher()->addEventListenerWithSceneGraphPriority(
         _touchListener.get(), this);
+    _focusRing.attach(this);
 }
 
 void CustomDialog::onExit() {
@@ -58,6 +59,7 @@ void CustomDialog::onExit() {
         _touchListener = nullptr;
     }
     _attachedListeners.removeAll();
+    _focusRing.detach();
 }
 
 bool CustomDialog::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {

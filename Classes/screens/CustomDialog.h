@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Classes/screens/AttachedListeners.h"
+#include "Classes/screens/FocusRing.h"
 #include "engine/base/RefPtr.h"
 #include "engine/layout/LayoutCallbacks.h"
 #include "qv/QVDialog.h"
@@ -55,11 +56,12 @@ public:
     // when the popup leaves the scene.
     void addEventListener(engine::EventListener* listener);
 
-    // Starts listening for taps outside (at the popup's place in the scene graph, so a popup
-    // shown on top silences it by pausing it).
+    // Starts listening for taps outside and for the keys of its buttons' focus ring (at the
+    // popup's place in the scene graph, so a popup shown on top silences it by pausing it).
     void onEnter() override;
     // Stops listening and removes the attached listeners.
     void onExit() override;
+    const FocusRing& getFocusRing() const { return _focusRing; }
 
 protected:
     CustomDialog();
@@ -69,6 +71,7 @@ private:
 
     engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;
     AttachedListeners _attachedListeners;
+    FocusRing _focusRing;
 };
 
 } // namespace pellora

@@ -94,6 +94,12 @@ void MainMenu::onEnter() {
         _btnLevel->setTitleForState(caption, engine::Control::State::NORMAL);
         _btnLevel->setTitleForState(caption, engine::Control::State::HIGHLIGHTED);
     }
+    _focusRing.attach(this);
+}
+
+void MainMenu::onExit() {
+    BaseLayer::onExit();
+    _focusRing.detach();
 }
 
 void MainMenu::onEnterTransitionDidFinish() {

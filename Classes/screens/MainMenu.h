@@ -3,6 +3,7 @@
 // interstitial if one is ready. Built from "MainMenu.layout".
 #pragma once
 
+#include "Classes/screens/FocusRing.h"
 #include "Classes/screens/LayoutMembers.h"
 #include "Classes/shell/BaseLayer.h"
 #include "engine/layout/LayoutCallbacks.h"
@@ -45,8 +46,10 @@ public:
     void onEndlessSelectClicked(engine::Ref* sender, engine::Control::EventType event);
 
     // Covers the screen with the artwork, puts the thrower into its idle pose and writes
-    // "LEVEL N" on the Level button (normal and highlighted).
+    // "LEVEL N" on the Level button (normal and highlighted); the keys reach the buttons
+    // through the focus ring.
     void onEnter() override;
+    void onExit() override;
     // Hides the banner; shows an interstitial when opened from a game and one is ready.
     void onEnterTransitionDidFinish() override;
 
@@ -76,6 +79,7 @@ private:
     std::shared_ptr<engine::TimelinePlayerMap> _animationManagers;
     bool _showInterstitialOnEntry = false;
     LayoutMembers _members;
+    FocusRing _focusRing;
 };
 
 } // namespace pellora
