@@ -9,6 +9,7 @@
 #include "Classes/gameplay/Dinosaur.h"
 #include "Classes/gameplay/ScreenFit.h"
 #include "Classes/level/LevelManager.h"
+#include "Classes/screens/CoverBackground.h"
 #include "Classes/screens/MainMenu.h"
 #include "Classes/screens/QuestionPopup.h"
 #include "Classes/screens/SettingPopup.h"
@@ -252,6 +253,7 @@ void MainGame::fixBottomBar() {
 
 void MainGame::fixBackgroundSize() {
     coverVisibleAreaKeepingScale(background, engine::Director::getInstance().getVisibleSize());
+    fillFrameBeside(background);
 }
 
 void MainGame::fixWallPositions() {

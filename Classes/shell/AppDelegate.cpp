@@ -29,6 +29,9 @@ bool AppDelegate::launchFinished() {
     }
     director.getView()->setDesignResolutionSize(kDesignWidth, kDesignHeight,
                                                 engine::ResolutionPolicy::FIXED_HEIGHT);
+    // The layouts fit screens from 270 to 360 points across: a wider window shows the game
+    // centred at 360 with the background art beside it, a narrower one the whole 270, smaller.
+    director.getView()->setDesignWidthRange(kNarrowestDesignWidth, kWidestDesignWidth);
     director.setAnimationInterval(1.0 / 60.0);
     // Screens take the context when they are built, so it is set before the first scene.
     setContext(Context::create());

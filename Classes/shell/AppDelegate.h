@@ -14,6 +14,9 @@ public:
     // The design resolution the game is laid out in, the height fixed.
     static constexpr float kDesignWidth = 320.0f;
     static constexpr float kDesignHeight = 480.0f;
+    // The narrowest and widest screens the layouts are made for (points across).
+    static constexpr float kNarrowestDesignWidth = 270.0f;
+    static constexpr float kWidestDesignWidth = 360.0f;
 
     // The one delegate, set as the first step of launch; null before.
     static AppDelegate* sharedInstance;

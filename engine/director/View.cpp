@@ -41,6 +41,30 @@ void View::setDesignResolutionSize(float width, float height, ResolutionPolicy p
     updateDesignResolution();
 }
 
+void View::setDesignWidthRange(float minWidth, float maxWidth) {
+    _minDesignWidth = minWidth;
+    _maxDesignWidth = maxWidth;
+    updateDesignResolution();
+}
+
+void View::fitFrameKeepingDesign(const Size& framePixels) {
+    _frameSize = framePixels;
+    if (_designSize.width <= 0 || _designSize.height <= 0 || _frameSize.width <= 0 ||
+        _frameSize.height <= 0) {
+        updateDesignResolution();
+        return;
+    }
+    _scaleX = _scaleY =
+        std::min(_frameSize.width / _designSize.width, _frameSize.height / _designSize.height);
+    centreViewport();
+}
+
+Rect View::getFrameRectInDesign() const {
+    const float below = _frameSize.height - _viewport.origin.y - _viewport.size.height;
+    return Rect(-_viewport.origin.x / _scaleX, -below / _scaleY, _frameSize.width / _scaleX,
+                _frameSize.height / _scaleY);
+}
+
 void View::updateDesignResolution() {
     _designSize = _requestedDesignSize;
     if (_designSize.width <= 0 || _designSize.height <= 0 || _frameSize.width <= 0 ||
@@ -63,12 +87,22 @@ void View::updateDesignResolution() {
     case ResolutionPolicy::FIXED_HEIGHT:
         _scaleX = _scaleY;
         _designSize.width = stretchedSide(_frameSize.width, _designSize.height, _frameSize.height);
+        if (_maxDesignWidth > 0 && _designSize.width > _maxDesignWidth) {
+            _designSize.width = _maxDesignWidth;
+        } else if (_minDesignWidth > 0 && _designSize.width < _minDesignWidth) {
+            _designSize.width = _minDesignWidth;
+            _scaleX = _scaleY = _frameSize.width / _minDesignWidth;
+        }
         break;
     case ResolutionPolicy::FIXED_WIDTH:
         _scaleY = _scaleX;
         _designSize.height = stretchedSide(_frameSize.height, _designSize.width, _frameSize.width);
         break;
     }
+    centreViewport();
+}
+
+void View::centreViewport() {
     const float width = _designSize.width * _scaleX;
     const float height = _designSize.height * _scaleY;
     _viewport =

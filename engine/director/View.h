@@ -40,6 +40,18 @@ public:
 
     // Until this is called the design resolution equals the frame size (scale 1).
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    // FIXED_HEIGHT only: the width it gives is kept within [minWidth, maxWidth] points (0: no
+    // bound). A wider frame shows the design centred, with the frame's sides beside it; a
+    // narrower one shows the design's whole width, smaller, centred from top to bottom.
+    void setDesignWidthRange(float minWidth, float maxWidth);
+    // A new frame for a running game, whose screens were laid out for the design as it is: the
+    // design keeps its size and is shown whole, as large as the frame allows, centred.
+    void fitFrameKeepingDesign(const Size& framePixels);
+    // The whole frame in design points (y up): the visible design and the parts of the frame
+    // beside it, which full-screen art covers too.
+    Rect getFrameRectInDesign() const;
+    // The custom event a backend dispatches after the frame has changed under a running game.
+    static constexpr const char* kFrameChangedEvent = "engine.view.frameChanged";
     // The design size after the policy has been applied (FIXED_HEIGHT adjusts the width).
     const Size& getDesignResolutionSize() const { return _designSize; }
     ResolutionPolicy getResolutionPolicy() const { return _policy; }
@@ -60,12 +72,16 @@ public:
 private:
     View(const std::string& name, const Size& framePixels);
     void updateDesignResolution();
+    // Centres the design, at the current scale, in the frame.
+    void centreViewport();
 
     std::string _name;
     Size _frameSize;
     Size _requestedDesignSize;
     Size _designSize;
     ResolutionPolicy _policy = ResolutionPolicy::EXACT_FIT;
+    float _minDesignWidth = 0.0f;
+    float _maxDesignWidth = 0.0f;
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
     Rect _viewport;

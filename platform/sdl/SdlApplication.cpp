@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/files/FileUtils.h"
 #include "engine/platform/ClockSource.h"
 #include "engine/platform/LocalFileSystem.h"
@@ -166,7 +167,12 @@ SdlApplication::~SdlApplication() {
 void SdlApplication::updateFrameSize() {
     const engine::Size pixels = _display->pixelSize();
     if (pixels.width > 0 && pixels.height > 0 && pixels != _view->getFrameSize()) {
-        _view->setFrameSize(pixels);
+        // The running screen was laid out for the design as it is: it is shown whole in the new
+        // frame, centred, and its full-screen art covers the frame again.
+        _view->fitFrameKeepingDesign(pixels);
+        engine::Director::getInstance().getEventDispatcher()->dispatchCustomEvent(
+            engine::View::kFrameChangedEvent);
+        _presentAll = true;
     }
 }
 

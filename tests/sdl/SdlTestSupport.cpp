@@ -48,7 +48,7 @@ ScratchFolder::~ScratchFolder() {
 platform_sdl::SdlApplicationOptions offscreenOptions(const ScratchFolder& folder,
                                                      const OffscreenFrame& frame) {
     platform_sdl::SdlApplicationOptions options;
-    options.offscreen = true;
+    options.offscreen = !frame.window;
     options.silent = true;
     options.writableFolder = folder.path().string();
     if (frame.width > 0 && frame.height > 0) {

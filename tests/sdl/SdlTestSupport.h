@@ -40,6 +40,8 @@ struct OffscreenFrame {
     int height = 0;
     std::string screenshotPath;
     double screenshotTime = 0.0;
+    // A window of SDL's dummy video driver in place of the surface: it can be resized.
+    bool window = false;
 };
 platform_sdl::SdlApplicationOptions offscreenOptions(const ScratchFolder& folder,
                                                      const OffscreenFrame& frame = {});

@@ -89,11 +89,18 @@ TEST(Launch, TheFrameHeightPicksTheArtAndTheWidthTheDesign) {
         float designWidth;
     };
     const Case cases[] = {
-        {1080, 1920, 4, "resources-large", 270}, {1440, 2560, 4, "resources-large", 270},
-        {720, 1280, 4, "resources-large", 270},  {768, 1024, 4, "resources-large", 360},
-        {540, 960, 2, "resources-medium", 270},  {405, 720, 2, "resources-medium", 270},
-        {1280, 720, 2, "resources-medium", 854}, {321, 481, 2, "resources-medium", 321},
+        {1080, 1920, 4, "resources-large", 270},
+        {1440, 2560, 4, "resources-large", 270},
+        {720, 1280, 4, "resources-large", 270},
+        {768, 1024, 4, "resources-large", 360},
+        {540, 960, 2, "resources-medium", 270},
+        {405, 720, 2, "resources-medium", 270},
+        {321, 481, 2, "resources-medium", 321},
         {320, 480, 1, "resources-small", 320},
+        // Wider than 360 points: the game is 360 across, centred; narrower than 270: 270, smaller.
+        {1280, 720, 2, "resources-medium", 360},
+        {800, 600, 2, "resources-medium", 360},
+        {300, 900, 2, "resources-medium", 270},
     };
     for (const Case& c : cases) {
         LaunchedGame game(launchOptions({c.width, c.height}));
