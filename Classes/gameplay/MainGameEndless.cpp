@@ -36,6 +36,9 @@ namespace {
 
 // The stopwatch of the up button's poll, once a second; a push-up restarts it.
 const char* const kVideoTimer = "isAvaliableVideo";
+// The score pops to this scale and back when points come: its 18-point digits then still fit
+// the 30-point pill behind them (at twice the size they grew past it and looked soft).
+constexpr float kScorePop = 1.3f;
 constexpr int64_t kPollIntervalMicroseconds = 1000000;
 constexpr const char* kLeaderboard = "Endless";
 
@@ -325,7 +328,7 @@ void MainGame::Endless::addScore(int points) {
     if (levelLabel) {
         levelLabel->setString(std::to_string(score));
         levelLabel->runAction(engine::Sequence::create(
-            {engine::ScaleTo::create(0.1f, 2.0f), engine::ScaleTo::create(0.2f, 1.0f)}));
+            {engine::ScaleTo::create(0.1f, kScorePop), engine::ScaleTo::create(0.2f, 1.0f)}));
     }
 }
 

@@ -6,6 +6,8 @@
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "plugins/local/CentredCaption.h"
 #include "plugins/local/OverlayStyle.h"
 
@@ -16,15 +18,29 @@ namespace plugins {
 namespace style = overlay_style;
 
 OverlayButton* OverlayButton::create(const std::string& title, float width,
-                                     const engine::Color4B& color, std::function<void()> action) {
+                                     const engine::Color4B& color, std::function<void()> action,
+                                     const char* picture) {
     return engine::autoreleased(new OverlayButton(), [&](OverlayButton& button) {
-        button.setUp(title, width, color, std::move(action));
+        button.setUp(title, width, color, std::move(action), picture);
     });
 }
 
 void OverlayButton::setUp(const std::string& title, float width, const engine::Color4B& color,
-                          std::function<void()> action) {
-    initWithColor(color, engine::Size(width, style::kButtonHeight));
+                          std::function<void()> action, const char* picture) {
+    engine::SpriteFrame* frame =
+        picture ? engine::SpriteFrameCache::getInstance().getSpriteFrameByName(picture) : nullptr;
+    const engine::Size size(width, style::kButtonHeight);
+    initWithColor(frame ? engine::Color4B(0, 0, 0, 0) : color, size);
+    if (frame) {
+        engine::Sprite* pill = engine::Sprite::createWithSpriteFrame(frame);
+        const engine::Size art = pill->getContentSize();
+        if (art.width > 0 && art.height > 0) {
+            pill->setScale(size.width / art.width, size.height / art.height);
+        }
+        pill->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        pill->setPosition(size.width / 2, size.height / 2);
+        addChild(pill);
+    }
     setName(title);
     _title = title;
     _action = std::move(action);

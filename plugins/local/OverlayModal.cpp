@@ -84,19 +84,32 @@ void OverlayModal::setUp(Kind kind, const std::string& title, const std::string&
         const float buttonsHeight =
             choices.size() * (style::kButtonHeight + style::kMargin / 2) - style::kMargin / 2;
         const float height = textHeight + buttonsHeight + 3 * style::kMargin;
-        engine::LayerColor* panel = engine::LayerColor::create(style::kPanel, width, height);
-        panel->setPosition((visible.width - width) / 2, (visible.height - height) / 2);
-        addChild(panel);
-        titleLabel->setPosition(width / 2, height - style::kMargin);
+        const float edge = style::kCardEdgeWidth;
+        engine::LayerColor* border =
+            engine::LayerColor::create(style::kCardEdge, width + 2 * edge, height + 2 * edge);
+        border->setPosition((visible.width - width) / 2 - edge,
+                            (visible.height - height) / 2 - edge);
+        addChild(border);
+        engine::LayerColor* panel = engine::LayerColor::create(style::kCard, width, height);
+        panel->setPosition(edge, edge);
+        border->addChild(panel);
+        // The title on the ribbon across the card's top, the text below it in the card's ink.
+        const float ribbonHeight = titleLabel->getContentSize().height + style::kMargin;
+        engine::LayerColor* ribbon =
+            engine::LayerColor::create(style::kRibbon, width, ribbonHeight);
+        ribbon->setPosition(0, height - ribbonHeight);
+        panel->addChild(ribbon);
+        titleLabel->setPosition(width / 2, height - style::kMargin / 2);
         panel->addChild(titleLabel);
-        _text->setPosition(width / 2, height - style::kMargin -
-                                          titleLabel->getContentSize().height - style::kMargin / 2);
+        _text->setTextColor(style::kCardEdge);
+        _text->setPosition(width / 2, height - ribbonHeight - style::kMargin / 2);
         panel->addChild(_text);
         float bottom = style::kMargin;
         for (auto choice = choices.rbegin(); choice != choices.rend(); ++choice) {
             OverlayButton* button = OverlayButton::create(
                 choice->title, textWidth, choice->primary ? style::kButton : style::kQuietButton,
-                std::move(choice->action));
+                std::move(choice->action),
+                choice->primary ? style::kPrimaryPill : style::kQuietPill);
             button->setPosition(style::kMargin, bottom);
             panel->addChild(button);
             bottom += style::kButtonHeight + style::kMargin / 2;

@@ -26,4 +26,14 @@ constexpr engine::Color4B kText(255, 255, 255, 255);
 constexpr engine::Color4B kDarkText(40, 32, 10, 255);
 constexpr engine::Color4B kToast(20, 20, 20, 220);
 
+// The service dialogs (sign-in, the review prompt, the leaderboard) wear the game's popup look:
+// its cream card with a dark brown edge and text under an orange ribbon, and its pill buttons
+// (flat colours stand in where the game's art is not loaded).
+constexpr engine::Color4B kCard(255, 247, 227, 255);
+constexpr engine::Color4B kCardEdge(59, 38, 22, 255);
+constexpr engine::Color4B kRibbon(229, 139, 28, 255);
+constexpr float kCardEdgeWidth = 3.0f;
+constexpr const char* kPrimaryPill = "btn_wide_green.png";
+constexpr const char* kQuietPill = "btn_wide_orange.png";
+
 } // namespace plugins::overlay_style

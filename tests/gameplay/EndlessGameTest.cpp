@@ -334,7 +334,9 @@ TEST_F(EndlessGame, Score) {
     EXPECT_EQ(fakes.log->linesStartingWith("Games.submitScore("),
               (std::vector<std::string>{R"(Games.submitScore("Endless", 7))"}));
     step(6);
-    EXPECT_NEAR(scoreLabel()->getScaleX(), 2.0f, 0.01f) << "pops to twice its size in 0.1 s";
+    EXPECT_NEAR(scoreLabel()->getScaleX(), 1.3f, 0.01f) << "pops within its pill in 0.1 s";
+    const engine::Node* pill = runner().findNode("scorePlate");
+    EXPECT_LE(scoreLabel()->getBoundingBox().size.height, pill->getBoundingBox().size.height);
     step(12);
     EXPECT_NEAR(scoreLabel()->getScaleX(), 1.0f, 0.01f) << "and back in 0.2 s";
 

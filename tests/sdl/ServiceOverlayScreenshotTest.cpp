@@ -48,8 +48,13 @@ constexpr float kPixelsPerPoint = 1.5f;
 // The simulations' colours (plugins/local/OverlayStyle.h).
 const Color4B kBanner(250, 206, 70, 255);
 const Color4B kAdBackground(24, 28, 40, 255);
-const Color4B kPanel(38, 50, 72, 255);
+const Color4B kCard(255, 247, 227, 255);
 const Color4B kButton(72, 156, 230, 255);
+
+// The game's green pill (btn_wide_green.png) under a dialog's first answer.
+bool isGreenPill(const Color4B& c) {
+    return c.g > c.r + 40 && c.g > c.b + 40;
+}
 
 // The first node of that class in the tree, depth first.
 template <typename T>
@@ -239,16 +244,17 @@ TEST_F(ServiceOverlayScreenshotTest, ThePausePopupSignsInShowsTheBoardAndShares)
     ASSERT_TRUE(onOverlay("Pellora Games"));
     screen->frames(2);
     const platform_sdl::SurfacePtr signIn = screen->picture("service-sign-in.png");
-    EXPECT_TRUE(near(screen->at(*signIn, centreOf("Sign in") + Vec2(-100, 0)), kButton, 3));
+    EXPECT_TRUE(isGreenPill(screen->at(*signIn, centreOf("Sign in") + Vec2(-60, 0))));
+    EXPECT_TRUE(near(screen->at(*signIn, centreOf("Pellora Games") + Vec2(0, -40)), kCard, 3));
     screen->click(centreOf("Sign in"));
     EXPECT_TRUE(pellora::PlayServiceHandler::getInstance()->isLogin());
 
-    // Signed in, it submits the level and shows the board.
-    screen->click(settingButton(kLeaderboardButton));
+    // The sign-in went through: the level is submitted and the board shows.
+    screen->frames(2);
     ASSERT_TRUE(onOverlay("Leaderboard: Level"));
     screen->frames(2);
     const platform_sdl::SurfacePtr board = screen->picture("service-leaderboard.png");
-    EXPECT_TRUE(near(screen->at(*board, centreOf("Close") + Vec2(-110, 30)), kPanel, 3));
+    EXPECT_TRUE(near(screen->at(*board, centreOf("Close") + Vec2(-110, 30)), kCard, 3));
     screen->click(centreOf("Close"));
     EXPECT_FALSE(onOverlay("Leaderboard: Level"));
 
@@ -273,7 +279,7 @@ TEST_F(ServiceOverlayScreenshotTest, TheTenthWinAsksForAReview) {
     EXPECT_FALSE(onOverlay("Interstitial ad"));
     screen->frames(2);
     const platform_sdl::SurfacePtr review = screen->picture("service-review.png");
-    EXPECT_TRUE(near(screen->at(*review, centreOf("Rate now") + Vec2(-100, 0)), kButton, 3));
+    EXPECT_TRUE(isGreenPill(screen->at(*review, centreOf("Rate now") + Vec2(-60, 0))));
     screen->click(centreOf("No thanks"));
     EXPECT_FALSE(onOverlay("Enjoying Pellora?"));
     screen->frames(2);
