@@ -19,6 +19,7 @@
 #include "Classes/services/PlayServiceHandler.h"
 #include "Classes/shell/GameEvents.h"
 #include "Classes/shell/LayoutHelper.h"
+#include "Classes/shell/StoredData.h"
 #include "Classes/shell/Texts.h"
 #include "Classes/shell/TimeUtils.h"
 #include "engine/actions/ActionEase.h"
@@ -33,6 +34,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/events/EventListenerKeyboard.h"
+#include "engine/events/EventListenerMouse.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/ControlButton.h"
@@ -372,6 +374,11 @@ void MainGame::registerSceneListeners() {
         onKeyReleased(key, e);
     };
     dispatcher().addEventListenerWithSceneGraphPriority(keyboardListener.get(), this);
+    mouseListener = engine::EventListenerMouse::create();
+    mouseListener->onMouseMove = [this](const engine::Vec2& at, engine::Event* e) {
+        onMouseMove(at, e);
+    };
+    dispatcher().addEventListenerWithSceneGraphPriority(mouseListener.get(), this);
 }
 
 void MainGame::onExit() {
@@ -381,13 +388,15 @@ void MainGame::onExit() {
     }
     for (engine::EventListener* listener :
          {static_cast<engine::EventListener*>(touchListener.get()),
-          static_cast<engine::EventListener*>(keyboardListener.get())}) {
+          static_cast<engine::EventListener*>(keyboardListener.get()),
+          static_cast<engine::EventListener*>(mouseListener.get())}) {
         if (listener) {
             dispatcher().removeEventListener(listener);
         }
     }
     touchListener = nullptr;
     keyboardListener = nullptr;
+    mouseListener = nullptr;
     Audio::getInstance()->pauseMusic();
     for (engine::EventListenerCustom* listener : eventListeners) {
         dispatcher().removeEventListener(listener);
@@ -505,6 +514,16 @@ void MainGame::onKeyPressed(engine::EventKeyboard::KeyCode key, engine::Event*) 
     }
 }
 
+void MainGame::onMouseMove(const engine::Vec2& location, engine::Event*) {
+    EggSprite* held = dinosaur ? dinosaur->getItem() : nullptr;
+    if (isAiming || isShooting || isInputLocked || !held || held == currentItem.get() ||
+        !boardRect.containsPoint(location) || !data::AimOnHover.get()) {
+        return;
+    }
+    keyAim.clear(); // the mouse is the source that aims now
+    aimToward(location);
+}
+
 void MainGame::swapByKey() {
     if (takeInputInterval() && !isInputLocked) {
         switchBall();
@@ -525,10 +544,14 @@ void MainGame::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*)
 // --- Aiming ------------------------------------------------------------------------------
 
 float MainGame::updateArrow(engine::Touch* touch) {
-    if (!currentItem || !touch || !currentItem->getParent()) {
+    return touch ? aimToward(touch->getLocation()) : 0.0f;
+}
+
+float MainGame::aimToward(const engine::Vec2& worldPoint) {
+    if (!currentItem || !currentItem->getParent()) {
         return 0.0f;
     }
-    const float theta = AimingGuide::angleToward(*currentItem, touch->getLocation());
+    const float theta = AimingGuide::angleToward(*currentItem, worldPoint);
     updateArrow(theta * AimingGuide::kDegreesPerRadian);
     return theta;
 }

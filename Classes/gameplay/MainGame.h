@@ -39,6 +39,7 @@ class ControlButton;
 class Event;
 class EventListenerCustom;
 class EventListenerKeyboard;
+class EventListenerMouse;
 class EventListenerTouchOneByOne;
 class Label;
 class LayerColor;
@@ -126,6 +127,9 @@ public:
     // Aims from the current egg at the touch and returns the angle (radians); 0 without a
     // current egg or a touch.
     float updateArrow(engine::Touch* touch);
+    // Aims from the current egg at the world point and returns the angle (radians); 0 without
+    // a current egg.
+    float aimToward(const engine::Vec2& worldPoint);
     // Turns the aiming guide to the angle (degrees) in the current egg's colour; outside the
     // usable range only the colours change.
     void updateArrow(float degrees);
@@ -170,6 +174,9 @@ public:
     // a touch that is aiming keeps them out until it ends.
     void onKeyPressed(engine::EventKeyboard::KeyCode key, engine::Event* event);
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event);
+    // The mouse over the board with no button held: the guide follows it while "aim on hover"
+    // is on, at the moments a touch could begin aiming.
+    void onMouseMove(const engine::Vec2& location, engine::Event* event);
 
     // --- Cell store questions and read-only views ---------------------------------------
     // The board model's column count.
@@ -262,6 +269,7 @@ protected:
     // Registered while the scene is on screen.
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
     engine::RefPtr<engine::EventListenerKeyboard> keyboardListener;
+    engine::RefPtr<engine::EventListenerMouse> mouseListener;
     // The turn key held, if any.
     KeyAim keyAim;
     // The board area in world coordinates: x and width bound the flight, y + height is the top.

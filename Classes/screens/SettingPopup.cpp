@@ -71,6 +71,13 @@ void SettingPopup::onMusicClicked(engine::Ref* sender, engine::Control::EventTyp
     getAudio()->setMusicEnable(!turnOff);
 }
 
+void SettingPopup::onHoverClicked(engine::Ref* sender, engine::Control::EventType /*event*/) {
+    const bool turnOff = sender == _btnHoverOn;
+    beginHandler(turnOff ? "HoverAimOff" : "HoverAimOn");
+    showSwitch(_btnHoverOn, _btnHoverOff, !turnOff);
+    data::AimOnHover.set(!turnOff);
+}
+
 void SettingPopup::onShareClicked(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {
     beginHandler("Share");
     shareEdition(CURRENT_ITEM_TYPE);
@@ -155,6 +162,8 @@ bool SettingPopup::onAssignMember(engine::Ref* target, const std::string& member
                                                           {"btnSoundOn", _btnSoundOn},
                                                           {"btnMusicOff", _btnMusicOff},
                                                           {"btnMusicOn", _btnMusicOn},
+                                                          {"btnHoverOff", _btnHoverOff},
+                                                          {"btnHoverOn", _btnHoverOn},
                                                           {"btnShare", _btnShare},
                                                           {"btnMoreGame", _btnMoreGame},
                                                           {"btnRate", _btnRate},
@@ -177,6 +186,7 @@ engine::Control::Handler SettingPopup::onResolveControlSelector(engine::Ref* tar
     const std::pair<const char*, Method> selectors[] = {
         {"onSoundClicked", &SettingPopup::onSoundClicked},
         {"onMusicClicked", &SettingPopup::onMusicClicked},
+        {"onHoverClicked", &SettingPopup::onHoverClicked},
         {"onShareClicked", &SettingPopup::onShareClicked},
         {"onMoreGameClicked", &SettingPopup::onMoreGameClicked},
         {"onRateClicked", &SettingPopup::onRateClicked},
@@ -194,13 +204,15 @@ engine::Control::Handler SettingPopup::onResolveControlSelector(engine::Ref* tar
 }
 
 void SettingPopup::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
-    _members.reportMissing(kLayoutFile, {"btnSoundOff", "btnSoundOn", "btnMusicOff", "btnMusicOn",
-                                         "btnShare", "btnMoreGame", "btnRate", "btnLeaderboard",
-                                         "btnMenu", "btnRetry", "btnPlay"});
+    _members.reportMissing(kLayoutFile,
+                           {"btnSoundOff", "btnSoundOn", "btnMusicOff", "btnMusicOn", "btnHoverOff",
+                            "btnHoverOn", "btnShare", "btnMoreGame", "btnRate", "btnLeaderboard",
+                            "btnMenu", "btnRetry", "btnPlay"});
     CustomDialog::onNodeLoaded(node, loader);
     Audio* audio = getAudio();
     showSwitch(_btnSoundOn, _btnSoundOff, audio->isSoundEnable());
     showSwitch(_btnMusicOn, _btnMusicOff, audio->isMusicEnable());
+    showSwitch(_btnHoverOn, _btnHoverOff, data::AimOnHover.get());
     AnalyticHandler::getInstance()->logScreen("SettingPopup");
 
     using Method = void (SettingPopup::*)(engine::Ref*, engine::Control::EventType);
@@ -209,6 +221,8 @@ void SettingPopup::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) 
         {_btnSoundOn, &SettingPopup::onSoundClicked},
         {_btnMusicOff, &SettingPopup::onMusicClicked},
         {_btnMusicOn, &SettingPopup::onMusicClicked},
+        {_btnHoverOff, &SettingPopup::onHoverClicked},
+        {_btnHoverOn, &SettingPopup::onHoverClicked},
         {_btnShare, &SettingPopup::onShareClicked},
         {_btnMoreGame, &SettingPopup::onMoreGameClicked},
         {_btnRate, &SettingPopup::onRateClicked},

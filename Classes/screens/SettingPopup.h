@@ -39,6 +39,8 @@ public:
     // their action under the category "Setting".
     void onSoundClicked(engine::Ref* sender, engine::Control::EventType event);
     void onMusicClicked(engine::Ref* sender, engine::Control::EventType event);
+    // The guide following the mouse without a button held, on or off (stored at once).
+    void onHoverClicked(engine::Ref* sender, engine::Control::EventType event);
     void onShareClicked(engine::Ref* sender, engine::Control::EventType event);
     void onMoreGameClicked(engine::Ref* sender, engine::Control::EventType event);
     void onRateClicked(engine::Ref* sender, engine::Control::EventType event);
@@ -64,6 +66,8 @@ public:
     engine::ControlButton* getSoundOnButton() const { return _btnSoundOn; }
     engine::ControlButton* getMusicOffButton() const { return _btnMusicOff; }
     engine::ControlButton* getMusicOnButton() const { return _btnMusicOn; }
+    engine::ControlButton* getHoverOffButton() const { return _btnHoverOff; }
+    engine::ControlButton* getHoverOnButton() const { return _btnHoverOn; }
     engine::ControlButton* getShareButton() const { return _btnShare; }
     engine::ControlButton* getMoreGameButton() const { return _btnMoreGame; }
     engine::ControlButton* getRateButton() const { return _btnRate; }
@@ -86,6 +90,8 @@ private:
     engine::ControlButton* _btnSoundOn = nullptr;
     engine::ControlButton* _btnMusicOff = nullptr;
     engine::ControlButton* _btnMusicOn = nullptr;
+    engine::ControlButton* _btnHoverOff = nullptr;
+    engine::ControlButton* _btnHoverOn = nullptr;
     engine::ControlButton* _btnShare = nullptr;
     engine::ControlButton* _btnMoreGame = nullptr;
     engine::ControlButton* _btnRate = nullptr;

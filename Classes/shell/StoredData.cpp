@@ -7,5 +7,6 @@ const qv::QVData<int> CurrentLevel{"CurrentLevel", 1};
 const qv::QVData<int> CompleteCounter{"CompleteCounter", 1};
 const qv::QVData<int> EndlessHighScore{"EndlessHighScore", 0};
 const qv::QVData<int> EndlessCurrentScore{"EndlessCurrentScore", 0};
+const qv::QVData<bool> AimOnHover{"aim-on-hover", true};
 
 } // namespace pellora::data

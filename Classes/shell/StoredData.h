@@ -14,5 +14,8 @@ extern const qv::QVData<int> CompleteCounter;
 extern const qv::QVData<int> EndlessHighScore;
 // Score of the current or last Endless run ("EndlessCurrentScore", default 0).
 extern const qv::QVData<int> EndlessCurrentScore;
+// With a mouse the guide follows the pointer over the board without a button held
+// ("aim-on-hover", default true); the pause popup's switch.
+extern const qv::QVData<bool> AimOnHover;
 
 } // namespace pellora::data

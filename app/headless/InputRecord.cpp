@@ -31,6 +31,14 @@ void InputRecord::key(uint64_t frame, const KeyPress& key) {
     _text += std::to_string(frame) + " key " + keyPressWords(key) + "\n";
 }
 
+void InputRecord::hover(uint64_t frame, engine::Vec2 point) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%llu hover %.9g %.9g\n",
+                  static_cast<unsigned long long>(frame), static_cast<double>(point.x),
+                  static_cast<double>(point.y));
+    _text += line;
+}
+
 void InputRecord::background(uint64_t frame, bool hidden) {
     _text += std::to_string(frame) + (hidden ? " background\n" : " foreground\n");
 }

@@ -14,6 +14,7 @@
 //     152 touch began 0 161.25 88.50     (phase, touch id, design point x y)
 //     153 touch ended 0 161.25 88.50
 //     410 key back                       (a key and its phase, KeyPress.h: key left down)
+//     415 hover 120.5 300                (the mouse over a design point, no button held)
 //     900 background                     (or foreground)
 //     950 service video ready            (a switch of the service fakes, ServiceSwitch.h)
 //     1200 end                           (the frame the run stopped at; the last line)
@@ -38,6 +39,7 @@ public:
 
     void touch(uint64_t frame, const char* phase, int id, engine::Vec2 point);
     void key(uint64_t frame, const KeyPress& key);
+    void hover(uint64_t frame, engine::Vec2 point);
     void background(uint64_t frame, bool hidden);
     void service(uint64_t frame, ServiceSwitch value);
     void end(uint64_t frame);

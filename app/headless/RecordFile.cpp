@@ -135,6 +135,12 @@ RecordReadResult readRecordFile(const std::string& text) {
         } else if (const auto key = what == "key" ? readKeyPress(w, 2) : std::nullopt) {
             input.kind = RecordedInput::Kind::Key;
             input.key = *key;
+        } else if (what == "hover" && w.size() == 4) {
+            input.kind = RecordedInput::Kind::Hover;
+            if (!coordinate(w[2], input.x) || !coordinate(w[3], input.y)) {
+                return fail("the hover point " + quoted(w[2] + " " + w[3]) +
+                            " is not two finite numbers");
+            }
         } else if (what == "end" && w.size() == 2) {
             result.file.endFrame = input.frame;
             continue;
@@ -147,9 +153,10 @@ RecordReadResult readRecordFile(const std::string& text) {
             input.kind = what == "background" ? RecordedInput::Kind::Background
                                               : RecordedInput::Kind::Foreground;
         } else {
-            return fail(quoted(line) +
-                        " is no input (touch began|moved|ended|cancelled ID X Y, "
-                        "key KEY [down|up], background, foreground, service SERVICE STATE)");
+            return fail(
+                quoted(line) +
+                " is no input (touch began|moved|ended|cancelled ID X Y, "
+                "key KEY [down|up], hover X Y, background, foreground, service SERVICE STATE)");
         }
         result.file.inputs.push_back(input);
     }

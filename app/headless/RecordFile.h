@@ -31,6 +31,7 @@ struct RecordedInput {
         TouchEnded,
         TouchCancelled,
         Key,
+        Hover,
         Background,
         Foreground,
         Service,
@@ -38,7 +39,7 @@ struct RecordedInput {
     long frame = 0;
     Kind kind = Kind::TouchBegan;
     int touchId = 0;
-    float x = 0.0f, y = 0.0f;                         // touches, design points
+    float x = 0.0f, y = 0.0f;                         // touches, hovers: design points
     ServiceSwitch service = ServiceSwitch::VideoNone; // Service
     KeyPress key;                                     // Key
 };

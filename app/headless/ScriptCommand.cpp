@@ -84,11 +84,11 @@ ReadResult readCommand(const std::string& line) {
         }
         return failure("usage: touch began|moved|ended|cancelled X Y");
     }
-    if (name == "tap") {
+    if (name == "tap" || name == "hover") {
         if (w.size() != 3 || !coordinate(w[1], command.x) || !coordinate(w[2], command.y)) {
-            return failure("usage: tap X Y");
+            return failure("usage: " + name + " X Y");
         }
-        command.kind = Kind::Tap;
+        command.kind = name == "tap" ? Kind::Tap : Kind::Hover;
         return success(command);
     }
     if (name == "tapnode" || name == "stored") {

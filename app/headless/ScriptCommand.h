@@ -1,7 +1,7 @@
 // One line of a pellora-headless script, read into a command with checked arguments. The
 // reader only reads: running the command is the player's (ScriptPlayer).
 //
-//   frames N | wait T | touch began|moved|ended|cancelled X Y | tap X Y | tapnode NAME
+//   frames N | wait T | touch began|moved|ended|cancelled X Y | tap X Y | hover X Y | tapnode NAME
 //   key KEY [down|up] (KeyPress.h) | aim THETA | release | shoot THETA | state | board | arrow
 //   events | sounds | services | stored KEY | dump
 //   service video ready|none|fail | service interstitial ready|none
@@ -25,6 +25,7 @@ struct ScriptCommand {
         Wait,
         Touch,
         Tap,
+        Hover,
         TapNode,
         Key,
         Aim,
@@ -46,7 +47,7 @@ struct ScriptCommand {
     Phase phase = Phase::Began;                       // Touch
     long frames = 0;                                  // Frames
     double seconds = 0.0;                             // Wait
-    float x = 0.0f, y = 0.0f;                         // Touch, Tap
+    float x = 0.0f, y = 0.0f;                         // Touch, Tap, Hover
     float theta = 0.0f;                               // Aim, Shoot
     KeyPress key;                                     // Key
     std::string name;                                 // TapNode, Stored

@@ -95,6 +95,10 @@ void ScriptPlayer::run(const ScriptCommand& command, std::ostream& out) {
             step(1);
         }
         break;
+    case Kind::Hover:
+        give(RecordedInput::Kind::Hover, Vec2(command.x, command.y));
+        step(1);
+        break;
     case Kind::TapNode: {
         engine::Node* node = findVisible(command.name);
         if (!node) {

@@ -49,6 +49,12 @@ void ScriptPlayer::give(const RecordedInput& input) {
         }
         _runner->touchCancelled(at, touchId);
         break;
+    case Kind::Hover:
+        if (_record) {
+            _record->hover(frame, at);
+        }
+        _runner->hover(at);
+        break;
     case Kind::Key:
         if (_record) {
             _record->key(frame, input.key);

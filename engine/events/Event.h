@@ -1,4 +1,5 @@
-// The base of what the event dispatcher delivers: touches, keys and named custom events.
+// The base of what the event dispatcher delivers: touches, keys, the mouse pointer moving with
+// no button held, and named custom events.
 #pragma once
 
 namespace engine {
@@ -7,7 +8,7 @@ class Node;
 
 class Event {
 public:
-    enum class Type { Touch, Keyboard, Custom };
+    enum class Type { Touch, Keyboard, Mouse, Custom };
 
     virtual ~Event() = default;
     Type getType() const { return _type; }

@@ -7,7 +7,9 @@
 #include "engine/events/EventKeyboard.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/events/EventListenerKeyboard.h"
+#include "engine/events/EventListenerMouse.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/EventMouse.h"
 #include "engine/events/EventTouch.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Node.h"
@@ -330,6 +332,17 @@ void EventDispatcher::dispatchEvent(Event* event) {
             auto callback = keyEvent.isPressed() ? listener.onKeyPressed : listener.onKeyReleased;
             if (callback) {
                 callback(keyEvent.getKeyCode(), &keyEvent);
+            }
+            return false;
+        });
+        break;
+    }
+    case Event::Type::Mouse: {
+        auto& mouseEvent = static_cast<EventMouse&>(*event);
+        forEachReceiver(EventListenerMouse::LISTENER_ID, mouseEvent, [&](EventListener& each) {
+            if (each.getType() == EventListener::Type::Mouse) {
+                static_cast<EventListenerMouse&>(each).onMouseMove(mouseEvent.getLocation(),
+                                                                   &mouseEvent);
             }
             return false;
         });

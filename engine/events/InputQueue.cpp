@@ -2,6 +2,7 @@
 #include "engine/events/InputQueue.h"
 
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventMouse.h"
 #include "engine/events/EventTouch.h"
 #include "engine/events/Touch.h"
 
@@ -35,6 +36,10 @@ void InputQueue::pushKeyReleased(EventKeyboard::KeyCode code) {
     push({Kind::KeyReleased, 0, Vec2(), code});
 }
 
+void InputQueue::pushHover(const Vec2& point) {
+    push({Kind::Hover, 0, point, EventKeyboard::KeyCode::KEY_NONE});
+}
+
 void InputQueue::push(const Entry& entry) {
     _queue.push_back(entry);
 }
@@ -53,7 +58,10 @@ void InputQueue::deliverTo(EventDispatcher& dispatcher) {
         if (_clearCount != clearCount) {
             return; // a handler dropped the input (a reset of the director)
         }
-        if (entry.kind == Kind::KeyPressed || entry.kind == Kind::KeyReleased) {
+        if (entry.kind == Kind::Hover) {
+            EventMouse event(entry.point);
+            dispatcher.dispatchEvent(&event);
+        } else if (entry.kind == Kind::KeyPressed || entry.kind == Kind::KeyReleased) {
             EventKeyboard event(entry.key, entry.kind == Kind::KeyPressed);
             dispatcher.dispatchEvent(&event);
         } else {

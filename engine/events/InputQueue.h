@@ -1,6 +1,6 @@
-// Input waiting for the next frame. Backends push touch phases at design points (y up) and
-// key presses as they happen; the director delivers everything at the start of a frame, in
-// the order it came, so the game sees input at a fixed point of its frame.
+// Input waiting for the next frame. Backends push touch phases and mouse hovers at design
+// points (y up) and key presses as they happen; the director delivers everything at the start of a
+// frame, in the order it came, so the game sees input at a fixed point of its frame.
 #pragma once
 
 #include "engine/base/RefPtr.h"
@@ -31,6 +31,8 @@ public:
     void pushTouchCancelled(int id, const Vec2& point);
     void pushKeyPressed(EventKeyboard::KeyCode code);
     void pushKeyReleased(EventKeyboard::KeyCode code);
+    // The mouse pointer moved with no button held.
+    void pushHover(const Vec2& point);
 
     // Delivers what is queued, in order. Input pushed while delivering waits for the next
     // call.
@@ -44,7 +46,15 @@ public:
     size_t getActiveTouchCount() const { return _activeTouches.size(); }
 
 private:
-    enum class Kind { TouchBegan, TouchMoved, TouchEnded, TouchCancelled, KeyPressed, KeyReleased };
+    enum class Kind {
+        TouchBegan,
+        TouchMoved,
+        TouchEnded,
+        TouchCancelled,
+        KeyPressed,
+        KeyReleased,
+        Hover
+    };
     struct Entry {
         Kind kind;
         int touchId;

@@ -179,6 +179,10 @@ void HeadlessRunner::keyReleased(engine::EventKeyboard::KeyCode code) {
     Director::getInstance().getInputQueue()->pushKeyReleased(code);
 }
 
+void HeadlessRunner::hover(const engine::Vec2& point) {
+    Director::getInstance().getInputQueue()->pushHover(point);
+}
+
 std::string HeadlessRunner::dumpScene() const {
     const engine::Scene* scene = Director::getInstance().getRunningScene();
     return scene ? dumpTree(*scene) : std::string();

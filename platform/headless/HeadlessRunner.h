@@ -102,6 +102,8 @@ public:
     void tapNode(const engine::Node& node);
     void keyPressed(engine::EventKeyboard::KeyCode code);
     void keyReleased(engine::EventKeyboard::KeyCode code);
+    // The mouse pointer over the point with no button held.
+    void hover(const engine::Vec2& point);
 
     // The visible part of the running scene as an indented tree, one node per line:
     // class, name, tag, position and what it shows (frame name, label text).

@@ -61,12 +61,13 @@ bool SdlInput::handleMouse(const SDL_Event& event, const engine::View& view) {
         return true; // the finger event of the same tap is the one that counts
     }
     if (event.type == SDL_MOUSEMOTION) {
-        if (!_mouseDown) {
-            return false; // hovering is not a touch
-        }
         const engine::Vec2 pixels = _display.windowPointToPixels(
             static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
         const engine::Vec2 point = view.convertFramePointToDesign(pixels);
+        if (!_mouseDown) {
+            _queue.pushHover(point); // hovering is not a touch
+            return true;
+        }
         _touchPoints[kMouseTouch] = point;
         _queue.pushTouchMoved(kMouseTouch, point);
         return true;

@@ -3,7 +3,8 @@
 //
 // SDL reports a tap on a touch screen twice, as a finger and as a synthesised mouse click
 // (mouse events whose `which` is SDL_TOUCH_MOUSEID); only the finger is taken, so a tap
-// counts once. The left mouse button is touch 0, fingers are touches 1, 2, … while down.
+// counts once. The left mouse button is touch 0, fingers are touches 1, 2, … while down; the
+// mouse moving with the button up is a hover.
 #pragma once
 
 #include "engine/events/EventKeyboard.h"

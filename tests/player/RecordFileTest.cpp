@@ -23,6 +23,7 @@ TEST(RecordFile, WhatTheRecorderWritesReadsBackExactly) {
                {engine::EventKeyboard::KeyCode::KEY_MENU, pellora::headless::KeyPress::Phase::Tap});
     record.key(5, {engine::EventKeyboard::KeyCode::KEY_LEFT_ARROW,
                    pellora::headless::KeyPress::Phase::Down});
+    record.hover(7, engine::Vec2(120.5f, 300.25f));
     record.background(9, true);
     record.background(12, false);
     record.service(12, pellora::headless::ServiceSwitch::VideoFail);
@@ -34,7 +35,7 @@ TEST(RecordFile, WhatTheRecorderWritesReadsBackExactly) {
     EXPECT_EQ(read.file.header.seed, 4294967295u);
     EXPECT_EQ(read.file.header.frameWidth, 405);
     EXPECT_EQ(read.file.endFrame, 40);
-    ASSERT_EQ(read.file.inputs.size(), 7u);
+    ASSERT_EQ(read.file.inputs.size(), 8u);
     const RecordedInput& touch = read.file.inputs[0];
     EXPECT_EQ(touch.kind, RecordedInput::Kind::TouchBegan);
     EXPECT_EQ(touch.x, 161.123456f); // the same float, not a rounded one
@@ -45,10 +46,12 @@ TEST(RecordFile, WhatTheRecorderWritesReadsBackExactly) {
     EXPECT_EQ(read.file.inputs[2].key.phase, pellora::headless::KeyPress::Phase::Tap);
     EXPECT_EQ(read.file.inputs[3].key.code, engine::EventKeyboard::KeyCode::KEY_LEFT_ARROW);
     EXPECT_EQ(read.file.inputs[3].key.phase, pellora::headless::KeyPress::Phase::Down);
-    EXPECT_EQ(read.file.inputs[4].kind, RecordedInput::Kind::Background);
-    EXPECT_EQ(read.file.inputs[5].kind, RecordedInput::Kind::Foreground);
-    EXPECT_EQ(read.file.inputs[6].kind, RecordedInput::Kind::Service);
-    EXPECT_EQ(read.file.inputs[6].service, pellora::headless::ServiceSwitch::VideoFail);
+    EXPECT_EQ(read.file.inputs[4].kind, RecordedInput::Kind::Hover);
+    EXPECT_EQ(read.file.inputs[4].y, 300.25f);
+    EXPECT_EQ(read.file.inputs[5].kind, RecordedInput::Kind::Background);
+    EXPECT_EQ(read.file.inputs[6].kind, RecordedInput::Kind::Foreground);
+    EXPECT_EQ(read.file.inputs[7].kind, RecordedInput::Kind::Service);
+    EXPECT_EQ(read.file.inputs[7].service, pellora::headless::ServiceSwitch::VideoFail);
 }
 
 TEST(RecordFile, BrokenLinesAreRefusedWithTheirNumber) {
@@ -74,6 +77,7 @@ TEST(RecordFile, BrokenLinesAreRefusedWithTheirNumber) {
         {kHeader + "12 touch began 0 1\n", "line 7: \"12 touch began 0 1\" is no input"},
         {kHeader + "12 key home\n", "line 7: \"12 key home\" is no input"},
         {kHeader + "12 key left held\n", "line 7: \"12 key left held\" is no input"},
+        {kHeader + "12 hover 1 inf\n", "line 7: the hover point \"1 inf\""},
         {kHeader + "12 service video maybe\n", "line 7: \"12 service video maybe\" is no input"},
         {kHeader + "30 end\n31 key back\n", "line 8: a line after the end line"},
         // Cut at a line's end: the run's end line is missing.

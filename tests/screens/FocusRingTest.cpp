@@ -46,11 +46,11 @@ TEST_F(FocusRingTest, TabAndTheArrowsWalkThePausePopupInReadingOrder) {
     popup->show(0);
     runner.step(kSlideFrames);
     EXPECT_EQ(popup->getFocusRing().focused(), nullptr) << "no ring before a key";
-    const std::vector<Key> keys(10, Key::KEY_TAB);
+    const std::vector<Key> keys(11, Key::KEY_TAB);
     EXPECT_EQ(walk(*popup, keys),
               (std::vector<std::string>{"btnSoundOn", "btnMusicOn", "btnShare", "btnMoreGame",
-                                        "btnRate", "btnLeaderboard", "btnMenu", "btnRetry",
-                                        "btnPlay", "btnSoundOn"}));
+                                        "btnRate", "btnLeaderboard", "btnHoverOn", "btnMenu",
+                                        "btnRetry", "btnPlay", "btnSoundOn"}));
     EXPECT_EQ(walk(*popup, {Key::KEY_LEFT_ARROW, Key::KEY_UP_ARROW, Key::KEY_RIGHT_ARROW,
                             Key::KEY_DOWN_ARROW}),
               (std::vector<std::string>{"btnPlay", "btnRetry", "btnPlay", "btnSoundOn"}));

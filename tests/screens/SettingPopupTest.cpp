@@ -96,6 +96,32 @@ TEST_F(SettingPopupTest, TheSoundSwitchPlaysNoClickEitherWayAndIsStored) {
                                   "AnalyticsPlugin.logEvent(\"Setting\", \"SoundOn\", \"\", 1)"}));
 }
 
+TEST_F(SettingPopupTest, TheAimOnHoverSwitchShowsAndStoresItsState) {
+    SettingPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->getHoverOnButton()->isVisible()) << "on until the player turns it off";
+    EXPECT_FALSE(popup->getHoverOffButton()->isVisible());
+    const int before = clicks();
+    tap(popup->getHoverOnButton());
+    EXPECT_FALSE(engine::SettingsStore::getInstance().getBoolForKey("aim-on-hover", true));
+    EXPECT_TRUE(popup->getHoverOffButton()->isVisible());
+    EXPECT_FALSE(popup->getHoverOnButton()->isVisible());
+    tap(popup->getHoverOffButton());
+    EXPECT_TRUE(engine::SettingsStore::getInstance().getBoolForKey("aim-on-hover", false));
+    EXPECT_EQ(clicks(), before + 2);
+    EXPECT_EQ(calls("AnalyticsPlugin.logEvent("),
+              (std::vector<std::string>{
+                  "AnalyticsPlugin.logEvent(\"Setting\", \"HoverAimOff\", \"\", 1)",
+                  "AnalyticsPlugin.logEvent(\"Setting\", \"HoverAimOn\", \"\", 1)"}));
+    // Stored off, the next popup shows the off half.
+    popup->hide();
+    runner.step(kSlideFrames);
+    pellora::data::AimOnHover.set(false);
+    SettingPopup* again = open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->getHoverOffButton()->isVisible());
+}
+
 TEST_F(SettingPopupTest, MusicOffAndOnAgainRestartsTheMusic) {
     Audio::getInstance()->playMusic(pellora::MusicId::Background);
     SettingPopup* popup = open();

@@ -79,6 +79,15 @@ void OffscreenGame::click(const engine::Vec2& point) {
     mouse(SDL_MOUSEBUTTONUP, point);
 }
 
+void OffscreenGame::hover(const engine::Vec2& point) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = pixelX(point);
+    event.motion.y = pixelY(point);
+    _app->handleEvent(event);
+    frames(1);
+}
+
 platform_sdl::SurfacePtr OffscreenGame::shown() {
     return platform_sdl::captureRenderer(_app->display().renderer());
 }

@@ -50,6 +50,8 @@ public:
     void mouse(Uint32 type, const engine::Vec2& point);
     // Button down and up at the point, a frame after each.
     void click(const engine::Vec2& point);
+    // The mouse moved to the point with no button held, then one frame.
+    void hover(const engine::Vec2& point);
 
     // The frame shown now.
     platform_sdl::SurfacePtr shown();

@@ -1,4 +1,4 @@
-// SDL events through the application into the engine: clicks and taps at pixels of a window
+// SDL events through the application into the engine: clicks, hovers and taps at pixels of a window
 // of a size other than the default reach nodes at the right design points, a tap counts once,
 // the game's keys, minimise and restore, closing the window; a window runs on the
 // system clock.
@@ -6,6 +6,7 @@
 #include "engine/director/EngineState.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerKeyboard.h"
+#include "engine/events/EventListenerMouse.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/ClockSource.h"
@@ -67,6 +68,9 @@ protected:
             released.push_back(code);
         };
         dispatcher().addEventListenerWithFixedPriority(keys, 1);
+        auto* mice = engine::EventListenerMouse::create();
+        mice->onMouseMove = [this](const Vec2& at, engine::Event*) { hovers.push_back(at); };
+        dispatcher().addEventListenerWithFixedPriority(mice, 1);
         engine::Director::getInstance().runWithScene(scene);
         frame();
     }
@@ -133,6 +137,7 @@ protected:
     std::vector<Seen> seen;
     std::vector<EventKeyboard::KeyCode> pressed;
     std::vector<EventKeyboard::KeyCode> released;
+    std::vector<Vec2> hovers;
 };
 
 void expectPoint(const Vec2& actual, float x, float y) {
@@ -155,11 +160,14 @@ TEST_F(SdlInputTest, AClickReachesTheGameAtItsDesignPoint) {
     EXPECT_EQ(seen[2].phase, "ended");
     expectPoint(seen[2].point, 136, 384);
 
-    // Moving without a button down is not a touch.
+    // Moving without a button down is not a touch but a hover; a finger's mouse never hovers.
     seen.clear();
     mouse(SDL_MOUSEMOTION, 10, 10);
+    mouse(SDL_MOUSEMOTION, 20, 20, SDL_TOUCH_MOUSEID);
     frame();
     EXPECT_TRUE(seen.empty());
+    ASSERT_EQ(hovers.size(), 1u);
+    expectPoint(hovers[0], 8, 472);
 }
 
 TEST_F(SdlInputTest, AClickOnAButtonAtAKnownPixelPressesIt) {
