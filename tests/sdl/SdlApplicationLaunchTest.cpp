@@ -1,11 +1,13 @@
 // The SDL application runs an engine application: its launch before the first frame (a failed
-// launch ends the run without one), minimise and restore through its hooks.
+// launch ends the run without one), minimise and restore through its hooks, the window's title.
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/director/EngineState.h"
+#include "engine/director/View.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "platform/sdl/SdlApplication.h"
+#include "platform/sdl/SdlDisplay.h"
 #include "tests/sdl/SdlTestSupport.h"
 
 #include <SDL.h>
@@ -52,8 +54,10 @@ protected:
         engine::resetEngineState();
         app.reset();
     }
-    void start(engine::Application& application) {
-        platform_sdl::SdlApplicationOptions options = sdl_test::offscreenOptions(folder);
+    void start(engine::Application& application, bool window = false) {
+        platform_sdl::SdlApplicationOptions options =
+            sdl_test::offscreenOptions(folder, {0, 0, "", 0.0, window});
+        options.windowTitle = "Varnik";
         options.runTime = 0.1;
         app = std::make_unique<SdlApplication>(options, &application);
         ASSERT_TRUE(app->isReady());
@@ -93,6 +97,14 @@ TEST_F(SdlApplicationLaunchTest, MinimiseAndRestoreGoToTheApplication) {
     }
     EXPECT_EQ(application.hooks, (std::vector<std::string>{"background", "foreground"}));
     EXPECT_TRUE(engine::Director::getInstance().isAnimating()) << "the hooks decide";
+}
+
+TEST_F(SdlApplicationLaunchTest, TheWindowHasTheEditionsTitleAndTheViewKeepsTheGamesName) {
+    SceneApplication application(true);
+    ASSERT_NO_FATAL_FAILURE(start(application, true));
+    ASSERT_NE(app->display().window(), nullptr);
+    EXPECT_STREQ(SDL_GetWindowTitle(app->display().window()), "Varnik");
+    EXPECT_EQ(app->view()->getName(), "Pellora");
 }
 
 } // namespace
