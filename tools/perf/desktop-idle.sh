@@ -93,21 +93,21 @@ endless_settle=4
 
 work="$(mktemp -d)"
 pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-stop() { # ends the processes given, started by this script
+stop() { # ends the processes given, started by this script (the displays are not children)
     local pid
     for pid in "$@"; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
 }
+cleanup() { # in the reverse order of their start: the games before their displays
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; --i)); do
+        stop "${pids[i]}"
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
 
 # Starts an X display of that size; prints its number once it accepts clients.
 start_display() {
@@ -268,7 +268,10 @@ printf '| %-9s | %-12s | %-12s | %-8s | %-16s | %-16s |\n' State "Pellora CPU" "
 for state in "${states[@]}"; do
     : >"$work/runs"
     for ((run = 1; run <= runs; ++run)); do
-        measure "$state" | tee -a "$work/runs" | sed "s/^/  $state run $run: /" >&2
+        # Not in a pipeline: the run's processes are then this shell's to end on any exit.
+        measure "$state" >"$work/run"
+        cat "$work/run" >>"$work/runs"
+        sed "s/^/  $state run $run: /" "$work/run" >&2
     done
     cpu=$(awk '{ print $1 }' "$work/runs" | median)
     peak=$(awk '{ print $2 }' "$work/runs" | median)
