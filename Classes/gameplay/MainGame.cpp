@@ -35,6 +35,7 @@
 #include "engine/events/EventListenerCustom.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/events/EventListenerMouse.h"
+#include "engine/events/EventListenerStick.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/ControlButton.h"
@@ -44,6 +45,7 @@
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pellora {
 namespace {
@@ -52,6 +54,10 @@ namespace {
 const char* const kTouchTimer = "onTouchesBegan";
 // Points: the board's bottom line until the layout's over line gives it.
 constexpr float kDefaultBoardBottom = 130.0f;
+// A pad's stick: pushed this far (of 1) it aims where it points; sideways less than the dead
+// zone it turns nothing (sticks rest a little off centre).
+constexpr float kStickFarPush = 0.9f;
+constexpr float kStickDeadZone = 0.25f;
 // Seconds after a swap until the old current egg leaves the launcher (19 frames).
 constexpr float kSwappedEggLeaves = 0.31666666f;
 // Scheduler keys of the delayed banner.
@@ -330,7 +336,9 @@ void MainGame::showBannerAfter(float seconds) {
 
 void MainGame::resume() {
     BaseLayer::resume();
-    keyAim.clear(); // a turn key let go while the popup was up never reached the scene
+    // A turn key or the stick let go while the popup was up never reached the scene.
+    keyAim.clear();
+    stickTurn = 0.0f;
     if (layoutLoaded) {
         showBannerAfter(1.0f);
     }
@@ -379,6 +387,11 @@ void MainGame::registerSceneListeners() {
         onMouseMove(at, e);
     };
     dispatcher().addEventListenerWithSceneGraphPriority(mouseListener.get(), this);
+    stickListener = engine::EventListenerStick::create();
+    stickListener->onStickMoved = [this](const engine::Vec2& tilt, engine::Event* e) {
+        onStickMoved(tilt, e);
+    };
+    dispatcher().addEventListenerWithSceneGraphPriority(stickListener.get(), this);
 }
 
 void MainGame::onExit() {
@@ -389,7 +402,8 @@ void MainGame::onExit() {
     for (engine::EventListener* listener :
          {static_cast<engine::EventListener*>(touchListener.get()),
           static_cast<engine::EventListener*>(keyboardListener.get()),
-          static_cast<engine::EventListener*>(mouseListener.get())}) {
+          static_cast<engine::EventListener*>(mouseListener.get()),
+          static_cast<engine::EventListener*>(stickListener.get())}) {
         if (listener) {
             dispatcher().removeEventListener(listener);
         }
@@ -397,6 +411,7 @@ void MainGame::onExit() {
     touchListener = nullptr;
     keyboardListener = nullptr;
     mouseListener = nullptr;
+    stickListener = nullptr;
     Audio::getInstance()->pauseMusic();
     for (engine::EventListenerCustom* listener : eventListeners) {
         dispatcher().removeEventListener(listener);
@@ -492,7 +507,8 @@ void MainGame::onKeyPressed(engine::EventKeyboard::KeyCode key, engine::Event*) 
         turnAim(keyAim.press(key == Key::KEY_LEFT_ARROW ? -1 : 1));
         break;
     case Key::KEY_UP_ARROW:
-    case Key::KEY_SPACE: {
+    case Key::KEY_SPACE:
+    case Key::KEY_PAD_A: {
         EggSprite* held = dinosaur ? dinosaur->getItem() : nullptr;
         // The same moments as a touch's: not while the egg is still in the thrower's hand or
         // one flies, and not within the interval after the last accepted touch or key.
@@ -504,6 +520,7 @@ void MainGame::onKeyPressed(engine::EventKeyboard::KeyCode key, engine::Event*) 
     }
     case Key::KEY_DOWN_ARROW:
     case Key::KEY_TAB:
+    case Key::KEY_PAD_X:
         swapByKey();
         break;
     case Key::KEY_P:
@@ -511,6 +528,20 @@ void MainGame::onKeyPressed(engine::EventKeyboard::KeyCode key, engine::Event*) 
         break;
     default:
         break;
+    }
+}
+
+void MainGame::onStickMoved(const engine::Vec2& tilt, engine::Event*) {
+    stickTurn = 0.0f;
+    if (isAiming) {
+        return; // a touch is aiming: it keeps the aim until it ends
+    }
+    if (tilt.length() >= kStickFarPush && tilt.y > 0.0f) {
+        // The shot's direction (−cos θ, sin θ) along the stick.
+        const float degrees = std::atan2(tilt.y, -tilt.x) * AimingGuide::kDegreesPerRadian;
+        turnAim(degrees - shownAimDegrees());
+    } else if (std::fabs(tilt.x) > kStickDeadZone) {
+        stickTurn = tilt.x;
     }
 }
 
@@ -588,7 +619,7 @@ void MainGame::update(float dt) {
         return;
     }
     if (!isAiming) {
-        turnAim(keyAim.step(dt));
+        turnAim(keyAim.step(dt) + stickTurn * KeyAim::kTopSpeed * dt);
     }
     // The egg advances one fixed step a frame: the budget starts each frame at 0 and a further
     // step would follow only while it is above 0.

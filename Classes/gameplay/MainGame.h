@@ -40,6 +40,7 @@ class Event;
 class EventListenerCustom;
 class EventListenerKeyboard;
 class EventListenerMouse;
+class EventListenerStick;
 class EventListenerTouchOneByOne;
 class Label;
 class LayerColor;
@@ -174,6 +175,10 @@ public:
     // a touch that is aiming keeps them out until it ends.
     void onKeyPressed(engine::EventKeyboard::KeyCode key, engine::Event* event);
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event);
+    // A pad's stick: pushed far it aims where it points (within the usable degrees), pushed a
+    // little sideways it turns the aim at a speed that grows with the push; let go (or the pad
+    // gone) the aim stays.
+    void onStickMoved(const engine::Vec2& tilt, engine::Event* event);
     // The mouse over the board with no button held: the guide follows it while "aim on hover"
     // is on, at the moments a touch could begin aiming.
     void onMouseMove(const engine::Vec2& location, engine::Event* event);
@@ -270,8 +275,11 @@ protected:
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
     engine::RefPtr<engine::EventListenerKeyboard> keyboardListener;
     engine::RefPtr<engine::EventListenerMouse> mouseListener;
+    engine::RefPtr<engine::EventListenerStick> stickListener;
     // The turn key held, if any.
     KeyAim keyAim;
+    // The pad's stick pushed a little sideways: −1 (left) to 1 (right), 0 while it turns nothing.
+    float stickTurn = 0.0f;
     // The board area in world coordinates: x and width bound the flight, y + height is the top.
     engine::Rect boardRect;
     // Egg kinds to lay out, [column][row], 255 for no egg.

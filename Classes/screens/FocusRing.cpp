@@ -111,6 +111,7 @@ bool FocusRing::handleKey(Key key) {
     case Key::KEY_ENTER:
     case Key::KEY_RETURN:
     case Key::KEY_SPACE:
+    case Key::KEY_PAD_A:
         press();
         return true;
     default:

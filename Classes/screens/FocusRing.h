@@ -1,8 +1,9 @@
 // Pressing a screen's buttons from the keyboard or a pad: Tab and the arrow keys move a ring over
 // the visible, enabled buttons below the screen's root in reading order (top row first, left to
-// right; Tab, Right and Down go forwards, Left and Up back, both wrapping), and Enter or Space
-// presses the one the ring is on, through the same handlers as a tap (click sound, action,
-// analytics). The ring shows from the first key, so a player who only touches never sees it.
+// right; Tab, Right and Down go forwards, Left and Up back, both wrapping; a pad's D-pad comes as
+// the arrows), and Enter, Space or a pad's A presses the one the ring is on, through the same
+// handlers as a tap (click sound, action, analytics). The ring shows from the first key, so a
+// player who only touches never sees it.
 //
 // The listener sits at the root's place in the scene graph: a popup on top, which pauses what
 // lies beneath, also silences the ring of the screen below it.

@@ -32,10 +32,17 @@ void InputRecord::key(uint64_t frame, const KeyPress& key) {
 }
 
 void InputRecord::hover(uint64_t frame, engine::Vec2 point) {
-    char line[96];
-    std::snprintf(line, sizeof line, "%llu hover %.9g %.9g\n",
-                  static_cast<unsigned long long>(frame), static_cast<double>(point.x),
-                  static_cast<double>(point.y));
+    pointLine(frame, "hover", point);
+}
+
+void InputRecord::stick(uint64_t frame, engine::Vec2 tilt) {
+    pointLine(frame, "pad stick", tilt);
+}
+
+void InputRecord::pointLine(uint64_t frame, const char* what, engine::Vec2 point) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%llu %s %.9g %.9g\n", static_cast<unsigned long long>(frame),
+                  what, static_cast<double>(point.x), static_cast<double>(point.y));
     _text += line;
 }
 

@@ -15,6 +15,7 @@
 //     153 touch ended 0 161.25 88.50
 //     410 key back                       (a key and its phase, KeyPress.h: key left down)
 //     415 hover 120.5 300                (the mouse over a design point, no button held)
+//     420 pad stick -0.5 0.75            (a pad's stick at that tilt; its buttons are keys)
 //     900 background                     (or foreground)
 //     950 service video ready            (a switch of the service fakes, ServiceSwitch.h)
 //     1200 end                           (the frame the run stopped at; the last line)
@@ -40,6 +41,7 @@ public:
     void touch(uint64_t frame, const char* phase, int id, engine::Vec2 point);
     void key(uint64_t frame, const KeyPress& key);
     void hover(uint64_t frame, engine::Vec2 point);
+    void stick(uint64_t frame, engine::Vec2 tilt);
     void background(uint64_t frame, bool hidden);
     void service(uint64_t frame, ServiceSwitch value);
     void end(uint64_t frame);
@@ -50,6 +52,9 @@ public:
     bool save(const std::string& path, std::string& error) const;
 
 private:
+    // "FRAME WHAT X Y", the point written to read back as the same floats.
+    void pointLine(uint64_t frame, const char* what, engine::Vec2 point);
+
     std::string _text;
 };
 

@@ -2,6 +2,8 @@
 
 #include "platform/headless/HeadlessRunner.h"
 
+#include <utility>
+
 namespace pellora::headless {
 namespace {
 
@@ -16,7 +18,13 @@ constexpr KeyName kKeys[] = {
     {"back", Code::KEY_BACK},         {"menu", Code::KEY_MENU},   {"left", Code::KEY_LEFT_ARROW},
     {"right", Code::KEY_RIGHT_ARROW}, {"up", Code::KEY_UP_ARROW}, {"down", Code::KEY_DOWN_ARROW},
     {"space", Code::KEY_SPACE},       {"tab", Code::KEY_TAB},     {"p", Code::KEY_P},
-    {"enter", Code::KEY_ENTER},
+    {"enter", Code::KEY_ENTER},       {"pad-a", Code::KEY_PAD_A}, {"pad-x", Code::KEY_PAD_X},
+};
+
+// The pad's button words and the key words they come as.
+constexpr std::pair<const char*, const char*> kPadButtons[] = {
+    {"a", "pad-a"},   {"x", "pad-x"},     {"b", "back"}, {"start", "menu"},
+    {"left", "left"}, {"right", "right"}, {"up", "up"},  {"down", "down"},
 };
 
 } // namespace
@@ -44,6 +52,20 @@ std::optional<KeyPress> readKeyPress(const std::vector<std::string>& words, size
         key.phase = phase == "down" ? KeyPress::Phase::Down : KeyPress::Phase::Up;
     }
     return key;
+}
+
+std::optional<KeyPress> readPadButton(const std::vector<std::string>& words, size_t first) {
+    if (words.size() <= first) {
+        return std::nullopt;
+    }
+    for (const auto& [button, key] : kPadButtons) {
+        if (words[first] == button) {
+            std::vector<std::string> asKey(words.begin() + static_cast<long>(first), words.end());
+            asKey[0] = key;
+            return readKeyPress(asKey, 0);
+        }
+    }
+    return std::nullopt;
 }
 
 std::string keyPressWords(const KeyPress& key) {

@@ -121,6 +121,8 @@ void MonkeyInput::plan(uint64_t frame) {
     if (egg && chance(shooter ? 90 : 35)) {
         if (chance(25)) {
             planKeyShot(frame);
+        } else if (chance(25)) {
+            planPadShot(frame);
         } else {
             planAimedShot(frame, *egg);
         }
@@ -227,6 +229,23 @@ void MonkeyInput::planKeyShot(uint64_t frame) {
     _nextPlan = when + 1 + static_cast<uint64_t>(pause);
 }
 
+void MonkeyInput::planPadShot(uint64_t frame) {
+    using Code = engine::EventKeyboard::KeyCode;
+    ++_shotsAimed;
+    // The stick pushed somewhere (all the way, or a little, or even downwards) for a while,
+    // A, then the stick let go.
+    const float angle = 2.0f * kPi * unit();
+    const float push = chance(60) ? 1.0f : unit();
+    const Vec2 tilt(push * std::cos(angle), push * std::sin(angle));
+    _planned.push_back({frame, Kind::Stick, 0, tilt});
+    uint64_t when = frame + static_cast<uint64_t>(between(1, 40));
+    planKey(when, chance(90) ? Code::KEY_PAD_A : Code::KEY_PAD_X);
+    when += static_cast<uint64_t>(between(0, 3));
+    _planned.push_back({when, Kind::Stick, 0, Vec2()});
+    const int pause = chance(30) ? between(0, 2) : between(kPauseLeast, kPauseMost);
+    _nextPlan = when + 1 + static_cast<uint64_t>(pause);
+}
+
 void MonkeyInput::planGesture(uint64_t frame, Vec2 from, int touchId) {
     _planned.push_back({frame, Kind::Began, touchId, from});
     Vec2 at = from;
@@ -287,6 +306,10 @@ void MonkeyInput::give(testing::GameRunner& runner, const Input& input, InputRec
     case Kind::Cancelled:
         runner.touchCancelled(input.point, input.touchId);
         record.touch(input.frame, "cancelled", input.touchId, input.point);
+        break;
+    case Kind::Stick:
+        runner.stick(input.point);
+        record.stick(input.frame, input.point);
         break;
     case Kind::Key:
         giveKeyPress(runner, input.key);

@@ -1,10 +1,10 @@
 // The monkey's hands: seeded random input at a player's pace, with bursts of quick input now and
 // then. Touches anywhere on the screen (a gesture that begins, moves a while and ends or is
 // cancelled, or a lone phase out of order), taps on the buttons it finds on the screen, the
-// game's keys (back and menu, the turn, shot and swap keys, P, Tab and Enter, held for a while
-// or tapped), the app hidden and shown again, and, whenever an egg waits in the launcher, shots
-// aimed at a random angle, by finger or by the keys (now and then fired the moment the next egg
-// is there). A
+// game's keys (back and menu, the turn, shot and swap keys, P, Tab and Enter, a pad's A and X,
+// held for a while or tapped), the app hidden and shown again, and, whenever an egg waits in the
+// launcher, shots aimed at a random angle, by finger, by the keys or by a pad's stick (now and
+// then fired the moment the next egg is there). A
 // shooter's launch plays on as a player bent on the board does: it shoots whenever it can, taps
 // the buttons between games and hardly ever quits, so it plays long runs of levels. One seed
 // gives one sequence of choices; every input given is written to the run's record.
@@ -46,13 +46,13 @@ public:
     uint64_t shotsAimed() const { return _shotsAimed; }
 
 private:
-    enum class Kind { Began, Moved, Ended, Cancelled, Key, Hide, Show };
+    enum class Kind { Began, Moved, Ended, Cancelled, Key, Stick, Hide, Show };
     struct Input {
         uint64_t frame;
         Kind kind;
         int touchId;
-        engine::Vec2 point;
-        KeyPress key{}; // Key
+        engine::Vec2 point; // touches; Stick: the tilt
+        KeyPress key{};     // Key
     };
 
     void plan(uint64_t frame);
@@ -64,6 +64,8 @@ private:
     // The aim turned by a turn key (held a while, or tapped), now and then a swap key, then a
     // shot key.
     void planKeyShot(uint64_t frame);
+    // A pad's stick pushed a while, then A (now and then X), then let go.
+    void planPadShot(uint64_t frame);
     // A key that is tapped, at that frame.
     void planKey(uint64_t frame, engine::EventKeyboard::KeyCode code);
     // A touch that begins, moves for a while and ends (or is cancelled).

@@ -4,6 +4,7 @@
 #include "engine/base/FrameSize.h"
 #include "engine/base/TextExcerpt.h"
 
+#include <cmath>
 #include <sstream>
 
 namespace pellora::headless {
@@ -141,6 +142,13 @@ RecordReadResult readRecordFile(const std::string& text) {
                 return fail("the hover point " + quoted(w[2] + " " + w[3]) +
                             " is not two finite numbers");
             }
+        } else if (what == "pad" && w.size() == 5 && w[2] == "stick") {
+            input.kind = RecordedInput::Kind::Stick;
+            if (!coordinate(w[3], input.x) || !coordinate(w[4], input.y) ||
+                std::fabs(input.x) > 1.0f || std::fabs(input.y) > 1.0f) {
+                return fail("the stick's tilt " + quoted(w[3] + " " + w[4]) +
+                            " is not two numbers from -1 to 1");
+            }
         } else if (what == "end" && w.size() == 2) {
             result.file.endFrame = input.frame;
             continue;
@@ -153,10 +161,9 @@ RecordReadResult readRecordFile(const std::string& text) {
             input.kind = what == "background" ? RecordedInput::Kind::Background
                                               : RecordedInput::Kind::Foreground;
         } else {
-            return fail(
-                quoted(line) +
-                " is no input (touch began|moved|ended|cancelled ID X Y, "
-                "key KEY [down|up], hover X Y, background, foreground, service SERVICE STATE)");
+            return fail(quoted(line) + " is no input (touch began|moved|ended|cancelled ID X Y, "
+                                       "key KEY [down|up], hover X Y, pad stick X Y, background, "
+                                       "foreground, service SERVICE STATE)");
         }
         result.file.inputs.push_back(input);
     }

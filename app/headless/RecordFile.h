@@ -32,6 +32,7 @@ struct RecordedInput {
         TouchCancelled,
         Key,
         Hover,
+        Stick,
         Background,
         Foreground,
         Service,
@@ -39,7 +40,7 @@ struct RecordedInput {
     long frame = 0;
     Kind kind = Kind::TouchBegan;
     int touchId = 0;
-    float x = 0.0f, y = 0.0f;                         // touches, hovers: design points
+    float x = 0.0f, y = 0.0f;                         // touches, hovers: design points; stick: tilt
     ServiceSwitch service = ServiceSwitch::VideoNone; // Service
     KeyPress key;                                     // Key
 };

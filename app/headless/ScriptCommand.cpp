@@ -3,6 +3,7 @@
 #include "app/headless/LineWords.h"
 #include "engine/base/TextExcerpt.h"
 
+#include <cmath>
 #include <vector>
 
 namespace pellora::headless {
@@ -106,6 +107,23 @@ ReadResult readCommand(const std::string& line) {
         }
         command.kind = Kind::Key;
         command.key = *key;
+        return success(command);
+    }
+    if (name == "pad") {
+        if (w.size() == 4 && w[1] == "stick") {
+            if (!coordinate(w[2], command.x) || !coordinate(w[3], command.y) ||
+                std::fabs(command.x) > 1.0f || std::fabs(command.y) > 1.0f) {
+                return failure(std::string("usage: ") + kPadUsage);
+            }
+            command.kind = Kind::Stick;
+            return success(command);
+        }
+        const std::optional<KeyPress> button = readPadButton(w, 1);
+        if (!button) {
+            return failure(std::string("usage: ") + kPadUsage);
+        }
+        command.kind = Kind::Key;
+        command.key = *button;
         return success(command);
     }
     if (name == "aim" || name == "shoot") {

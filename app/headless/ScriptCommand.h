@@ -2,10 +2,10 @@
 // reader only reads: running the command is the player's (ScriptPlayer).
 //
 //   frames N | wait T | touch began|moved|ended|cancelled X Y | tap X Y | hover X Y | tapnode NAME
-//   key KEY [down|up] (KeyPress.h) | aim THETA | release | shoot THETA | state | board | arrow
-//   events | sounds | services | stored KEY | dump
-//   service video ready|none|fail | service interstitial ready|none
-//   service games signed-in|signed-out                                 (ServiceSwitch.h)
+//   key KEY [down|up] | pad BUTTON [down|up] | pad stick X Y (KeyPress.h) | aim THETA | release |
+//   shoot THETA | state | board | arrow events | sounds | services | stored KEY | dump service
+//   video ready|none|fail | service interstitial ready|none service games signed-in|signed-out
+//   (ServiceSwitch.h)
 //
 // N is a whole number from 0 to 1 000 000, T seconds from 0 to 3600, X and Y design points and
 // THETA radians, all finite. Blank lines and lines starting with '#' hold no command.
@@ -28,6 +28,7 @@ struct ScriptCommand {
         Hover,
         TapNode,
         Key,
+        Stick,
         Aim,
         Release,
         Shoot,
@@ -47,9 +48,9 @@ struct ScriptCommand {
     Phase phase = Phase::Began;                       // Touch
     long frames = 0;                                  // Frames
     double seconds = 0.0;                             // Wait
-    float x = 0.0f, y = 0.0f;                         // Touch, Tap, Hover
+    float x = 0.0f, y = 0.0f;                         // Touch, Tap, Hover, Stick
     float theta = 0.0f;                               // Aim, Shoot
-    KeyPress key;                                     // Key
+    KeyPress key;                                     // Key (a pad's buttons too)
     std::string name;                                 // TapNode, Stored
     ServiceSwitch service = ServiceSwitch::VideoNone; // Service
 };

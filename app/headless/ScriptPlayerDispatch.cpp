@@ -99,6 +99,10 @@ void ScriptPlayer::run(const ScriptCommand& command, std::ostream& out) {
         give(RecordedInput::Kind::Hover, Vec2(command.x, command.y));
         step(1);
         break;
+    case Kind::Stick:
+        give(RecordedInput::Kind::Stick, Vec2(command.x, command.y));
+        step(1);
+        break;
     case Kind::TapNode: {
         engine::Node* node = findVisible(command.name);
         if (!node) {

@@ -55,6 +55,12 @@ void ScriptPlayer::give(const RecordedInput& input) {
         }
         _runner->hover(at);
         break;
+    case Kind::Stick:
+        if (_record) {
+            _record->stick(frame, at);
+        }
+        _runner->stick(at);
+        break;
     case Kind::Key:
         if (_record) {
             _record->key(frame, input.key);

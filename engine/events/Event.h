@@ -1,5 +1,5 @@
-// The base of what the event dispatcher delivers: touches, keys, the mouse pointer moving with
-// no button held, and named custom events.
+// The base of what the event dispatcher delivers: touches, keys (a pad's buttons among them),
+// the mouse pointer moving with no button held, a pad's stick, and named custom events.
 #pragma once
 
 namespace engine {
@@ -8,7 +8,7 @@ class Node;
 
 class Event {
 public:
-    enum class Type { Touch, Keyboard, Mouse, Custom };
+    enum class Type { Touch, Keyboard, Mouse, Stick, Custom };
 
     virtual ~Event() = default;
     Type getType() const { return _type; }

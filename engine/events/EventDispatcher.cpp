@@ -8,8 +8,10 @@
 #include "engine/events/EventListenerCustom.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/events/EventListenerMouse.h"
+#include "engine/events/EventListenerStick.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/EventMouse.h"
+#include "engine/events/EventStick.h"
 #include "engine/events/EventTouch.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Node.h"
@@ -343,6 +345,17 @@ void EventDispatcher::dispatchEvent(Event* event) {
             if (each.getType() == EventListener::Type::Mouse) {
                 static_cast<EventListenerMouse&>(each).onMouseMove(mouseEvent.getLocation(),
                                                                    &mouseEvent);
+            }
+            return false;
+        });
+        break;
+    }
+    case Event::Type::Stick: {
+        auto& stickEvent = static_cast<EventStick&>(*event);
+        forEachReceiver(EventListenerStick::LISTENER_ID, stickEvent, [&](EventListener& each) {
+            if (each.getType() == EventListener::Type::Stick) {
+                static_cast<EventListenerStick&>(each).onStickMoved(stickEvent.getTilt(),
+                                                                    &stickEvent);
             }
             return false;
         });

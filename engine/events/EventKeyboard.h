@@ -1,6 +1,8 @@
 // A key pressed or released. Backends map their keys to these codes of our own: the back key
 // (Escape, Backspace, the phone's back button) is KEY_BACK, the menu key (F1, Menu) is
-// KEY_MENU; the arrows, Space, Tab, Enter and P keep their own codes.
+// KEY_MENU; the arrows, Space, Tab, Enter and P keep their own codes. A pad's buttons come as
+// keys too: its D-pad as the arrows, B as the back key, Start as the menu key, A and X as
+// KEY_PAD_A and KEY_PAD_X.
 #pragma once
 
 #include "engine/events/Event.h"
@@ -51,6 +53,8 @@ public:
         KEY_SPACE = 59,
         KEY_ENTER = 164,
         KEY_P = 200,
+        KEY_PAD_A = 210,
+        KEY_PAD_X = 211,
     };
 
     EventKeyboard(KeyCode code, bool pressed)

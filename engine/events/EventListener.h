@@ -12,7 +12,7 @@ class Node;
 
 class EventListener : public Ref {
 public:
-    enum class Type { TouchOneByOne, Keyboard, Mouse, Custom };
+    enum class Type { TouchOneByOne, Keyboard, Mouse, Stick, Custom };
 
     Type getType() const { return _type; }
     // Listeners of one ID receive the same events: a fixed text per kind, the event name

@@ -3,6 +3,7 @@
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventMouse.h"
+#include "engine/events/EventStick.h"
 #include "engine/events/EventTouch.h"
 #include "engine/events/Touch.h"
 
@@ -40,6 +41,10 @@ void InputQueue::pushHover(const Vec2& point) {
     push({Kind::Hover, 0, point, EventKeyboard::KeyCode::KEY_NONE});
 }
 
+void InputQueue::pushStick(const Vec2& tilt) {
+    push({Kind::Stick, 0, tilt, EventKeyboard::KeyCode::KEY_NONE});
+}
+
 void InputQueue::push(const Entry& entry) {
     _queue.push_back(entry);
 }
@@ -60,6 +65,9 @@ void InputQueue::deliverTo(EventDispatcher& dispatcher) {
         }
         if (entry.kind == Kind::Hover) {
             EventMouse event(entry.point);
+            dispatcher.dispatchEvent(&event);
+        } else if (entry.kind == Kind::Stick) {
+            EventStick event(entry.point);
             dispatcher.dispatchEvent(&event);
         } else if (entry.kind == Kind::KeyPressed || entry.kind == Kind::KeyReleased) {
             EventKeyboard event(entry.key, entry.kind == Kind::KeyPressed);

@@ -33,6 +33,8 @@ public:
     void pushKeyReleased(EventKeyboard::KeyCode code);
     // The mouse pointer moved with no button held.
     void pushHover(const Vec2& point);
+    // A pad's aiming stick at that tilt (EventStick).
+    void pushStick(const Vec2& tilt);
 
     // Delivers what is queued, in order. Input pushed while delivering waits for the next
     // call.
@@ -53,7 +55,8 @@ private:
         TouchCancelled,
         KeyPressed,
         KeyReleased,
-        Hover
+        Hover,
+        Stick
     };
     struct Entry {
         Kind kind;

@@ -183,6 +183,10 @@ void HeadlessRunner::hover(const engine::Vec2& point) {
     Director::getInstance().getInputQueue()->pushHover(point);
 }
 
+void HeadlessRunner::stick(const engine::Vec2& tilt) {
+    Director::getInstance().getInputQueue()->pushStick(tilt);
+}
+
 std::string HeadlessRunner::dumpScene() const {
     const engine::Scene* scene = Director::getInstance().getRunningScene();
     return scene ? dumpTree(*scene) : std::string();

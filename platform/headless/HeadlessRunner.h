@@ -104,6 +104,8 @@ public:
     void keyReleased(engine::EventKeyboard::KeyCode code);
     // The mouse pointer over the point with no button held.
     void hover(const engine::Vec2& point);
+    // A pad's aiming stick at that tilt (x right, y up, −1 to 1).
+    void stick(const engine::Vec2& tilt);
 
     // The visible part of the running scene as an indented tree, one node per line:
     // class, name, tag, position and what it shows (frame name, label text).

@@ -51,7 +51,7 @@ bool SdlInput::handle(const SDL_Event& event, const engine::View& view) {
     case SDL_KEYUP:
         return handleKey(event);
     default:
-        return false;
+        return _gamepad.handle(event);
     }
 }
 

@@ -4,11 +4,12 @@
 // SDL reports a tap on a touch screen twice, as a finger and as a synthesised mouse click
 // (mouse events whose `which` is SDL_TOUCH_MOUSEID); only the finger is taken, so a tap
 // counts once. The left mouse button is touch 0, fingers are touches 1, 2, … while down; the
-// mouse moving with the button up is a hover.
+// mouse moving with the button up is a hover. Pads go to SdlInputGamepad.
 #pragma once
 
 #include "engine/events/EventKeyboard.h"
 #include "engine/math/Vec2.h"
+#include "platform/sdl/SdlInputGamepad.h"
 
 #include <SDL_events.h>
 #include <map>
@@ -25,11 +26,12 @@ class SdlDisplay;
 class SdlInput {
 public:
     SdlInput(const SdlDisplay& display, engine::InputQueue& queue)
-        : _display(display), _queue(queue) {}
+        : _display(display), _queue(queue), _gamepad(queue) {}
 
     // True when the event was input for the game (queued, or deliberately dropped as a
     // duplicate of a touch). The view converts pixels to design points.
     bool handle(const SDL_Event& event, const engine::View& view);
+    const SdlInputGamepad& gamepad() const { return _gamepad; }
     // Drops every touch that is down (the window lost focus or went to the background).
     void cancelTouches();
 
@@ -48,6 +50,7 @@ private:
 
     const SdlDisplay& _display;
     engine::InputQueue& _queue;
+    SdlInputGamepad _gamepad;
     bool _mouseDown = false;
     std::map<SDL_FingerID, int> _fingers;     // fingers down → touch id
     std::map<int, engine::Vec2> _touchPoints; // last design point of each touch down

@@ -7,6 +7,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/events/EventListenerMouse.h"
+#include "engine/events/EventListenerStick.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/ClockSource.h"
@@ -18,6 +19,7 @@
 #include "platform/sdl/SdlDisplay.h"
 #include "tests/sdl/SdlTestSupport.h"
 
+#include <SDL.h>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <string>
@@ -71,6 +73,9 @@ protected:
         auto* mice = engine::EventListenerMouse::create();
         mice->onMouseMove = [this](const Vec2& at, engine::Event*) { hovers.push_back(at); };
         dispatcher().addEventListenerWithFixedPriority(mice, 1);
+        auto* sticks = engine::EventListenerStick::create();
+        sticks->onStickMoved = [this](const Vec2& tilt, engine::Event*) { tilts.push_back(tilt); };
+        dispatcher().addEventListenerWithFixedPriority(sticks, 1);
         engine::Director::getInstance().runWithScene(scene);
         frame();
     }
@@ -138,6 +143,7 @@ protected:
     std::vector<EventKeyboard::KeyCode> pressed;
     std::vector<EventKeyboard::KeyCode> released;
     std::vector<Vec2> hovers;
+    std::vector<Vec2> tilts;
 };
 
 void expectPoint(const Vec2& actual, float x, float y) {
@@ -253,6 +259,52 @@ TEST_F(SdlInputTest, TheGamesKeysMapToTheEngineCodes) {
     key(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A);
     frame();
     EXPECT_TRUE(pressed.empty()) << "keys the game does not use stay out";
+}
+
+TEST_F(SdlInputTest, APadPluggedInPlaysAndUnpluggedLetsGoOfWhatItHeld) {
+    // The dummy driver's window never has the focus, without which SDL drops a pad's input.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    const sdl_test::VirtualPad plugged = sdl_test::plugVirtualPad();
+    SDL_Joystick* pad = plugged.joystick;
+    ASSERT_NE(pad, nullptr);
+    frame(); // the pad arrives while the game runs
+    const struct {
+        SDL_GameControllerButton button;
+        EventKeyboard::KeyCode code;
+    } buttons[] = {
+        {SDL_CONTROLLER_BUTTON_A, EventKeyboard::KeyCode::KEY_PAD_A},
+        {SDL_CONTROLLER_BUTTON_X, EventKeyboard::KeyCode::KEY_PAD_X},
+        {SDL_CONTROLLER_BUTTON_B, EventKeyboard::KeyCode::KEY_BACK},
+        {SDL_CONTROLLER_BUTTON_START, EventKeyboard::KeyCode::KEY_MENU},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, EventKeyboard::KeyCode::KEY_LEFT_ARROW},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, EventKeyboard::KeyCode::KEY_DOWN_ARROW},
+    };
+    for (const auto& b : buttons) {
+        pressed.clear();
+        released.clear();
+        SDL_JoystickSetVirtualButton(pad, b.button, 1);
+        frame();
+        SDL_JoystickSetVirtualButton(pad, b.button, 0);
+        frame();
+        frame();
+        EXPECT_EQ(pressed, std::vector<EventKeyboard::KeyCode>{b.code}) << b.button;
+        EXPECT_EQ(released, std::vector<EventKeyboard::KeyCode>{b.code}) << b.button;
+    }
+    // The stick, y turned up; then the pad goes with A held and the stick pushed.
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -32768);
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
+    frame();
+    frame();
+    ASSERT_FALSE(tilts.empty());
+    expectPoint(tilts.back(), -1, 1);
+    released.clear();
+    SDL_JoystickClose(pad);
+    SDL_JoystickDetachVirtual(plugged.device);
+    frame();
+    frame();
+    EXPECT_EQ(released, std::vector<EventKeyboard::KeyCode>{EventKeyboard::KeyCode::KEY_PAD_A});
+    expectPoint(tilts.back(), 0, 0);
 }
 
 TEST_F(SdlInputTest, MinimiseAndRestoreCallTheHooksOnce) {

@@ -173,4 +173,20 @@ engine::Color4B atlasTexel(const std::string& frameName, float u, float v) {
     return ::testing::AssertionSuccess();
 }
 
+VirtualPad plugVirtualPad() {
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    VirtualPad pad;
+    pad.device = SDL_JoystickAttachVirtualEx(&desc);
+    EXPECT_GE(pad.device, 0) << SDL_GetError();
+    if (pad.device >= 0) {
+        pad.joystick = SDL_JoystickOpen(pad.device);
+        EXPECT_NE(pad.joystick, nullptr) << SDL_GetError();
+    }
+    return pad;
+}
+
 } // namespace sdl_test

@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "platform/sdl/SdlApplicationOptions.h"
 
+#include <SDL_joystick.h>
 #include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -85,5 +86,14 @@ engine::AffineTransform turnedClockwise(float degrees, float x, float y);
 // Whether two colours agree within tolerance per channel (alpha ignored).
 ::testing::AssertionResult near(const engine::Color4B& actual, const engine::Color4B& expected,
                                 int tolerance = 4);
+
+// Plugs in one of SDL's virtual joysticks that SDL takes for a game pad (every button and axis
+// of the game controller API) and opens it, for the test to move; a null joystick (the reason in
+// a failure) when SDL cannot. The test unplugs it by closing the joystick and detaching `device`.
+struct VirtualPad {
+    int device = -1;
+    SDL_Joystick* joystick = nullptr;
+};
+VirtualPad plugVirtualPad();
 
 } // namespace sdl_test
