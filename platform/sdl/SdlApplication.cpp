@@ -18,6 +18,7 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlScreenshot.h"
+#include "platform/sdl/SdlWindowHabits.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -142,9 +143,25 @@ SdlApplication::SdlApplication(const SdlApplicationOptions& options,
     services.fonts = _fontMetrics.get();
     services.renderer = _renderer.get();
     engine::Platform::install(services);
+
+    if (SDL_Window* window = _display->window()) {
+        // The settings store reads the writable folder installed just now.
+        _windowHabits = std::make_unique<SdlWindowHabits>(window);
+        if (!_options.frameGiven) {
+            _windowHabits->restorePlace();
+        }
+        _windowHabits->notePlace();
+        if (_options.fullscreen) {
+            _windowHabits->setFullscreen(true);
+        }
+    }
 }
 
 SdlApplication::~SdlApplication() {
+    if (_windowHabits) {
+        _windowHabits->notePlace(); // the last place, if it is a plain window now
+        _windowHabits->savePlace(); // while the settings store still has its folder
+    }
     if (_display) {
         engine::Platform::reset();
         engine::Director& director = engine::Director::getInstance();
@@ -214,7 +231,15 @@ void SdlApplication::handleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_MAXIMIZED:
         enterForeground();
         break;
+    case SDL_WINDOWEVENT_MOVED:
+        if (_windowHabits) {
+            _windowHabits->notePlace();
+        }
+        break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (_windowHabits) {
+            _windowHabits->notePlace();
+        }
         if (_display->fitFrameTarget()) {
             _renderer->invalidate();
         }
@@ -247,6 +272,12 @@ void SdlApplication::handleEvent(const SDL_Event& event) {
         break;
     case SDL_APP_DIDENTERFOREGROUND:
         enterForeground();
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (!_windowHabits || !_windowHabits->handleKey(event.key)) {
+            _input->handle(event, *_view);
+        }
         break;
     default:
         _input->handle(event, *_view);

@@ -27,6 +27,7 @@ class SdlFrameClock;
 class SdlHostServices;
 class SdlInput;
 class SdlRenderer;
+class SdlWindowHabits;
 
 class SdlApplication {
 public:
@@ -81,6 +82,8 @@ public:
 
     engine::View* view() const { return _view.get(); }
     SdlDisplay& display() const { return *_display; }
+    // Full screen and the remembered place of a window; null offscreen.
+    SdlWindowHabits* windowHabits() const { return _windowHabits.get(); }
     SdlRenderer& renderer() const { return *_renderer; }
     SdlFontCache& fonts() const { return *_fonts; }
     // Null when the application is silent.
@@ -107,6 +110,7 @@ private:
     std::unique_ptr<SdlFrameClock> _frameClock;
     engine::SystemClock _systemClock;
     std::unique_ptr<SdlInput> _input;
+    std::unique_ptr<SdlWindowHabits> _windowHabits; // a window's only
     engine::RefPtr<engine::View> _view;
 
     engine::Application* _application = nullptr;

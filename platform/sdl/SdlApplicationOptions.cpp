@@ -24,6 +24,7 @@ const char* sdlApplicationUsage() {
     return "options:\n"
            "  --frame WxH            window size (default 405x720)\n"
            "  --offscreen            draw into memory, no window (no display needed)\n"
+           "  --fullscreen           start in full screen (F11 or Alt+Enter switch it)\n"
            "  --screenshot FILE[@T]  write a PNG of the frame shown at T seconds (default 0)\n"
            "  --run-time T           end after T seconds\n"
            "  --silent               no sound\n"
@@ -47,6 +48,8 @@ bool parseSdlApplicationOptions(const std::vector<std::string>& arguments,
         };
         if (argument == "--offscreen") {
             options.offscreen = true;
+        } else if (argument == "--fullscreen") {
+            options.fullscreen = true;
         } else if (argument == "--silent") {
             options.silent = true;
         } else if (argument == "--accelerated") {
@@ -61,6 +64,7 @@ bool parseSdlApplicationOptions(const std::vector<std::string>& arguments,
                     "--frame wants WIDTHxHEIGHT, such as 540x960, not " + engine::excerpt(value);
                 return false;
             }
+            options.frameGiven = true;
         } else if (argument == "--screenshot") {
             if (!takeValue()) {
                 return false;

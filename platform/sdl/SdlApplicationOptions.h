@@ -17,6 +17,11 @@ struct SdlApplicationOptions {
     // offscreen surface in pixels.
     int frameWidth = 405;
     int frameHeight = 720;
+    // The size was asked for (--frame): the window takes it, not the one remembered from the
+    // last run.
+    bool frameGiven = false;
+    // The window starts in full screen (F11 and Alt+Enter switch it either way).
+    bool fullscreen = false;
     // Draw into a software surface instead of a window: no display is needed, and game time
     // advances by one frame interval per frame, as fast as frames can be drawn.
     bool offscreen = false;
@@ -43,6 +48,7 @@ struct SdlApplicationOptions {
 // Reads the options from command-line arguments (without the program name):
 //   --frame WxH            window or surface size
 //   --offscreen            no window
+//   --fullscreen           the window starts in full screen
 //   --screenshot FILE[@T]  PNG of the frame shown at T seconds (default 0)
 //   --run-time T           end after T seconds
 //   --silent               no sound
