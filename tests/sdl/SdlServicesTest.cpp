@@ -106,11 +106,13 @@ TEST(SdlApplicationOptionsTest, ReadsTheCommandLine) {
     std::string error;
     ASSERT_TRUE(platform_sdl::parseSdlApplicationOptions(
         {"--frame", "540x960", "--offscreen", "--screenshot", "menu.png@2.5", "--run-time", "3",
-         "--silent", "--resources", "/tmp/res", "--accelerated"},
+         "--silent", "--resources", "/tmp/res", "--accelerated", "--fullscreen"},
         options, error))
         << error;
     EXPECT_EQ(options.frameWidth, 540);
     EXPECT_EQ(options.frameHeight, 960);
+    EXPECT_TRUE(options.frameGiven);
+    EXPECT_TRUE(options.fullscreen);
     EXPECT_TRUE(options.offscreen);
     EXPECT_EQ(options.screenshotPath, "menu.png");
     EXPECT_DOUBLE_EQ(options.screenshotTime, 2.5);
@@ -125,6 +127,8 @@ TEST(SdlApplicationOptionsTest, ReadsTheCommandLine) {
     EXPECT_DOUBLE_EQ(plain.screenshotTime, 0.0);
     EXPECT_EQ(plain.frameWidth, 405) << "the default window";
     EXPECT_EQ(plain.frameHeight, 720);
+    EXPECT_FALSE(plain.frameGiven) << "the window remembered from the last run may open";
+    EXPECT_FALSE(plain.fullscreen);
 }
 
 TEST(SdlApplicationOptionsTest, RefusesMalformedArgumentsWithAMessage) {
@@ -139,7 +143,7 @@ TEST(SdlApplicationOptionsTest, RefusesMalformedArgumentsWithAMessage) {
         {"--screenshot", "@2"},         // no file
         {"--screenshot", "a.png@soon"}, // not seconds
         {"--run-time", "-1"},           // negative time
-        {"--fullscreen"},               // unknown
+        {"--windowed"},                 // unknown
     };
     for (const auto& arguments : bad) {
         SdlApplicationOptions options;
