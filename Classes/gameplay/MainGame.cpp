@@ -744,6 +744,12 @@ void MainGame::switchBall() {
     if (!currentItem || !held || held == currentItem.get()) {
         return;
     }
+    // Not while the current egg is still jumping into the launcher: its landing would run the
+    // swap's step and empty the thrower's hand of the egg just made current, leaving the game
+    // with a current egg nowhere and nothing to shoot.
+    if (currentItem->getParent() != itemContainer || currentItem->getNumberOfRunningActions() > 0) {
+        return;
+    }
     const int oldKind = currentItem->getEggType();
     currentItem->runAction(engine::Sequence::create(
         {engine::DelayTime::create(kSwappedEggLeaves), engine::RemoveSelf::create()}));

@@ -83,6 +83,30 @@ TEST_F(KeyboardTest, DownAndTabSwapTheEggsAndPOpensThePausePopup) {
     EXPECT_NE(dynamic_cast<pellora::SettingPopup*>(topDialog()), nullptr);
 }
 
+// A short shot refills the thrower while the next egg still jumps into the launcher: a swap then
+// would let that landing empty the thrower's hand of the egg just made current, and the game
+// would have nothing left to shoot.
+TEST_F(KeyboardTest, NoSwapWhileTheNextEggStillJumpsIntoTheLauncher) {
+    pellora::MainGame* g = game();
+    layChain(5); // the shot straight up sticks after about 12 frames
+    // A touch held past the 350 ms after its begin, so the swap key may act when it comes.
+    aim(static_cast<float>(M_PI / 2));
+    runner().step(30);
+    release();
+    ASSERT_NE(g->getMovingEgg(), nullptr);
+    const bool jumpingWithTheHandFull = stepUntil([g] {
+        pellora::EggSprite* current = g->getCurrentEgg();
+        return current && current->getParent() == g->getItemContainer() &&
+               current->getNumberOfRunningActions() > 0 && g->getThrower()->getItem();
+    });
+    ASSERT_TRUE(jumpingWithTheHandFull);
+    pellora::EggSprite* current = g->getCurrentEgg();
+    tapKey(Key::KEY_DOWN_ARROW);
+    EXPECT_EQ(g->getCurrentEgg(), current);
+    ASSERT_TRUE(stepUntil([this] { return readyToShoot(); }));
+    EXPECT_EQ(g->getCurrentEgg()->getParent(), g->getItemContainer());
+}
+
 TEST_F(KeyboardTest, ATouchThatIsAimingKeepsTheKeysOut) {
     aim(1.0f);
     const float shown = shownDegrees();
