@@ -15,12 +15,17 @@ namespace {
 
 using Key = engine::EventKeyboard::KeyCode;
 
-// Points: the ring's line width and its distance outside the button; buttons whose centres lie
-// closer in height than kRowTolerance are one row.
-constexpr float kRingWidth = 2.0f;
-constexpr float kRingGap = 2.0f;
+// The ring is two lines around the button (points out from its edge, width in points): a dark
+// one that shows on the light popup panels and a white one inside it for the dark screens.
+struct RingLine {
+    float gap;
+    float width;
+    engine::Color4B colour;
+};
+const RingLine kRingLines[] = {{3.0f, 3.0f, engine::Color4B(64, 36, 96, 255)},
+                               {1.5f, 1.5f, engine::Color4B(255, 255, 255, 255)}};
+// Buttons whose centres lie closer in height than this (points) are one row.
 constexpr float kRowTolerance = 8.0f;
-const engine::Color4B kRingColour(255, 255, 255, 230);
 
 engine::Vec2 centreOf(const engine::ControlButton& button) {
     const engine::Size size = button.getContentSize();
@@ -46,23 +51,25 @@ void collectButtons(engine::Node& node, std::vector<engine::ControlButton*>& int
     }
 }
 
-// Four bars around a box of that size, as one node.
+// Four bars for each line of the ring around a box of that size, as one node.
 engine::RefPtr<engine::Node> makeRing(const engine::Size& size) {
     engine::RefPtr<engine::Node> ring = engine::Node::create();
     ring->setName(FocusRing::kRingName);
-    const float outer = kRingGap + kRingWidth;
-    const float width = size.width + 2 * outer;
-    const float height = size.height + 2 * outer;
-    const struct {
-        float x, y, w, h;
-    } bars[] = {{-outer, -outer, width, kRingWidth},
-                {-outer, size.height + kRingGap, width, kRingWidth},
-                {-outer, -outer, kRingWidth, height},
-                {size.width + kRingGap, -outer, kRingWidth, height}};
-    for (const auto& bar : bars) {
-        engine::LayerColor* line = engine::LayerColor::create(kRingColour, bar.w, bar.h);
-        line->setPosition(engine::Vec2(bar.x, bar.y));
-        ring->addChild(line);
+    for (const RingLine& line : kRingLines) {
+        const float outer = line.gap + line.width;
+        const float width = size.width + 2 * outer;
+        const float height = size.height + 2 * outer;
+        const struct {
+            float x, y, w, h;
+        } bars[] = {{-outer, -outer, width, line.width},
+                    {-outer, size.height + line.gap, width, line.width},
+                    {-outer, -outer, line.width, height},
+                    {size.width + line.gap, -outer, line.width, height}};
+        for (const auto& bar : bars) {
+            engine::LayerColor* part = engine::LayerColor::create(line.colour, bar.w, bar.h);
+            part->setPosition(engine::Vec2(bar.x, bar.y));
+            ring->addChild(part);
+        }
     }
     return ring;
 }
