@@ -1,10 +1,10 @@
 // engine::Value: storage, conversions and the debugging description.
 #include "engine/base/Value.h"
 
+#include "engine/base/FloatText.h"
 #include "engine/base/NumberText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -26,9 +26,8 @@ const ValueMap& emptyMap() {
 double parseDouble(const std::string& text) {
     const std::string_view view = trimmedNumberText(text);
     double result = 0.0;
-    const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), result);
-    (void)end;
-    return error == std::errc() ? result : 0.0;
+    return readDouble(view.data(), view.data() + view.size(), result).status == std::errc() ? result
+                                                                                            : 0.0;
 }
 
 int clampToInt(double value) {
@@ -54,9 +53,7 @@ std::string formatDouble(double value) {
         return "nan";
     if (std::isinf(value))
         return value > 0 ? "inf" : "-inf";
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string("0");
+    return shortestText(value);
 }
 
 void appendQuoted(std::string& out, const std::string& text) {

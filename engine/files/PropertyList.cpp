@@ -1,6 +1,7 @@
 // Property-list reading and writing over tinyxml2.
 #include "engine/files/PropertyList.h"
 
+#include "engine/base/FloatText.h"
 #include "engine/base/NumberText.h"
 #include "engine/files/XmlText.h"
 
@@ -77,8 +78,7 @@ bool parseInteger(const XMLElement* element, Value& result, std::string& error) 
     }
     // Whole numbers beyond 32 bits are kept as reals rather than cut.
     double real = 0.0;
-    const auto [realEnd, realStatus] =
-        std::from_chars(text.data(), text.data() + text.size(), real);
+    const auto [realEnd, realStatus] = readDouble(text.data(), text.data() + text.size(), real);
     if (status != std::errc::invalid_argument && realStatus == std::errc() &&
         realEnd == text.data() + text.size()) {
         result = Value(real);
@@ -91,7 +91,7 @@ bool parseInteger(const XMLElement* element, Value& result, std::string& error) 
 bool parseReal(const XMLElement* element, Value& result, std::string& error) {
     const std::string_view text = trimmedNumberText(element->GetText() ? element->GetText() : "");
     double number = 0.0;
-    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const auto [end, status] = readDouble(text.data(), text.data() + text.size(), number);
     if (status != std::errc() || end != text.data() + text.size()) {
         error = where(element) + " does not hold a number";
         return false;
