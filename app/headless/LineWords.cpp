@@ -40,12 +40,13 @@ bool coordinate(const std::string& text, float& value) {
     return true;
 }
 
-bool wholeNumber(const std::string& text, long low, long high, long& value) {
+bool wholeNumber(const std::string& text, std::int64_t low, std::int64_t high,
+                 std::int64_t& value) {
     if (text.empty() || text.size() > 10 ||
         text.find_first_not_of("0123456789") != std::string::npos) {
         return false;
     }
-    const long parsed = std::strtol(text.c_str(), nullptr, 10);
+    const std::int64_t parsed = std::strtoll(text.c_str(), nullptr, 10);
     if (parsed < low || parsed > high) {
         return false;
     }

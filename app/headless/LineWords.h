@@ -2,6 +2,7 @@
 // space, and read as numbers only when written whole, with nothing after them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,6 @@ bool finiteNumber(const std::string& text, double& value);
 bool coordinate(const std::string& text, float& value);
 
 // Decimal digits only, at most ten (so the reading cannot overflow), from low to high.
-bool wholeNumber(const std::string& text, long low, long high, long& value);
+bool wholeNumber(const std::string& text, std::int64_t low, std::int64_t high, std::int64_t& value);
 
 } // namespace pellora::headless

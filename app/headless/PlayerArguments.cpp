@@ -11,9 +11,9 @@ namespace {
 
 constexpr int kLargestFrameSide = 16384; // pixels
 
-bool wholeNumber(const char* text, long low, long high, long& value) {
+bool wholeNumber(const char* text, std::int64_t low, std::int64_t high, std::int64_t& value) {
     char* end = nullptr;
-    value = std::strtol(text, &end, 10);
+    value = std::strtoll(text, &end, 10);
     return *text && *end == '\0' && value >= low && value <= high;
 }
 
@@ -50,7 +50,7 @@ bool readPlayerArguments(int argc, char** argv, PlayerArguments& arguments, std:
             return false;
         }
         const char* value = argv[++i];
-        long number = 0;
+        std::int64_t number = 0;
         scriptOptions = scriptOptions || (flag != "--monkey" && flag != "--seed" &&
                                           flag != "--frame" && flag != "--level");
         if (flag == "--monkey" && wholeNumber(value, 1, 10000000, number)) {
@@ -62,7 +62,7 @@ bool readPlayerArguments(int argc, char** argv, PlayerArguments& arguments, std:
             options.level = static_cast<int>(number);
         } else if (flag == "--frames" && wholeNumber(value, 0, 100000000, number)) {
             options.frameLimit = number;
-        } else if (flag == "--seed" && wholeNumber(value, 0, 4294967295L, number)) {
+        } else if (flag == "--seed" && wholeNumber(value, 0, 4294967295, number)) {
             options.seed = static_cast<uint32_t>(number);
         } else if (flag == "--data" && *value) {
             options.dataFolder = value;

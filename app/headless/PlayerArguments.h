@@ -5,6 +5,7 @@
 
 #include "app/headless/ScriptPlayer.h"
 
+#include <cstdint>
 #include <string>
 
 namespace pellora::headless {
@@ -19,7 +20,7 @@ struct PlayerArguments {
     bool trace = false;
     bool summary = false;
     // --monkey's game time in seconds; negative without it.
-    long monkeySeconds = -1;
+    std::int64_t monkeySeconds = -1;
     // --frame was given (the monkey keeps its own frame otherwise).
     bool framed = false;
 };

@@ -10,8 +10,8 @@
 namespace pellora::headless {
 namespace {
 
-constexpr long kMostFrames = 100000000;  // the player's own frame limit
-constexpr int kLargestFrameSide = 16384; // pixels
+constexpr std::int64_t kMostFrames = 100000000; // the player's own frame limit
+constexpr int kLargestFrameSide = 16384;        // pixels
 
 // A word or line of the record as its messages quote it.
 std::string quoted(const std::string& text) {
@@ -47,7 +47,7 @@ RecordReadResult readRecordFile(const std::string& text) {
                                         kFields[field] + "\" line");
         }
         const std::vector<std::string> w = words(line);
-        long value = 0;
+        std::int64_t value = 0;
         if (field < 0) {
             if (w.size() != 2 || w[0] != kRecordMagic || !wholeNumber(w[1], 0, 1000000, value)) {
                 return fail("not a record file: it must start with \"pellora-record 1\"");
@@ -63,7 +63,7 @@ RecordReadResult readRecordFile(const std::string& text) {
         if (field == 0) {
             h.edition = v;
         } else if (field == 1) {
-            if (!wholeNumber(v, 0, 4294967295L, value)) {
+            if (!wholeNumber(v, 0, 4294967295, value)) {
                 return fail("the seed " + quoted(v) +
                             " is not a whole number from 0 to 4294967295");
             }
@@ -84,7 +84,7 @@ RecordReadResult readRecordFile(const std::string& text) {
             }
         }
     }
-    long previous = 0;
+    std::int64_t previous = 0;
     while (std::getline(lines, line)) {
         ++number;
         const std::vector<std::string> w = words(line);
@@ -105,7 +105,7 @@ RecordReadResult readRecordFile(const std::string& text) {
         }
         previous = input.frame;
         const std::string what = w.size() > 1 ? w[1] : "";
-        long touchId = 0;
+        std::int64_t touchId = 0;
         if (what == "touch" && w.size() == 6) {
             static const std::pair<const char*, RecordedInput::Kind> kPhases[] = {
                 {"began", RecordedInput::Kind::TouchBegan},

@@ -37,7 +37,7 @@ struct RecordedInput {
         Foreground,
         Service,
     };
-    long frame = 0;
+    std::int64_t frame = 0;
     Kind kind = Kind::TouchBegan;
     int touchId = 0;
     float x = 0.0f, y = 0.0f;                         // touches, hovers: design points; stick: tilt
@@ -48,7 +48,7 @@ struct RecordedInput {
 struct RecordFile {
     RecordHeader header;
     std::vector<RecordedInput> inputs;
-    long endFrame = -1; // the frame the recorded run stopped at (its last line)
+    std::int64_t endFrame = -1; // the frame the recorded run stopped at (its last line)
 };
 
 struct RecordReadResult {

@@ -9,7 +9,7 @@
 namespace pellora::headless {
 namespace {
 
-constexpr long kMostFrames = 1000000;
+constexpr std::int64_t kMostFrames = 1000000;
 constexpr double kMostSeconds = 3600.0;
 
 ReadResult failure(std::string error) {

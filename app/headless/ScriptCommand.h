@@ -14,6 +14,7 @@
 #include "app/headless/KeyPress.h"
 #include "app/headless/ServiceSwitch.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -46,7 +47,7 @@ struct ScriptCommand {
 
     Kind kind = Kind::State;
     Phase phase = Phase::Began;                       // Touch
-    long frames = 0;                                  // Frames
+    std::int64_t frames = 0;                          // Frames
     double seconds = 0.0;                             // Wait
     float x = 0.0f, y = 0.0f;                         // Touch, Tap, Hover, Stick
     float theta = 0.0f;                               // Aim, Shoot
