@@ -9,6 +9,7 @@
 #include "bot/SimulationScope.h"
 #include "bot/TrialBoard.h"
 #include "engine/base/Random.h"
+#include "engine/math/Maths.h"
 #include "testing/BoardScene.h"
 
 #include <cmath>
@@ -35,7 +36,7 @@ struct Aim {
 Aim aimAt(const EggSprite& current, float wanted) {
     const engine::Vec2 touch =
         current.getWorldPosition() +
-        engine::Vec2(-std::cos(wanted), std::sin(wanted)) * Bot::kTouchDistance;
+        engine::Vec2(-engine::maths::cos(wanted), engine::maths::sin(wanted)) * Bot::kTouchDistance;
     return {AimingGuide::angleToward(current, touch), touch};
 }
 
@@ -193,7 +194,8 @@ Decision Bot::decide(MainGame& live) {
         // same error for a seed.
         const double u1 = (static_cast<double>(_aimNoise()) + 1.0) / 4294967297.0;
         const double u2 = static_cast<double>(_aimNoise()) / 4294967296.0;
-        const double error = std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * M_PI * u2);
+        const double error =
+            std::sqrt(-2.0 * engine::maths::log(u1)) * engine::maths::cos(2.0 * M_PI * u2);
         const Aim off = aimAt(
             *current, static_cast<float>(chosen.aim.theta + error * _aimError * kRadiansPerDegree));
         if (MainGame::isUsableAngle(off.theta)) {

@@ -8,6 +8,7 @@
 #include "Classes/shell/Edition.h"
 #include "engine/base/Autoreleased.h"
 #include "engine/base/Random.h"
+#include "engine/math/Maths.h"
 
 #include <array>
 #include <cmath>
@@ -88,8 +89,8 @@ void EggSprite::setSpeed(const engine::Vec2& speed) {
 
 void EggSprite::calculateMoveParameters(float angle, float speedFactor) {
     _angle = angle;
-    _speedX = -std::cos(angle) * kFlightSpeed * speedFactor;
-    _speedY = std::sin(angle) * kFlightSpeed * speedFactor;
+    _speedX = -engine::maths::cos(angle) * kFlightSpeed * speedFactor;
+    _speedY = engine::maths::sin(angle) * kFlightSpeed * speedFactor;
 }
 
 void EggSprite::move(const engine::Rect& area, bool withSound) {

@@ -9,6 +9,7 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/RefPtr.h"
+#include "engine/math/Maths.h"
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ void startPulse(engine::Sprite* dot, float delay) {
 float AimingGuide::angleToward(const EggSprite& egg, const engine::Vec2& worldPoint) {
     const engine::Vec2 point = egg.getParent()->convertToNodeSpace(worldPoint);
     const engine::Vec2 at = egg.getPosition();
-    return -std::atan2(at.y - point.y, at.x - point.x);
+    return -engine::maths::atan2(at.y - point.y, at.x - point.x);
 }
 
 void AimingGuide::aim(const EggSprite& egg, float degrees, engine::Node* board,

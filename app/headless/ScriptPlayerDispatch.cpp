@@ -5,6 +5,7 @@
 #include "app/headless/ScriptPlayer.h"
 #include "engine/base/TextExcerpt.h"
 #include "engine/director/Director.h"
+#include "engine/math/Maths.h"
 #include "engine/scene/Scene.h"
 #include "qv/QVDialog.h"
 #include "qv/QVDialogManager.h"
@@ -180,8 +181,8 @@ bool ScriptPlayer::aim(float theta, std::ostream& out) {
         out << "error: no current egg to aim from\n";
         return false;
     }
-    _aimPoint =
-        g->getCurrentEgg()->getWorldPosition() + Vec2(-std::cos(theta), std::sin(theta)) * 100.0f;
+    _aimPoint = g->getCurrentEgg()->getWorldPosition() +
+                Vec2(-engine::maths::cos(theta), engine::maths::sin(theta)) * 100.0f;
     _aimed = true;
     give(RecordedInput::Kind::TouchBegan, _aimPoint);
     if (!step(1)) {

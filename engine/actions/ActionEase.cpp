@@ -3,6 +3,7 @@
 
 #include "engine/base/Autoreleased.h"
 #include "engine/base/Log.h"
+#include "engine/math/Maths.h"
 
 #include <cmath>
 
@@ -49,7 +50,7 @@ EaseOut* EaseOut::clone() const {
 }
 
 float EaseOut::ease(float t) const {
-    return std::pow(t, 1.0f / _rate);
+    return maths::pow(t, 1.0f / _rate);
 }
 
 EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
@@ -67,7 +68,8 @@ float EaseElasticOut::ease(float t) const {
     if (t <= 0.0f || t >= 1.0f) {
         return t <= 0.0f ? 0.0f : 1.0f;
     }
-    return std::pow(2.0f, -10.0f * t) * std::sin((t - _period / 4.0f) * (2.0f * kPi) / _period) +
+    return maths::pow(2.0f, -10.0f * t) *
+               maths::sin((t - _period / 4.0f) * (2.0f * kPi) / _period) +
            1.0f;
 }
 

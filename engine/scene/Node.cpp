@@ -7,6 +7,7 @@
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
+#include "engine/math/Maths.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
 
@@ -252,8 +253,8 @@ void Node::setRotation(float degrees) {
 const AffineTransform& Node::getNodeToParentTransform() const {
     if (_transformDirty) {
         const float radians = _rotation * kRadiansPerDegree;
-        const float cosine = std::cos(radians);
-        const float sine = std::sin(radians);
+        const float cosine = maths::cos(radians);
+        const float sine = maths::sin(radians);
         AffineTransform& t = _nodeToParent;
         // Scale, then turn clockwise (a positive angle takes +x towards −y).
         t.a = cosine * _scaleX;

@@ -11,6 +11,30 @@
 
 namespace {
 
+TEST(FloatText, TextsOfBothBuilds) {
+    // the texts the settings and atlas files hold, written and read by the build's own helpers
+    const std::pair<double, const char*> cases[] = {{0.5, "0.5"},
+                                                    {123.25, "123.25"},
+                                                    {1e5, "1e+05"},
+                                                    {1e4, "10000"},
+                                                    {1e-7, "1e-07"},
+                                                    {0.1 + 0.2, "0.30000000000000004"},
+                                                    {-2.5e-300, "-2.5e-300"},
+                                                    {1e21, "1e+21"}};
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(engine::shortestText(value), text);
+        double read = 0.0;
+        const engine::FloatTextRead result =
+            engine::readDouble(text, text + std::strlen(text), read);
+        EXPECT_EQ(result.status, std::errc());
+        EXPECT_EQ(result.end, text + std::strlen(text));
+        EXPECT_EQ(read, value);
+    }
+}
+
+// Where the C++ library has the floating-point conversions, our own ones are held against them.
+#if defined(__cpp_lib_to_chars)
+
 void expectSameText(double value) {
     char buffer[32];
     const auto [end, status] = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -57,5 +81,7 @@ TEST(FloatText, ReadsWhatTheStandardReaderReads) {
         }
     }
 }
+
+#endif
 
 } // namespace
