@@ -153,7 +153,10 @@ void MonkeyInput::plan(uint64_t frame) {
 void MonkeyInput::planAnything(uint64_t frame, bool burst) {
     const int roll = between(1, 100);
     if (roll <= 55) {
-        planGesture(frame, anywhere(), chance(95) ? 0 : 1);
+        // Drawn one after the other: the order of a call's arguments differs between compilers.
+        const int touchId = chance(95) ? 0 : 1;
+        const Vec2 from = anywhere();
+        planGesture(frame, from, touchId);
     } else if (roll <= 75) {
         if (!planButtonTap(frame)) {
             planGesture(frame, anywhere(), 0);
