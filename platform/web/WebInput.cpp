@@ -1,0 +1,69 @@
+// platform_web::WebInput: pointers to touches, keys to the engine's keys.
+#include "platform/web/WebInput.h"
+
+#include "engine/director/View.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/events/InputQueue.h"
+
+#include <set>
+
+namespace platform_web {
+
+void WebInput::pointer(Phase phase, int pointer, float x, float y, const engine::View& view) {
+    const engine::Vec2 point = view.convertFramePointToDesign(engine::Vec2(x, y));
+    auto found = _touches.find(pointer);
+    if (phase == Phase::Began) {
+        if (found != _touches.end()) {
+            _queue.pushTouchCancelled(found->second, point);
+            _touches.erase(found);
+        }
+        // The lowest id free, so the first finger is touch 0 as the mouse is.
+        std::set<int> taken;
+        for (const auto& entry : _touches) {
+            taken.insert(entry.second);
+        }
+        int id = 0;
+        while (taken.count(id) != 0) {
+            ++id;
+        }
+        _touches.emplace(pointer, id);
+        _queue.pushTouchBegan(id, point);
+        return;
+    }
+    if (found == _touches.end()) {
+        return; // a mouse moving with no button down, or a pointer that began elsewhere
+    }
+    const int id = found->second;
+    if (phase == Phase::Moved) {
+        _queue.pushTouchMoved(id, point);
+        return;
+    }
+    _touches.erase(found);
+    if (phase == Phase::Ended) {
+        _queue.pushTouchEnded(id, point);
+    } else {
+        _queue.pushTouchCancelled(id, point);
+    }
+}
+
+void WebInput::key(int code, bool pressed) {
+    const auto key = static_cast<engine::EventKeyboard::KeyCode>(code);
+    if (key != engine::EventKeyboard::KeyCode::KEY_BACK &&
+        key != engine::EventKeyboard::KeyCode::KEY_MENU) {
+        return;
+    }
+    if (pressed) {
+        _queue.pushKeyPressed(key);
+    } else {
+        _queue.pushKeyReleased(key);
+    }
+}
+
+void WebInput::cancelTouches() {
+    for (const auto& entry : _touches) {
+        _queue.pushTouchCancelled(entry.second, engine::Vec2());
+    }
+    _touches.clear();
+}
+
+} // namespace platform_web

@@ -1,0 +1,171 @@
+// platform_web::WebRenderer: the draw list as quads for WebGL.
+#include "platform/web/WebRenderer.h"
+
+#include "engine/director/View.h"
+#include "engine/scene/DrawList.h"
+#include "platform/web/WebBridge.h"
+#include "platform/web/WebFontMetrics.h"
+
+#include <variant>
+
+namespace platform_web {
+
+namespace {
+
+// A line of text not drawn for this many frames gives its texture back (the score, the
+// timer: texts that change often).
+constexpr uint64_t kLineFramesKept = 300;
+
+void colorOf(const engine::Color4B& color, float out[4]) {
+    out[0] = color.r / 255.0f;
+    out[1] = color.g / 255.0f;
+    out[2] = color.b / 255.0f;
+    out[3] = color.a / 255.0f;
+}
+
+} // namespace
+
+int WebRenderer::texture(const std::string& path) {
+    const auto found = _textures.find(path);
+    if (found != _textures.end()) {
+        return found->second;
+    }
+    const int id = pelloraWebTexture(path.c_str());
+    _textures.emplace(path, id);
+    return id;
+}
+
+void WebRenderer::prepareTextures(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        texture(file);
+    }
+}
+
+void WebRenderer::render(const engine::DrawList& list) {
+    ++_frame;
+    if (_view) {
+        const engine::Rect& viewport = _view->getViewportInPixels();
+        _scaleX = _view->getScaleX();
+        _scaleY = _view->getScaleY();
+        _originX = viewport.origin.x;
+        _bottomY = viewport.origin.y + viewport.size.height;
+    }
+    _quads.clear();
+    for (const engine::DrawItem& item : list.items()) {
+        std::visit([this](const auto& drawn) { add(drawn); }, item);
+    }
+    if (_quads == _shown) {
+        ++_framesSkipped;
+    } else {
+        pelloraWebDraw(_quads.data(), static_cast<int>(_quads.size() / kFloatsPerQuad));
+        _shown.swap(_quads);
+        ++_framesDrawn;
+    }
+    if (_frame % kLineFramesKept == 0) {
+        for (auto line = _lines.begin(); line != _lines.end();) {
+            if (_frame - line->second.lastFrame > kLineFramesKept) {
+                pelloraWebRelease(line->second.texture);
+                line = _lines.erase(line);
+            } else {
+                ++line;
+            }
+        }
+    }
+}
+
+void WebRenderer::addQuad(int textureId, const engine::Vec2 corners[4], const float uv[8],
+                          const float color[4]) {
+    _quads.push_back(static_cast<float>(textureId));
+    for (int i = 0; i < 4; ++i) {
+        _quads.push_back(_originX + corners[i].x * _scaleX);
+        _quads.push_back(_bottomY - corners[i].y * _scaleY);
+    }
+    _quads.insert(_quads.end(), uv, uv + 8);
+    _quads.insert(_quads.end(), color, color + 4);
+}
+
+void WebRenderer::add(const engine::DrawQuad& quad) {
+    if (quad.color.a == 0) {
+        return;
+    }
+    engine::Vec2 corners[4], image[4];
+    quad.worldCorners(corners);
+    quad.textureCorners(image);
+    const float uv[8] = {image[0].x, image[0].y, image[1].x, image[1].y,
+                         image[2].x, image[2].y, image[3].x, image[3].y};
+    float color[4];
+    colorOf(quad.color, color);
+    addQuad(texture(quad.textureFile), corners, uv, color);
+}
+
+void WebRenderer::add(const engine::DrawRect& rect) {
+    if (rect.color.a == 0) {
+        return;
+    }
+    engine::Vec2 corners[4];
+    rect.worldCorners(corners);
+    const float uv[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    float color[4];
+    colorOf(rect.color, color);
+    addQuad(-1, corners, uv, color);
+}
+
+void WebRenderer::add(const engine::DrawLabel& label) {
+    if (label.color.a == 0 || label.lines.empty()) {
+        return;
+    }
+    // Lines are rasterised at the canvas's pixel density, so text is sharp at every size; each
+    // line's picture is centred on its line, as on the desktop.
+    const float pixelsPerPoint = _scaleY;
+    const int pixelSize = labelPixelSize(label.fontSize, pixelsPerPoint);
+    const std::string font = fontPath(label.fontFile);
+    const engine::Rect& box = label.box;
+    const float textHeight = label.lineHeight * static_cast<float>(label.lines.size());
+    float lineTop = box.getMaxY();
+    if (label.vAlignment == engine::TextVAlignment::CENTER) {
+        lineTop = box.getMinY() + (box.size.height + textHeight) / 2;
+    } else if (label.vAlignment == engine::TextVAlignment::BOTTOM) {
+        lineTop = box.getMinY() + textHeight;
+    }
+    float color[4];
+    colorOf(label.color, color);
+    for (const std::string& text : label.lines) {
+        if (text.empty()) {
+            lineTop -= label.lineHeight;
+            continue;
+        }
+        auto found = _lines.find({text, font, pixelSize});
+        if (found == _lines.end()) {
+            int size[2] = {0, 0};
+            const int id = pelloraWebTextLine(text.c_str(), font.c_str(), pixelSize, size);
+            found = _lines
+                        .emplace(std::make_tuple(text, font, pixelSize),
+                                 Line{id, size[0], size[1], _frame})
+                        .first;
+        }
+        Line& line = found->second;
+        line.lastFrame = _frame;
+        const float width = static_cast<float>(line.width) / pixelsPerPoint;
+        const float height = static_cast<float>(line.height) / pixelsPerPoint;
+        float left = box.getMinX();
+        if (label.hAlignment == engine::TextHAlignment::CENTER) {
+            left += (box.size.width - width) / 2;
+        } else if (label.hAlignment == engine::TextHAlignment::RIGHT) {
+            left = box.getMaxX() - width;
+        }
+        const float bottom = lineTop - (label.lineHeight + height) / 2;
+        const engine::Vec2 local[4] = {{left, bottom},
+                                       {left + width, bottom},
+                                       {left + width, bottom + height},
+                                       {left, bottom + height}};
+        engine::Vec2 corners[4];
+        for (int i = 0; i < 4; ++i) {
+            corners[i] = label.transform.apply(local[i]);
+        }
+        const float uv[8] = {0, 1, 1, 1, 1, 0, 0, 0};
+        addQuad(line.texture, corners, uv, color);
+        lineTop -= label.lineHeight;
+    }
+}
+
+} // namespace platform_web
