@@ -6,6 +6,8 @@
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "platform/web/WebAudioDevice.h"
 #include "platform/web/WebBridge.h"
 #include "platform/web/WebFontMetrics.h"
@@ -156,6 +158,25 @@ void WebApplication::resize(int canvasWidth, int canvasHeight) {
 
 } // namespace platform_web
 
+namespace {
+
+engine::Node* findVisible(engine::Node* node, const std::string& name) {
+    if (!node || !node->isVisible()) {
+        return nullptr;
+    }
+    if (node->getName() == name) {
+        return node;
+    }
+    for (engine::Node* child : node->getChildren()) {
+        if (engine::Node* found = findVisible(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 // The page's events (pellora-web.js calls these).
 extern "C" {
 
@@ -190,5 +211,34 @@ EMSCRIPTEN_KEEPALIVE void pelloraWebResize(int width, int height) {
     if (platform_web::WebApplication* app = platform_web::WebApplication::current()) {
         app->resize(width, height);
     }
+}
+
+// For the page tests: the class of the running screen ("none" before the first), and the centre
+// of a visible node with that name (on the screen or its overlay) in canvas pixels, y down;
+// false when there is none.
+EMSCRIPTEN_KEEPALIVE const char* pelloraWebScreen() {
+    engine::Scene* running = engine::Director::getInstance().getRunningScene();
+    return running && !running->getChildren().empty()
+               ? running->getChildren().front()->getClassName()
+               : "none";
+}
+
+EMSCRIPTEN_KEEPALIVE int pelloraWebNodeCentre(const char* name, float* xy) {
+    engine::Director& director = engine::Director::getInstance();
+    engine::Node* node = findVisible(director.getRunningScene(), name);
+    if (!node) {
+        node = findVisible(director.getOverlay(), name);
+    }
+    const engine::View* view = director.getView();
+    if (!node || !view) {
+        return 0;
+    }
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 world =
+        node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    const engine::Rect& viewport = view->getViewportInPixels();
+    xy[0] = viewport.origin.x + world.x * view->getScaleX();
+    xy[1] = viewport.origin.y + viewport.size.height - world.y * view->getScaleY();
+    return 1;
 }
 }

@@ -266,6 +266,20 @@ var LibraryPelloraWeb = {
 
     // --- Storage ---------------------------------------------------------------------------
 
+    // For the page tests: the running screen's class and a named node's centre in canvas
+    // pixels (WebApplication.cpp).
+    testHooks: function() {
+      Module['pelloraScreen'] = function() { return UTF8ToString(Module['_pelloraWebScreen']()); };
+      Module['pelloraNodeCentre'] = function(name) {
+        var top = stackSave();
+        var out = stackAlloc(8);
+        var found = Module['_pelloraWebNodeCentre'](allocateUTF8OnStack(name), out);
+        var xy = found ? [HEAPF32[out >> 2], HEAPF32[(out >> 2) + 1]] : null;
+        stackRestore(top);
+        return xy;
+      };
+    },
+
     notice: function(text) {
       var element = document.getElementById('notice');
       if (!element) return;
@@ -276,6 +290,7 @@ var LibraryPelloraWeb = {
 
   pelloraWebPrepare__deps: ['$PW'],
   pelloraWebPrepare: function() {
+    PW.testHooks();
     PW.fit();
     PW.listen();
     // Storage: the writable folder on IndexedDB, read back before the game starts; the
@@ -424,6 +439,7 @@ var LibraryPelloraWeb = {
     // A copy: the frame is drawn again from it when a picture finishes decoding.
     PW.draw(HEAPF32.slice(quadsPointer >> 2, (quadsPointer >> 2) + count * 21));
     Module['pelloraFramesDrawn'] = (Module['pelloraFramesDrawn'] || 0) + 1;
+    if (!Module['pelloraFirstFrameAt']) Module['pelloraFirstFrameAt'] = performance.now();
   },
 
   pelloraWebMeasure__deps: ['$PW'],
