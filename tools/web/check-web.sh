@@ -3,12 +3,15 @@
 #   - the headless player on every golden scenario, with the answers the native player gives;
 #   - bot games and monkey runs whose per-frame traces and figures equal the native player's;
 #   - the GoogleTest suites, less the tests wasm cannot run (wasm-skips.txt, with reasons);
-# then the page tests in headless chromium (page-tests.sh).
-# Usage: check-web.sh NATIVE_PLAYER   (the native pellora-headless of the same edition)
+# then the page tests in headless chromium (page-tests.js), whose screenshots go to
+# build/web/page-shots.
+# Usage: check-web.sh NATIVE_BUILD   (a native build folder of the same edition, with its
+#        pellora-headless, desktop game and resource root)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
-native=$(realpath "$1")
+native_build=$(realpath "$1")
+native="$native_build/app/headless/pellora-headless"
 jobs=${PELLORA_JOBS:-$(nproc)}
 source "$here/web-env.sh"
 cd "$root"
@@ -84,4 +87,9 @@ for suite in build/web/tests/test_*.js; do
 done
 
 echo "web (node): $passed passed, $failed failed"
-[[ $failed -eq 0 ]]
+
+# The page in headless chromium.
+page_status=0
+node "$here/page-tests.js" build/web/site "$native_build/app/desktop/pellora" \
+    "$native_build/assets" build/web/page-shots || page_status=$?
+[[ $failed -eq 0 && $page_status -eq 0 ]]

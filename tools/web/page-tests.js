@@ -1,0 +1,240 @@
+// The browser edition's page tests, in Debian's headless chromium (software WebGL) driven through
+// the DevTools protocol (cdp.js), against the site served from 127.0.0.1:
+//   the splash shows, then the menu; a screenshot of the menu matches the native offscreen render
+//   of the same frame size; a tap on the Level button opens the game; an aimed drag and release
+//   shoots; F1 opens the pause popup; a switch set there survives a reload (IndexedDB); a reload
+//   without the server still starts (service worker); a second tab says another tab keeps the
+//   progress; a phone-sized page (375 x 667 at ratio 2, touch) fits without scrolling and plays
+//   by touch; a browser without WebGL shows its message. Screenshots go to SHOTS/web-*.png.
+// Usage: node page-tests.js SITE NATIVE_PELLORA RESOURCE_ROOT SHOTS
+'use strict';
+const {spawn, execFileSync} = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const {launch} = require('./cdp.js');
+
+const [site, nativeGame, resourceRoot, shots] = process.argv.slice(2);
+const here = __dirname;
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'pellora-page-'));
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+let passed = 0, failed = 0;
+
+function check(name, ok, detail = '') {
+  if (ok) {
+    passed++;
+  } else {
+    failed++;
+    console.log(`page: FAILED ${name}${detail ? ': ' + detail : ''}`);
+  }
+}
+
+// The site on a free port of 127.0.0.1; resolves to {url, stop}.
+function serve() {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', [path.join(here, 'serve.py'), site, '--port', '0', '--quiet'],
+                         {stdio: ['ignore', 'pipe', 'inherit']});
+    server.stdout.once('data', (line) => resolve({
+      url: line.toString().trim(),
+      stop: () => new Promise((done) => { server.once('exit', done); server.kill(); }),
+    }));
+    server.once('error', reject);
+  });
+}
+
+// A page of the given CSS size and pixel ratio; touch makes it a phone (touch events, mobile).
+async function openPage(browser, {width, height, ratio, touch = false}) {
+  const page = await browser.newPage();
+  await page.send('Emulation.setDeviceMetricsOverride',
+                  {width, height, deviceScaleFactor: ratio, mobile: touch});
+  if (touch) await page.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
+  page.cssOf = async (canvasPoint) => {
+    const scale = await page.evaluate('Module.canvas.clientWidth / Module.canvas.width');
+    return [canvasPoint[0] * scale, canvasPoint[1] * scale];
+  };
+  page.centreOf = async (name) => {
+    const xy = await page.waitFor(`Module.pelloraNodeCentre(${JSON.stringify(name)})`);
+    return page.cssOf(xy);
+  };
+  page.click = async ([x, y]) => {
+    const at = {x, y, button: 'left', clickCount: 1};
+    await page.send('Input.dispatchMouseEvent', {type: 'mousePressed', ...at});
+    await sleep(60);
+    await page.send('Input.dispatchMouseEvent', {type: 'mouseReleased', ...at});
+  };
+  page.tap = async ([x, y]) => {
+    await page.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y, id: 1}]});
+    await sleep(60);
+    await page.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  };
+  page.screen = () => page.evaluate('Module.pelloraScreen && Module.pelloraScreen()');
+  page.waitScreen = (prefix, timeout = 10000) =>
+    page.waitFor(`Module.pelloraScreen && Module.pelloraScreen().startsWith(${JSON.stringify(prefix)})`,
+                 timeout);
+  return page;
+}
+
+async function desktopTests(browser, server) {
+  // 360 x 640 CSS pixels at ratio 1.5: a canvas of 540 x 960, the medium art.
+  const page = await openPage(browser, {width: 360, height: 640, ratio: 1.5});
+  await page.send('Page.navigate', {url: server.url});
+  const firstFrame = await page.waitFor('window.Module && Module.pelloraFirstFrameAt', 20000)
+                         .catch((e) => { check('the first frame is drawn', false, e.message); });
+  if (!firstFrame) return;
+  console.log(`page: first splash frame ${Math.round(firstFrame)} ms after navigation ` +
+              `(WebGL ${await page.evaluate('Module.pelloraWebGlVersion')})`);
+  check('the splash shows first', await page.screen() === 'SplashLayer', await page.screen());
+  await page.screenshot(path.join(shots, 'web-splash.png'));
+  await page.waitScreen('MainMenu').catch((e) => check('the menu follows the splash', false, e.message));
+  await sleep(1500); // the menu's timeline at rest
+  const menuShot = path.join(work, 'web-menu.png');
+  await page.screenshot(menuShot);
+  fs.copyFileSync(menuShot, path.join(shots, 'web-menu.png'));
+
+  // The native desktop game's offscreen render of the menu at the same frame size.
+  if (nativeGame) {
+    const nativeShot = path.join(work, 'native-menu.png');
+    execFileSync(nativeGame, ['--offscreen', '--silent', '--frame', '540x960', '--resources',
+                              resourceRoot, '--seed', '1', '--screenshot', `${nativeShot}@5`,
+                              '--run-time', '5.1'],
+                 {stdio: 'ignore', env: {...process.env, XDG_DATA_HOME: work,
+                                         SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'}});
+    let compared = '';
+    let same = true;
+    try {
+      compared = execFileSync('/usr/bin/python3', [path.join(here, 'compare_png.py'), menuShot,
+                                                   nativeShot, '4'], {encoding: 'utf8'});
+    } catch (e) {
+      same = false;
+      compared = (e.stdout || '') + e.message;
+    }
+    console.log(`page: menu against the native render: ${compared.trim()}`);
+    check('the menu looks as the native offscreen render', same, compared.trim());
+  }
+
+  // The Level game from the menu, an aimed shot, the pause popup.
+  await page.click(await page.centreOf('btnLevel'));
+  await page.waitScreen('MainGame').catch((e) => check('the Level button opens the game', false, e.message));
+  await sleep(2000); // the eggs jump into the launcher
+  const before = path.join(work, 'before.png');
+  await page.screenshot(before);
+  const [w, h] = await page.evaluate('[innerWidth, innerHeight]');
+  const start = {x: w * 0.5, y: h * 0.55}, aim = {x: w * 0.35, y: h * 0.3};
+  await page.send('Input.dispatchMouseEvent', {type: 'mousePressed', ...start, button: 'left', clickCount: 1});
+  for (let step = 1; step <= 5; step++) {
+    await page.send('Input.dispatchMouseEvent', {
+      type: 'mouseMoved', button: 'left', buttons: 1,
+      x: start.x + (aim.x - start.x) * step / 5, y: start.y + (aim.y - start.y) * step / 5});
+    await sleep(40);
+  }
+  await page.send('Input.dispatchMouseEvent', {type: 'mouseReleased', ...aim, button: 'left', clickCount: 1});
+  await sleep(2500);
+  const after = path.join(work, 'after.png');
+  await page.screenshot(after);
+  fs.copyFileSync(after, path.join(shots, 'web-game.png'));
+  let changed = false;
+  try {
+    execFileSync('/usr/bin/python3', [path.join(here, 'compare_png.py'), before, after, '0.3'],
+                 {stdio: 'ignore'});
+  } catch (e) {
+    changed = true; // the board differs after the shot
+  }
+  check('an aimed drag and release shoots', changed && (await page.screen()).startsWith('MainGame'));
+
+  await page.send('Input.dispatchKeyEvent', {type: 'keyDown', key: 'F1', code: 'F1', windowsVirtualKeyCode: 112});
+  await page.send('Input.dispatchKeyEvent', {type: 'keyUp', key: 'F1', code: 'F1', windowsVirtualKeyCode: 112});
+  await page.centreOf('btnSoundOn').catch(() => null);
+  await sleep(800); // the popup's opening animation moves its buttons
+  const soundSwitch = await page.centreOf('btnSoundOn').catch(() => null);
+  check('F1 opens the pause popup', soundSwitch !== null);
+  await page.screenshot(path.join(shots, 'web-pause.png'));
+  if (!soundSwitch) return page;
+
+  // Sound off is stored; the page is reloaded and reads it back from IndexedDB.
+  const syncs = await page.evaluate('Module.pelloraSyncs || 0');
+  await page.click(soundSwitch);
+  await page.waitFor(`(Module.pelloraSyncs || 0) > ${syncs}`).catch(() => {});
+  await page.send('Page.reload');
+  await page.waitFor('window.Module && Module.pelloraFirstFrameAt', 20000).catch(() => {});
+  const stored = await page.evaluate(
+      "(function() { try { return Module.FS.readFile('/save/settings.plist', {encoding: 'utf8'}); }" +
+      " catch (e) { return ''; } })()");
+  check('a reload keeps what was stored', /<key>sound-enable<\/key>\s*<false\/>/.test(stored),
+        stored.replace(/\s+/g, ' '));
+  return page;
+}
+
+async function main() {
+  fs.mkdirSync(shots, {recursive: true});
+  let server = await serve();
+  const browser = launch({width: 360, height: 640});
+  try {
+    const page = await desktopTests(browser, server);
+
+    // A second tab while the first one holds the progress.
+    const second = await openPage(browser, {width: 360, height: 640, ratio: 1});
+    await second.send('Page.navigate', {url: server.url});
+    const notice = await second.waitFor(
+        "!document.getElementById('notice').hidden && document.getElementById('notice').textContent")
+        .catch(() => '');
+    check('a second tab says another tab keeps the progress', /another tab/.test(notice), notice);
+    await second.send('Page.close').catch(() => {});
+
+    // Offline: the service worker serves the last visit's files.
+    if (page) {
+      await page.waitFor('navigator.serviceWorker && navigator.serviceWorker.controller', 10000)
+          .catch(() => {});
+      await server.stop();
+      await page.send('Page.reload');
+      const offline = await page.waitFor('window.Module && Module.pelloraFirstFrameAt', 20000)
+                          .catch(() => 0);
+      check('a reload without the server still starts the game', offline > 0);
+      server = await serve();
+      await page.send('Page.close').catch(() => {});
+    }
+
+    // A phone: 375 x 667 CSS pixels at ratio 2, played by touch.
+    const phone = await openPage(browser, {width: 375, height: 667, ratio: 2, touch: true});
+    await phone.send('Page.navigate', {url: server.url});
+    await phone.waitScreen('MainMenu', 20000).catch((e) => check('the phone shows the menu', false, e.message));
+    const fits = await phone.evaluate(
+        'document.documentElement.scrollHeight <= innerHeight && ' +
+        'document.documentElement.scrollWidth <= innerWidth && ' +
+        'Math.abs(Module.canvas.getBoundingClientRect().height - innerHeight) < 1');
+    check('a phone-sized page fits the screen without scrolling', fits);
+    await sleep(1200);
+    await phone.screenshot(path.join(shots, 'web-phone-menu.png'));
+    await phone.tap(await phone.centreOf('btnLevel'));
+    const played = await phone.waitScreen('MainGame').then(() => true).catch(() => false);
+    check('a tap on the phone opens the game', played);
+    await sleep(2000);
+    await phone.screenshot(path.join(shots, 'web-phone-game.png'));
+  } finally {
+    await browser.close();
+    await server.stop();
+  }
+
+  // A browser without WebGL.
+  const noGl = launch({width: 360, height: 640, extraFlags: ['--disable-3d-apis']});
+  server = await serve();
+  try {
+    const page = await openPage(noGl, {width: 360, height: 640, ratio: 1});
+    await page.send('Page.navigate', {url: server.url});
+    const message = await page.waitFor(
+        "!document.getElementById('message').hidden && document.getElementById('message').textContent")
+        .catch(() => '');
+    check('a page without WebGL says so', /WebGL/.test(message), message);
+    await page.screenshot(path.join(shots, 'web-no-webgl.png'));
+  } finally {
+    await noGl.close();
+    await server.stop();
+  }
+  fs.rmSync(work, {recursive: true, force: true});
+  console.log(`page: ${passed} passed, ${failed} failed`);
+  process.exit(failed ? 1 : 0);
+}
+
+main().catch((error) => {
+  console.log(`page: FAILED ${error.stack || error}`);
+  process.exit(1);
+});
