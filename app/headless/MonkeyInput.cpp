@@ -5,6 +5,7 @@
 #include "app/headless/InputRecord.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventKeyboard.h"
+#include "engine/math/Maths.h"
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/Scene.h"
 #include "qv/QVDialogManager.h"
@@ -187,7 +188,7 @@ void MonkeyInput::planAimedShot(uint64_t frame, Vec2 egg) {
     const float theta = kAimMargin + (kPi - 2.0f * kAimMargin) * unit();
     const auto reach = static_cast<float>(between(kAimReachLeast, kAimReachMost));
     const auto fingerAt = [&](float angle) {
-        return egg + Vec2(-std::cos(angle), std::sin(angle)) * reach;
+        return egg + Vec2(-engine::maths::cos(angle), engine::maths::sin(angle)) * reach;
     };
     _planned.push_back({frame, Kind::Began, 0, fingerAt(theta)});
     uint64_t when = frame;
