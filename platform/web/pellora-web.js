@@ -12,6 +12,7 @@ var LibraryPelloraWeb = {
     freeIds: [],
     white: null,
     lastQuads: null,   // the frame on the canvas, drawn again when a picture becomes ready
+    fullRedraw: true,  // the next frame redraws the whole canvas, not only what changed
     families: {},      // font path -> FontFace family
     textCanvas: null,
     audio: null,
@@ -44,7 +45,8 @@ var LibraryPelloraWeb = {
       canvas.style.height = height + 'px';
       canvas.width = Math.max(1, Math.round(width * ratio));
       canvas.height = Math.max(1, Math.round(height * ratio));
-      if (PW.gl) PW.gl.viewport(0, 0, canvas.width, canvas.height);
+      // A new size clears the canvas: the last frame is drawn again at once.
+      PW.redrawAll();
     },
 
     toCanvas: function(event) {
@@ -130,12 +132,62 @@ var LibraryPelloraWeb = {
       return id;
     },
 
+    redrawAll: function() {
+      PW.fullRedraw = true;
+      if (PW.lastQuads) PW.draw(PW.lastQuads);
+    },
+
+    // The pixels (x0, y0, x1, y1, y down) that the quads at `at` of two frames cover, added to
+    // the box.
+    grow: function(box, quads, at) {
+      for (var corner = 0; corner < 4; corner++) {
+        var x = quads[at + 1 + corner * 2], y = quads[at + 2 + corner * 2];
+        if (!box) box = [x, y, x, y];
+        box[0] = Math.min(box[0], x); box[1] = Math.min(box[1], y);
+        box[2] = Math.max(box[2], x); box[3] = Math.max(box[3], y);
+      }
+      return box;
+    },
+
+    // What differs from the frame on the canvas, when the two frames have the same quads in
+    // the same order but some moved or changed: the box around their old and new places.
+    // Null when the whole canvas is to be drawn.
+    damage: function(previous, quads) {
+      if (PW.fullRedraw || !previous || previous.length !== quads.length) return null;
+      var box = null;
+      for (var at = 0; at < quads.length; at += 21) {
+        for (var k = 0; k < 21; k++) {
+          if (quads[at + k] !== previous[at + k]) {
+            box = PW.grow(PW.grow(box, quads, at), previous, at);
+            break;
+          }
+        }
+      }
+      return box || [0, 0, 0, 0];
+    },
+
     draw: function(quads) {
       var gl = PW.gl;
       if (!gl) return;
-      PW.lastQuads = quads;
       var canvas = PW.canvas();
+      var box = PW.damage(PW.lastQuads, quads);
+      PW.lastQuads = quads;
+      PW.fullRedraw = false;
       gl.viewport(0, 0, canvas.width, canvas.height);
+      if (box) {
+        // Only the damaged pixels are cleared and drawn (a pixel of margin for smoothing); the
+        // canvas keeps the rest (preserveDrawingBuffer).
+        var x0 = Math.max(0, Math.floor(box[0]) - 1), y0 = Math.max(0, Math.floor(box[1]) - 1);
+        var x1 = Math.min(canvas.width, Math.ceil(box[2]) + 1);
+        var y1 = Math.min(canvas.height, Math.ceil(box[3]) + 1);
+        if (x1 <= x0 || y1 <= y0) return;
+        gl.enable(gl.SCISSOR_TEST);
+        gl.scissor(x0, canvas.height - y1, x1 - x0, y1 - y0);
+        Module['pelloraDamagedPixels'] = (x1 - x0) * (y1 - y0);
+      } else {
+        gl.disable(gl.SCISSOR_TEST);
+        Module['pelloraDamagedPixels'] = canvas.width * canvas.height;
+      }
       gl.clearColor(0, 0, 0, 1);
       gl.clear(gl.COLOR_BUFFER_BIT);
       gl.useProgram(PW.program.id);
@@ -397,7 +449,7 @@ var LibraryPelloraWeb = {
           entry.height = bitmap.height;
           entry.ready = true;
           if (bitmap.close) bitmap.close();
-          if (PW.lastQuads) PW.draw(PW.lastQuads);
+          PW.redrawAll();
         })
         .catch(function() { console.warn('pellora: cannot decode ' + path); });
     } catch (e) {

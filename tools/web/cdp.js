@@ -33,6 +33,7 @@ function launch({width = 360, height = 640, extraFlags = []} = {}) {
     fs.rmSync(profile, {recursive: true, force: true});
   };
   connection.browserLog = () => log;
+  connection.pid = browser.pid;
   return connection;
 }
 
