@@ -3,6 +3,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/scene/DrawList.h"
+#include "engine/scene/LabelLines.h"
 #include "platform/sdl/SdlFontMetrics.h"
 
 #include <algorithm>
@@ -382,43 +383,22 @@ void SdlRenderer::addItem(const engine::DrawLabel& label) {
     // Lines are rasterised at the frame's pixel density, so text is sharp at every size.
     const float pixelsPerPoint = _scaleY;
     const int pixelSize = labelPixelSize(label.fontSize, pixelsPerPoint);
-    const engine::Rect& box = label.box;
-    const float textHeight = label.lineHeight * static_cast<float>(label.lines.size());
-    float lineTop = box.getMaxY();
-    if (label.vAlignment == engine::TextVAlignment::CENTER) {
-        lineTop = box.getMinY() + (box.size.height + textHeight) / 2;
-    } else if (label.vAlignment == engine::TextVAlignment::BOTTOM) {
-        lineTop = box.getMinY() + textHeight;
-    }
+    engine::LabelLines lines(label);
     for (const std::string& text : label.lines) {
         const SdlLabelTextures::Line line = _labels.line(text, label.fontFile, pixelSize);
-        if (line.texture) {
-            const float width = static_cast<float>(line.width) / pixelsPerPoint;
-            const float height = static_cast<float>(line.height) / pixelsPerPoint;
-            float left = box.getMinX();
-            if (label.hAlignment == engine::TextHAlignment::CENTER) {
-                left += (box.size.width - width) / 2;
-            } else if (label.hAlignment == engine::TextHAlignment::RIGHT) {
-                left = box.getMaxX() - width;
-            }
-            // The line's picture is centred on its line.
-            const float bottom = lineTop - (label.lineHeight + height) / 2;
-            const engine::Vec2 local[4] = {{left, bottom},
-                                           {left + width, bottom},
-                                           {left + width, bottom + height},
-                                           {left, bottom + height}};
-            engine::Vec2 corners[4];
-            for (int i = 0; i < 4; ++i) {
-                corners[i] = label.transform.apply(local[i]);
-            }
-            const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-            addQuad(line.texture, corners, uv, toSdl(label.color));
-            SDL_Rect pixels;
-            if (_snapToPixels) {
-                snapToPixels(_quads.back(), pixels); // a line is a texel a pixel: sharp text
-            }
+        if (!line.texture) {
+            lines.skip();
+            continue;
         }
-        lineTop -= label.lineHeight;
+        engine::Vec2 corners[4];
+        lines.place(static_cast<float>(line.width) / pixelsPerPoint,
+                    static_cast<float>(line.height) / pixelsPerPoint, corners);
+        const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        addQuad(line.texture, corners, uv, toSdl(label.color));
+        SDL_Rect pixels;
+        if (_snapToPixels) {
+            snapToPixels(_quads.back(), pixels); // a line is a texel a pixel: sharp text
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/director/View.h"
 #include "engine/scene/DrawList.h"
+#include "engine/scene/LabelLines.h"
 #include "platform/web/WebBridge.h"
 #include "platform/web/WebFontMetrics.h"
 
@@ -119,19 +120,12 @@ void WebRenderer::add(const engine::DrawLabel& label) {
     const float pixelsPerPoint = _scaleY;
     const int pixelSize = labelPixelSize(label.fontSize, pixelsPerPoint);
     const std::string font = fontPath(label.fontFile);
-    const engine::Rect& box = label.box;
-    const float textHeight = label.lineHeight * static_cast<float>(label.lines.size());
-    float lineTop = box.getMaxY();
-    if (label.vAlignment == engine::TextVAlignment::CENTER) {
-        lineTop = box.getMinY() + (box.size.height + textHeight) / 2;
-    } else if (label.vAlignment == engine::TextVAlignment::BOTTOM) {
-        lineTop = box.getMinY() + textHeight;
-    }
     float color[4];
     colorOf(label.color, color);
+    engine::LabelLines lines(label);
     for (const std::string& text : label.lines) {
         if (text.empty()) {
-            lineTop -= label.lineHeight;
+            lines.skip();
             continue;
         }
         auto found = _lines.find({text, font, pixelSize});
@@ -145,26 +139,11 @@ void WebRenderer::add(const engine::DrawLabel& label) {
         }
         Line& line = found->second;
         line.lastFrame = _frame;
-        const float width = static_cast<float>(line.width) / pixelsPerPoint;
-        const float height = static_cast<float>(line.height) / pixelsPerPoint;
-        float left = box.getMinX();
-        if (label.hAlignment == engine::TextHAlignment::CENTER) {
-            left += (box.size.width - width) / 2;
-        } else if (label.hAlignment == engine::TextHAlignment::RIGHT) {
-            left = box.getMaxX() - width;
-        }
-        const float bottom = lineTop - (label.lineHeight + height) / 2;
-        const engine::Vec2 local[4] = {{left, bottom},
-                                       {left + width, bottom},
-                                       {left + width, bottom + height},
-                                       {left, bottom + height}};
         engine::Vec2 corners[4];
-        for (int i = 0; i < 4; ++i) {
-            corners[i] = label.transform.apply(local[i]);
-        }
+        lines.place(static_cast<float>(line.width) / pixelsPerPoint,
+                    static_cast<float>(line.height) / pixelsPerPoint, corners);
         const float uv[8] = {0, 1, 1, 1, 1, 0, 0, 0};
         addQuad(line.texture, corners, uv, color);
-        lineTop -= label.lineHeight;
     }
 }
 
