@@ -73,15 +73,14 @@ double atanUnit(double x) {
     return 4.0 * (t + t * t2 * sum);
 }
 
-} // namespace
-
-double sin(double x) {
+// sin x when turns is 0, cos x (a quarter turn ahead: cos x = sin(x + pi/2)) when it is 1.
+double sine(double x, int turns) {
     if (!std::isfinite(x)) {
         return std::numeric_limits<double>::quiet_NaN();
     }
     int quarter = 0;
     const double r = reduceQuarter(x, quarter);
-    switch (quarter) {
+    switch ((quarter + turns) % 4) {
     case 0:
         return sinSeries(r);
     case 1:
@@ -93,22 +92,13 @@ double sin(double x) {
     }
 }
 
+} // namespace
+
+double sin(double x) {
+    return sine(x, 0);
+}
 double cos(double x) {
-    if (!std::isfinite(x)) {
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-    int quarter = 0;
-    const double r = reduceQuarter(x, quarter);
-    switch (quarter) {
-    case 0:
-        return cosSeries(r);
-    case 1:
-        return -sinSeries(r);
-    case 2:
-        return -cosSeries(r);
-    default:
-        return sinSeries(r);
-    }
+    return sine(x, 1);
 }
 
 float sin(float x) {
