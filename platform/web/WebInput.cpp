@@ -11,6 +11,10 @@ namespace platform_web {
 
 void WebInput::pointer(Phase phase, int pointer, float x, float y, const engine::View& view) {
     const engine::Vec2 point = view.convertFramePointToDesign(engine::Vec2(x, y));
+    if (phase == Phase::Hover) {
+        _queue.pushHover(point);
+        return;
+    }
     auto found = _touches.find(pointer);
     if (phase == Phase::Began) {
         if (found != _touches.end()) {

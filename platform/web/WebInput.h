@@ -1,5 +1,6 @@
 // Turns the page's pointer and key events into engine input: every pointer (the mouse, each
-// finger) is a touch of its own while it is down, at design points; Escape and Backspace are the
+// finger) is a touch of its own while it is down, at design points, and the mouse moving with no
+// button held is a hover; Escape and Backspace are the
 // back key, F1 the menu key.
 #pragma once
 
@@ -14,7 +15,8 @@ namespace platform_web {
 
 class WebInput {
 public:
-    enum class Phase { Began = 0, Moved = 1, Ended = 2, Cancelled = 3 };
+    // Hover: the mouse moving with no button held.
+    enum class Phase { Began = 0, Moved = 1, Ended = 2, Cancelled = 3, Hover = 4 };
 
     explicit WebInput(engine::InputQueue& queue) : _queue(queue) {}
 

@@ -65,7 +65,9 @@ var LibraryPelloraWeb = {
             try { canvas.setPointerCapture(event.pointerId); } catch (e) {}
           }
           var at = PW.toCanvas(event);
-          Module['_pelloraWebPointer'](phases[name], event.pointerId, at[0], at[1]);
+          // The mouse moving with no button held is a hover (the guide follows it).
+          var hover = name === 'pointermove' && event.pointerType === 'mouse' && event.buttons === 0;
+          Module['_pelloraWebPointer'](hover ? 4 : phases[name], event.pointerId, at[0], at[1]);
           event.preventDefault();
         });
       });
