@@ -38,6 +38,7 @@
 #include "engine/events/EventListenerStick.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
+#include "engine/math/Maths.h"
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
@@ -538,7 +539,8 @@ void MainGame::onStickMoved(const engine::Vec2& tilt, engine::Event*) {
     }
     if (tilt.length() >= kStickFarPush && tilt.y > 0.0f) {
         // The shot's direction (−cos θ, sin θ) along the stick.
-        const float degrees = std::atan2(tilt.y, -tilt.x) * AimingGuide::kDegreesPerRadian;
+        const float degrees =
+            engine::maths::atan2(tilt.y, -tilt.x) * AimingGuide::kDegreesPerRadian;
         turnAim(degrees - shownAimDegrees());
     } else if (std::fabs(tilt.x) > kStickDeadZone) {
         stickTurn = tilt.x;

@@ -240,7 +240,7 @@ void MonkeyInput::planPadShot(uint64_t frame) {
     // A, then the stick let go.
     const float angle = 2.0f * kPi * unit();
     const float push = chance(60) ? 1.0f : unit();
-    const Vec2 tilt(push * std::cos(angle), push * std::sin(angle));
+    const Vec2 tilt(push * engine::maths::cos(angle), push * engine::maths::sin(angle));
     _planned.push_back({frame, Kind::Stick, 0, tilt});
     uint64_t when = frame + static_cast<uint64_t>(between(1, 40));
     planKey(when, chance(90) ? Code::KEY_PAD_A : Code::KEY_PAD_X);
