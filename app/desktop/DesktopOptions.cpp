@@ -46,6 +46,14 @@ bool parseDesktopOptions(const std::vector<std::string>& arguments, DesktopOptio
             }
             options.seed = seed;
             ++i;
+        } else if (argument == "--record") {
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+                error = "--record wants the file to write the run's record to";
+                return false;
+            }
+            options.recordPath = arguments[++i];
+        } else if (argument == "--trace-last") {
+            options.traceLast = true;
         } else {
             backend.push_back(argument);
         }
@@ -70,6 +78,9 @@ std::string desktopUsage() {
            platform_sdl::sdlApplicationUsage() +
            "  --seed N               seed of the game's random numbers (default: a fresh one, "
            "logged)\n"
+           "  --record FILE          write the record of the whole run to FILE at exit (F12\n"
+           "                         saves one of the run so far into the data folder)\n"
+           "  --trace-last           print the trace line of the last step at exit\n"
            "  --version              the program's name and version\n"
            "  --help                 this text\n";
 }

@@ -13,12 +13,15 @@
 #include "Classes/shell/PluginUtils.h"
 #include "app/desktop/DesktopOptions.h"
 #include "app/desktop/ResourceLocation.h"
+#include "app/desktop/RunRecorder.h"
 #include "app/desktop/SceneLog.h"
 #include "app/desktop/StartupResources.h"
+#include "app/headless/GameStateTrace.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/files/SettingsStore.h"
+#include "engine/platform/AtomicFileWriter.h"
 #include "platform/sdl/SdlApplication.h"
 #include "plugins/local/LocalPlugins.h"
 
@@ -75,6 +78,14 @@ int main(int argc, char** argv) {
     if (!options.sdl.screenshotPath.empty()) {
         options.sdl.screenshotPath = wholePath(options.sdl.screenshotPath);
     }
+    // A record that could not be written at the end would lose the whole run: refused first.
+    if (!options.recordPath.empty()) {
+        options.recordPath = wholePath(options.recordPath);
+        if (!engine::AtomicFileWriter::checkOutputPath(options.recordPath, error)) {
+            std::fprintf(stderr, "pellora: --record: %s\n", error.c_str());
+            return kUsageError;
+        }
+    }
     engine::logInfo("pellora", "resources in %s", options.sdl.resourceRoot.c_str());
     if (!reportStartupFaults(checkResourceRoot(options.sdl.resourceRoot)) ||
         !reportStartupFaults(checkFonts(options.sdl.resourceRoot, options.sdl.defaultFont)) ||
@@ -104,7 +115,20 @@ int main(int argc, char** argv) {
     application.setFrameShownHandler(
         [&sceneLog](uint64_t framesShown) { sceneLog.frameShown(framesShown); });
 
-    const int status = application.run();
+    RunRecorder recorder(application, seed);
+    if (options.traceLast) {
+        application.setRunEndHandler([&application] {
+            const std::string line = pellora::headless::formatTraceLine(
+                static_cast<long>(application.stepsRun()), pellora::headless::gameStateText());
+            std::fputs(line.c_str(), stdout);
+        });
+    }
+
+    int status = application.run();
     engine::SettingsStore::getInstance().flush();
+    if (!options.recordPath.empty() && !recorder.save(options.recordPath, error)) {
+        std::fprintf(stderr, "pellora: the record could not be written: %s\n", error.c_str());
+        status = 1;
+    }
     return status;
 }

@@ -37,11 +37,22 @@ RecordReadResult readRecordFile(const std::string& text) {
         }
         return fail("the line stops without its end: the file is cut short");
     }
+    // The next line that is not a comment ('#' first): a recorder's notes are for people.
+    const auto nextLine = [&] {
+        while (std::getline(lines, line)) {
+            ++number;
+            const size_t first = line.find_first_not_of(" \t");
+            if (number == 1 || first == std::string::npos || line[first] != '#') {
+                return true;
+            }
+        }
+        return false;
+    };
     // The header: the magic line, then its five fields in their order.
     static const char* const kFields[] = {"edition", "seed", "mode", "level", "frame"};
     for (int field = -1; field < 5; ++field) {
-        ++number;
-        if (!std::getline(lines, line)) {
+        if (!nextLine()) {
+            ++number;
             return fail(field < 0 ? "the file is empty, not a record"
                                   : std::string("the file ends before the header's \"") +
                                         kFields[field] + "\" line");
@@ -85,8 +96,7 @@ RecordReadResult readRecordFile(const std::string& text) {
         }
     }
     std::int64_t previous = 0;
-    while (std::getline(lines, line)) {
-        ++number;
+    while (nextLine()) {
         const std::vector<std::string> w = words(line);
         if (w.empty()) {
             continue;

@@ -200,6 +200,14 @@ void Director::setAnimationInterval(double seconds) {
 }
 
 void Director::mainLoop(float dt) {
+    runFrame(dt, true);
+}
+
+void Director::stepWithoutDrawing(float dt) {
+    runFrame(dt, false);
+}
+
+void Director::runFrame(float dt, bool draw) {
     if (_endRequested) {
         if (!_purged) {
             purgeScenes();
@@ -218,15 +226,17 @@ void Director::mainLoop(float dt) {
     if (_nextScene) {
         setNextScene();
     }
-    _drawList.clear();
-    if (_runningScene) {
-        _runningScene->visit(_drawList, AffineTransform::identity(), DisplayTint());
-    }
-    if (_overlay) {
-        _overlay->visit(_drawList, AffineTransform::identity(), DisplayTint());
-    }
-    if (RenderSink* renderer = Platform::renderer()) {
-        renderer->render(_drawList);
+    if (draw) {
+        _drawList.clear();
+        if (_runningScene) {
+            _runningScene->visit(_drawList, AffineTransform::identity(), DisplayTint());
+        }
+        if (_overlay) {
+            _overlay->visit(_drawList, AffineTransform::identity(), DisplayTint());
+        }
+        if (RenderSink* renderer = Platform::renderer()) {
+            renderer->render(_drawList);
+        }
     }
     ++_totalFrames;
     AutoreleasePool::current().drain();
@@ -260,6 +270,7 @@ void Director::reset() {
     purgeScenes();
     purgeOverlay();
     _inputQueue->clear();
+    _inputQueue->setPushObserver(nullptr);
     _actionManager->removeAllActions();
     _scheduler->unscheduleAll();
     _eventDispatcher->removeAllEventListeners();

@@ -102,6 +102,9 @@ public:
     bool isDisplayStats() const { return _displayStats; }
     // One frame of dt seconds (see the header comment).
     void mainLoop(float dt);
+    // A frame of dt seconds that draws nothing (steps 1, 2, 3 and 5): a backend that runs
+    // several fixed steps for one display frame draws only the last of them.
+    void stepWithoutDrawing(float dt);
     // Frames run since the start or the last reset.
     uint64_t getTotalFrames() const { return _totalFrames; }
     // The draw list of the last frame drawn.
@@ -125,6 +128,8 @@ private:
     Director();
     ~Director(); // never called: the director lives until the process ends
     void setNextScene();
+    // One frame (the header comment), its drawing only when asked for.
+    void runFrame(float dt, bool draw);
     void purgeScenes();
     void purgeOverlay();
     void registerActionManagerUpdate();

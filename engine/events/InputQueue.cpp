@@ -46,6 +46,9 @@ void InputQueue::pushStick(const Vec2& tilt) {
 }
 
 void InputQueue::push(const Entry& entry) {
+    if (_pushObserver) {
+        _pushObserver(entry);
+    }
     _queue.push_back(entry);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/events/EventKeyboard.h"
 #include "engine/math/Vec2.h"
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -17,6 +18,28 @@ class Touch;
 
 class InputQueue {
 public:
+    enum class Kind {
+        TouchBegan,
+        TouchMoved,
+        TouchEnded,
+        TouchCancelled,
+        KeyPressed,
+        KeyReleased,
+        Hover,
+        Stick
+    };
+    // One input as a backend pushed it (touchId and point for touches, point for a hover or a
+    // stick's tilt, key for keys).
+    struct Entry {
+        Kind kind;
+        int touchId;
+        Vec2 point;
+        EventKeyboard::KeyCode key;
+    };
+    // Told of every input as it is pushed, before it waits for its frame: a record of the run
+    // keeps what the backend gave, so a replay can push the same.
+    using PushObserver = std::function<void(const Entry&)>;
+
     InputQueue();
     InputQueue(const InputQueue&) = delete;
     InputQueue& operator=(const InputQueue&) = delete;
@@ -47,28 +70,15 @@ public:
     // Fingers down after the input delivered so far.
     size_t getActiveTouchCount() const { return _activeTouches.size(); }
 
-private:
-    enum class Kind {
-        TouchBegan,
-        TouchMoved,
-        TouchEnded,
-        TouchCancelled,
-        KeyPressed,
-        KeyReleased,
-        Hover,
-        Stick
-    };
-    struct Entry {
-        Kind kind;
-        int touchId;
-        Vec2 point;
-        EventKeyboard::KeyCode key;
-    };
+    // Replaces the observer (an empty one: none).
+    void setPushObserver(PushObserver observer) { _pushObserver = std::move(observer); }
 
+private:
     void push(const Entry& entry);
     void deliverTouch(EventDispatcher& dispatcher, const Entry& entry);
 
     std::vector<Entry> _queue;
+    PushObserver _pushObserver;
     std::map<int, RefPtr<Touch>> _activeTouches;
     unsigned _clearCount = 0; // lets a delivery notice that a handler cleared the queue
 };

@@ -33,9 +33,6 @@ namespace platform_sdl {
 namespace {
 
 const char* const kTag = "sdl";
-// A frame that took longer than this (a stall, a debugger) counts as this long, so the game
-// does not jump ahead.
-constexpr double kLongestFrame = 0.25; // seconds
 // Blocks from this size up are mapped on their own and given back when freed (glibc).
 constexpr int kLargestHeapBlock = 1 << 20; // bytes
 // While the frame loop is stopped the application only waits for events, waking this often.
@@ -127,16 +124,13 @@ SdlApplication::SdlApplication(const SdlApplicationOptions& options,
     _files = std::make_unique<engine::LocalFileSystem>(_options.writableFolder.empty()
                                                            ? preferenceFolder(_options.userFolder)
                                                            : _options.writableFolder);
-    if (_options.offscreen) {
-        _frameClock = std::make_unique<SdlFrameClock>();
-    }
+    _frameClock = std::make_unique<SdlFrameClock>();
     _input =
         std::make_unique<SdlInput>(*_display, *engine::Director::getInstance().getInputQueue());
 
     engine::PlatformServices services;
     // Installed explicitly: without a backend the engine's clock stands still.
-    services.clock =
-        _frameClock ? static_cast<engine::ClockSource*>(_frameClock.get()) : &_systemClock;
+    services.clock = _frameClock.get();
     services.files = _files.get();
     services.audio = _audio.get(); // null: silent
     services.host = _host.get();
@@ -199,6 +193,9 @@ void SdlApplication::enterBackground() {
     }
     _inBackground = true;
     _input->cancelTouches();
+    if (_onLifecycle) {
+        _onLifecycle(true);
+    }
     if (_onBackground) {
         _onBackground();
     } else if (_application) {
@@ -213,6 +210,9 @@ void SdlApplication::enterForeground() {
         return;
     }
     _inBackground = false;
+    if (_onLifecycle) {
+        _onLifecycle(false);
+    }
     if (_onForeground) {
         _onForeground();
     } else if (_application) {
@@ -256,8 +256,19 @@ void SdlApplication::handleWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
+bool SdlApplication::handleReplayKey(const SDL_Event& event) {
+    if (!_onReplayKey || (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) ||
+        event.key.keysym.sym != SDLK_F12) {
+        return false;
+    }
+    if (event.type == SDL_KEYDOWN && event.key.repeat == 0) { // a held key saves once
+        _onReplayKey();
+    }
+    return true;
+}
+
 void SdlApplication::handleEvent(const SDL_Event& event) {
-    if (!isReady()) {
+    if (!isReady() || handleReplayKey(event)) {
         return;
     }
     switch (event.type) {
@@ -285,7 +296,22 @@ void SdlApplication::handleEvent(const SDL_Event& event) {
     }
 }
 
-void SdlApplication::runFrame(double dt) {
+double SdlApplication::realSeconds() const {
+    return static_cast<double>(_realClock->monotonicMicroseconds()) / 1e6;
+}
+
+void SdlApplication::runDueSteps() {
+    engine::Director& director = engine::Director::getInstance();
+    const double interval = director.getAnimationInterval();
+    if (!director.isAnimating()) {
+        _frameClock->restartAt(realSeconds());
+        runFrame(interval, 0);
+        return;
+    }
+    runFrame(interval, _frameClock->stepsDue(realSeconds(), interval));
+}
+
+void SdlApplication::runFrame(double dt, int steps) {
     if (!isReady()) {
         return;
     }
@@ -293,19 +319,29 @@ void SdlApplication::runFrame(double dt) {
     while (SDL_PollEvent(&event)) {
         handleEvent(event);
     }
-    if (_frameClock) {
-        _frameClock->advance(dt);
+    if (steps <= 0) {
+        return;
     }
     // The game may have set its design resolution since the last frame.
     _fontMetrics->setPixelsPerPoint(_view->getScaleY());
 
+    engine::Director& director = engine::Director::getInstance();
     const uint64_t framesBefore = _renderer->framesRendered();
-    engine::Director::getInstance().mainLoop(static_cast<float>(dt));
-    _gameTime += dt;
+    for (int step = 1; step <= steps; ++step) {
+        _frameClock->advance(dt);
+        if (step < steps) {
+            director.stepWithoutDrawing(static_cast<float>(dt));
+        } else {
+            director.mainLoop(static_cast<float>(dt));
+        }
+        _gameTime += dt;
+        ++_stepsRun;
+    }
     if (_renderer->framesRendered() == framesBefore) {
         return; // nothing new was drawn (the frame loop is stopped, no scene yet)
     }
-    _averageFrameTime += (dt - _averageFrameTime) * 0.1; // smoothed over about ten frames
+    // Smoothed over about ten frames.
+    _averageFrameTime += (dt * steps - _averageFrameTime) * 0.1;
     if (engine::Director::getInstance().isDisplayStats()) {
         drawStats();
     }
@@ -348,35 +384,20 @@ int SdlApplication::run() {
         }
     }
     engine::Director& director = engine::Director::getInstance();
-    // Frames are paced on the engine's clock, the one game time is read from.
-    const engine::ClockSource& clock = engine::Platform::clock();
-    const auto now = [&clock] { return static_cast<double>(clock.monotonicMicroseconds()) / 1e6; };
-    double previousFrame = now();
-    double nextFrame = previousFrame;
     while (!director.isEnded()) {
         const double interval = director.getAnimationInterval();
         if (_options.offscreen) {
             runFrame(interval);
         } else {
-            const double frameStart = now();
-            runFrame(std::min(frameStart - previousFrame, kLongestFrame));
-            previousFrame = frameStart;
+            runDueSteps();
             if (!director.isAnimating()) {
                 // Stopped (in the background): sleep until something happens.
                 SDL_WaitEventTimeout(nullptr, kBackgroundWaitMilliseconds);
-                nextFrame = now();
-                continue;
-            }
-            // Sleep until the next frame is due; a frame that ran late starts the count anew
-            // rather than making the next ones hurry.
-            nextFrame += interval;
-            const double wait = nextFrame - now();
-            if (wait > 0) {
-                // SDL_Delay sleeps whole milliseconds: round up, or the frame comes early and
-                // the next one waits the longer.
+            } else if (const double wait = _frameClock->secondsToNextStep(realSeconds(), interval);
+                       wait > 0) {
+                // SDL_Delay sleeps whole milliseconds: round up, or the step is not due yet
+                // when the loop wakes and the frame waits a whole turn more.
                 SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000.0)));
-            } else if (wait < -interval) {
-                nextFrame = now();
             }
         }
         const bool timeIsUp = _options.runTime >= 0 && _gameTime + 1e-9 >= _options.runTime;
@@ -384,6 +405,9 @@ int SdlApplication::run() {
         if (timeIsUp || offscreenDone) {
             director.end();
         }
+    }
+    if (_onRunEnd) {
+        _onRunEnd();
     }
     director.mainLoop(0.0f); // takes the scenes off the stack with their exit moments
     return _screenshotFailed ? 1 : 0;

@@ -1,6 +1,8 @@
 // The desktop application on SDL2: opens the window (or the offscreen surface), gives the
 // director its view, installs the backend's services, turns SDL events into engine input
-// and lifecycle calls, and runs the frame loop paced to the director's frame interval.
+// and lifecycle calls, and runs the game in fixed steps of the director's frame interval: game
+// time is the steps run (SdlFrameClock.h), never the real time between frames, so the window
+// plays a game exactly as a replay of its input on the headless runner does.
 #pragma once
 
 #include "engine/base/RefPtr.h"
@@ -61,20 +63,41 @@ public:
     void setFrameShownHandler(std::function<void(uint64_t framesShown)> handler) {
         _onFrameShown = std::move(handler);
     }
+    // Told after the application went to the background (true) or came back (false), after
+    // the touches down were cancelled and before the hooks run.
+    void setLifecycleObserver(std::function<void(bool inBackground)> observer) {
+        _onLifecycle = std::move(observer);
+    }
+    // Called when F12 is pressed (the key then goes no further): the desktop game saves a
+    // replay of the run so far.
+    void setReplayKeyHandler(std::function<void()> handler) { _onReplayKey = std::move(handler); }
+    // Called once when run() ends, after the last step and before the scenes are taken off the
+    // director: the game is as its last step left it.
+    void setRunEndHandler(std::function<void()> handler) { _onRunEnd = std::move(handler); }
+    // The real clock a window's steps are made due by (the system's unless a test gives its own
+    // fake, which must outlive the application).
+    void setRealClock(const engine::ClockSource& clock) { _realClock = &clock; }
 
     // Runs the application's launch (once), then frames until the director ends (the window
     // is closed, the game quits) or the run time is over, then takes the scenes off the
     // director's stack. 0 on success, 1 when the backend was not ready or a screenshot could
     // not be written, kLaunchFailed when the launch reported failure.
     int run();
-    // One frame of dt seconds: pending SDL events, the director's frame, the screenshot when
-    // it is due, presentation.
-    void runFrame(double dt);
+    // One display frame: pending SDL events, then `steps` steps of the director of dt seconds
+    // each (the input of the events reaches the game at the start of the first; only the last
+    // is drawn), the screenshot when it is due, presentation. No step draws nothing new.
+    void runFrame(double dt, int steps = 1);
+    // One display frame of the window: as many steps of the director's interval as the real
+    // clock has made due since the last (SdlFrameClock::stepsDue); while the frame loop is
+    // stopped, only the events, and the time that passes is not owed.
+    void runDueSteps();
     // Handles one SDL event as runFrame does (input, lifecycle, resize, quit).
     void handleEvent(const SDL_Event& event);
 
-    // Seconds of game time run so far (the sum of the frames' dt).
+    // Seconds of game time run so far (the steps' dt added up).
     double gameTime() const { return _gameTime; }
+    // Steps of the director run so far: the frame numbers of a record of the run.
+    uint64_t stepsRun() const { return _stepsRun; }
     bool isInBackground() const { return _inBackground; }
     bool screenshotTaken() const { return _screenshotTaken; }
     // The screenshot was taken but could not be written.
@@ -91,6 +114,9 @@ public:
 
 private:
     void handleWindowEvent(const SDL_WindowEvent& event);
+    // True when the event was F12 and went to the replay key's handler.
+    bool handleReplayKey(const SDL_Event& event);
+    double realSeconds() const;
     void enterBackground();
     void enterForeground();
     void updateFrameSize();
@@ -106,9 +132,10 @@ private:
     std::unique_ptr<SdlAudioDevice> _audio;
     std::unique_ptr<SdlHostServices> _host;
     std::unique_ptr<engine::LocalFileSystem> _files;
-    // Offscreen runs count game time by frames; a window runs on the system clock.
+    // The game's clock: game time in steps.
     std::unique_ptr<SdlFrameClock> _frameClock;
     engine::SystemClock _systemClock;
+    const engine::ClockSource* _realClock = &_systemClock;
     std::unique_ptr<SdlInput> _input;
     std::unique_ptr<SdlWindowHabits> _windowHabits; // a window's only
     engine::RefPtr<engine::View> _view;
@@ -118,10 +145,14 @@ private:
     std::function<void()> _onBackground;
     std::function<void()> _onForeground;
     std::function<void(uint64_t)> _onFrameShown;
+    std::function<void(bool)> _onLifecycle;
+    std::function<void()> _onReplayKey;
+    std::function<void()> _onRunEnd;
     uint64_t _framesShown = 0;
+    uint64_t _stepsRun = 0;
     bool _inBackground = false;
     double _gameTime = 0.0;
-    double _averageFrameTime = 0.0; // seconds
+    double _averageFrameTime = 0.0; // game seconds between frames shown
     bool _presentAll = false;       // the next frame shows the whole window
     bool _screenshotTaken = false;
     bool _screenshotFailed = false;

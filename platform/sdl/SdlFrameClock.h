@@ -1,5 +1,8 @@
-// The clock of an offscreen run: time advances by exactly the frame interval per frame, so a
-// run without a display plays as many game seconds as it draws frames, as fast as it can.
+// The game's clock on the desktop: game time moves on in whole steps of the director's interval
+// only, never by the real time between frames, so a game in the window runs exactly as a replay
+// of it does on the headless runner (one step there is one frame of 1/60 s on a manual clock).
+// Offscreen runs take one step per frame, as fast as they can; a window takes as many steps as
+// real time has made due since its last frame (stepsDue).
 #pragma once
 
 #include "engine/platform/ClockSource.h"
@@ -8,10 +11,25 @@ namespace platform_sdl {
 
 class SdlFrameClock : public engine::ClockSource {
 public:
+    // Beyond this many steps for one display frame (a stall, a slow machine, a debugger) the
+    // rest of the time owed is dropped: the game slows rather than jumps.
+    static constexpr int kMostStepsPerFrame = 4;
+
     // Starts at the wall time of the moment it is made, so dates look real.
     SdlFrameClock();
 
+    // Game time moves on by one step of that many seconds.
     void advance(double seconds);
+
+    // The whole steps of `interval` seconds that real time (`realNow`, seconds on any clock
+    // that only goes forward) has made due since the last call, at most kMostStepsPerFrame;
+    // the part of a step left over waits for the next call. The first call makes one step due.
+    int stepsDue(double realNow, double interval);
+    // Seconds of real time until the next step is due (0 when one is due now).
+    double secondsToNextStep(double realNow, double interval) const;
+    // The real time since the last call is not owed (the frame loop was stopped): the count
+    // starts again at realNow.
+    void restartAt(double realNow);
 
     int64_t monotonicMicroseconds() const override { return _microseconds; }
     int64_t wallMilliseconds() const override {
@@ -21,6 +39,9 @@ public:
 private:
     int64_t _microseconds = 0;
     int64_t _wallStartMilliseconds = 0;
+    bool _started = false;
+    double _realLast = 0.0; // seconds
+    double _owed = 0.0;     // seconds of real time not yet run as steps
 };
 
 } // namespace platform_sdl

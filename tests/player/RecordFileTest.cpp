@@ -54,6 +54,40 @@ TEST(RecordFile, WhatTheRecorderWritesReadsBackExactly) {
     EXPECT_EQ(read.file.inputs[7].service, pellora::headless::ServiceSwitch::VideoFail);
 }
 
+// A bounded record stops at the first input that would take it past its limit: the file ends
+// at that input's frame, says why in a comment after its first line, and still reads.
+TEST(RecordFile, ABoundedRecordStopsAtItsLimitAndSaysSo) {
+    InputRecord record("launch", 1, 0, engine::Size(405, 720), kHeader.size() + 60);
+    record.touch(2, "began", 0, engine::Vec2(10, 20)); // 25 bytes
+    record.touch(3, "ended", 0, engine::Vec2(10, 20));
+    record.touch(8, "began", 0, engine::Vec2(10, 20)); // past the limit
+    record.touch(9, "ended", 0, engine::Vec2(10, 20));
+    EXPECT_TRUE(record.isFull());
+    const std::string saved = record.textEndingAt(50);
+    EXPECT_EQ(saved.substr(0, saved.find('\n', 17) + 1),
+              "pellora-record 1\n# recording stopped at frame 8: the record reached its limit of " +
+                  std::to_string(kHeader.size() + 60) +
+                  " bytes, and the game went on unrecorded\n");
+    const auto read = readRecordFile(saved);
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(read.file.inputs.size(), 2u);
+    EXPECT_EQ(read.file.endFrame, 8);
+    // Saved while the game goes on, and at its end: the same file.
+    record.end(70);
+    EXPECT_EQ(record.text(), saved);
+}
+
+TEST(RecordFile, CommentLinesAreReadOver) {
+    const auto read = readRecordFile("pellora-record 1\n# a note\nedition bubble\nseed 7\n"
+                                     "mode level\n  # indented\nlevel 3\nframe 640x960\n"
+                                     "# inputs\n4 key back\n9 end\n");
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(read.file.header.level, 3);
+    EXPECT_EQ(read.file.inputs.size(), 1u);
+    const auto broken = readRecordFile("pellora-record 1\n# a note\nedition bubble\nseed x\n");
+    EXPECT_EQ(broken.error.substr(0, 7), "line 4:") << "comments count as lines in messages";
+}
+
 TEST(RecordFile, BrokenLinesAreRefusedWithTheirNumber) {
     const struct {
         std::string text;

@@ -351,14 +351,15 @@ TEST_F(SdlInputTest, AResizedWindowKeepsTheHeightFixedAndClicksFollow) {
     expectPoint(seen[0].point, 120, 400);
 }
 
-TEST_F(SdlInputTest, AWindowRunsOnTheSystemClock) {
-    // Without a backend the engine's clock stands still; the window installs the real one.
+TEST_F(SdlInputTest, AWindowsGameTimeIsItsStepsAndItsDateIsReal) {
+    // Without a backend the engine's clock stands still; the window installs its step clock,
+    // which starts at the real date.
     using namespace std::chrono;
     const int64_t now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     EXPECT_NE(engine::Platform::clock().wallMilliseconds(), engine::FrozenClock::kWallMilliseconds);
     EXPECT_NEAR(static_cast<double>(engine::Platform::clock().wallMilliseconds()),
                 static_cast<double>(now), 60000.0);
-    EXPECT_NE(engine::Platform::clock().monotonicMicroseconds(), 0);
+    EXPECT_EQ(engine::Platform::clock().monotonicMicroseconds(), 16667) << "the one step run";
 }
 
 } // namespace

@@ -1,0 +1,85 @@
+// The desktop game's record of its running launch.
+#include "app/desktop/RunRecorder.h"
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/files/FileUtils.h"
+#include "platform/sdl/SdlApplication.h"
+#include "plugins/local/Toast.h"
+
+namespace {
+const char* const kTag = "replay";
+}
+
+RunRecorder::RunRecorder(platform_sdl::SdlApplication& application, uint32_t seed)
+    : _application(application),
+      _record("launch", seed, 0, application.view()->getFrameSize(), kLimitBytes) {
+    engine::Director::getInstance().getInputQueue()->setPushObserver(
+        [this](const engine::InputQueue::Entry& input) { recordInput(input); });
+    _application.setLifecycleObserver(
+        [this](bool inBackground) { _record.background(_application.stepsRun(), inBackground); });
+    _application.setReplayKeyHandler([this] {
+        saveReplay(engine::FileUtils::getInstance().getWritablePath(), std::time(nullptr));
+    });
+}
+
+RunRecorder::~RunRecorder() {
+    engine::Director::getInstance().getInputQueue()->setPushObserver(nullptr);
+    _application.setLifecycleObserver(nullptr);
+    _application.setReplayKeyHandler(nullptr);
+}
+
+void RunRecorder::recordInput(const engine::InputQueue::Entry& input) {
+    using Kind = engine::InputQueue::Kind;
+    using Key = engine::EventKeyboard::KeyCode;
+    const uint64_t step = _application.stepsRun();
+    switch (input.kind) {
+    case Kind::TouchBegan:
+        _record.touch(step, "began", input.touchId, input.point);
+        break;
+    case Kind::TouchMoved:
+        _record.touch(step, "moved", input.touchId, input.point);
+        break;
+    case Kind::TouchEnded:
+        _record.touch(step, "ended", input.touchId, input.point);
+        break;
+    case Kind::TouchCancelled:
+        _record.touch(step, "cancelled", input.touchId, input.point);
+        break;
+    case Kind::KeyReleased:
+        // The game takes the back and menu keys on their release, which a record's key line
+        // replays; their presses reach nothing.
+        if (input.key == Key::KEY_BACK || input.key == Key::KEY_MENU) {
+            _record.key(step, input.key == Key::KEY_BACK);
+        }
+        break;
+    case Kind::KeyPressed:
+        break;
+    }
+}
+
+bool RunRecorder::save(const std::string& path, std::string& error) const {
+    return _record.saveEndingAt(_application.stepsRun(), path, error);
+}
+
+std::string RunRecorder::replayFileName(std::time_t utcNow) {
+    std::tm utc{};
+    gmtime_r(&utcNow, &utc);
+    char name[64];
+    std::strftime(name, sizeof name, "pellora-%Y%m%dT%H%M%SZ.record", &utc);
+    return name;
+}
+
+std::string RunRecorder::saveReplay(const std::string& folder, std::time_t utcNow) const {
+    const std::string path = folder + replayFileName(utcNow);
+    std::string error;
+    if (!save(path, error)) {
+        engine::logError(kTag, "the replay could not be saved: %s", error.c_str());
+        plugins::Toast::show("The replay could not be saved: " + error);
+        return "";
+    }
+    engine::logInfo(kTag, "replay saved to %s (step %llu)", path.c_str(),
+                    static_cast<unsigned long long>(_application.stepsRun()));
+    plugins::Toast::show("Replay saved to " + path);
+    return path;
+}

@@ -1,0 +1,52 @@
+// The running launch of the desktop game, always recorded in memory in the record format of
+// pellora-headless (app/headless/InputRecord.h, the writer the monkey and --record use): the
+// edition, the seed, mode launch, the window's frame in pixels, every input the window gives the
+// game with the step it was given after, and the trips to the background and back. A record
+// replays headless to the same game step by step (`pellora-headless --replay FILE --trace`).
+//
+// It is bounded: past kLimitBytes recording stops, and the saved file says so in a comment after
+// its first line and ends at the step recording stopped.
+#pragma once
+
+#include "app/headless/InputRecord.h"
+#include "engine/events/InputQueue.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+namespace platform_sdl {
+class SdlApplication;
+}
+
+class RunRecorder {
+public:
+    static constexpr size_t kLimitBytes = 8u << 20; // an hour of constant dragging is about 5 MB
+
+    // Records the application's input from now on (before its run), and saves a replay into
+    // the data folder when F12 is pressed; one at a time.
+    RunRecorder(platform_sdl::SdlApplication& application, uint32_t seed);
+    ~RunRecorder();
+    RunRecorder(const RunRecorder&) = delete;
+    RunRecorder& operator=(const RunRecorder&) = delete;
+
+    // The record of the run up to now written over a regular file or nothing at path; false
+    // with the one-line reason in error when it cannot.
+    bool save(const std::string& path, std::string& error) const;
+    // "Save a replay": the record written as pellora-<UTC time>.record into the folder (ending
+    // in '/'), the path logged and shown in a toast; the path, or empty when it could not be
+    // written (logged and shown too).
+    std::string saveReplay(const std::string& folder, std::time_t utcNow) const;
+
+    // pellora-20270103T153500Z.record: sorts by time and holds no ':' for any file system.
+    static std::string replayFileName(std::time_t utcNow);
+
+    const pellora::headless::InputRecord& record() const { return _record; }
+
+private:
+    void recordInput(const engine::InputQueue::Entry& input);
+
+    platform_sdl::SdlApplication& _application;
+    pellora::headless::InputRecord _record;
+};
