@@ -4,16 +4,37 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/SettingsStore.h"
+#include "engine/platform/AtomicFileWriter.h"
 #include "platform/sdl/SdlApplication.h"
 #include "plugins/local/Toast.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace {
+
 const char* const kTag = "replay";
+// A settings file larger than this is no game's progress: it is not kept for the replays.
+constexpr std::streamoff kLargestSettings = 4 << 20; // bytes
+
+std::vector<uint8_t> readSettingsFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() > kLargestSettings) {
+        return {};
+    }
+    in.seekg(0);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>());
 }
+
+} // namespace
 
 RunRecorder::RunRecorder(platform_sdl::SdlApplication& application, uint32_t seed)
     : _application(application),
-      _record("launch", seed, 0, application.view()->getFrameSize(), kLimitBytes) {
+      _record("launch", seed, 0, application.view()->getFrameSize(), kLimitBytes),
+      _launchSettings(readSettingsFile(engine::FileUtils::getInstance().getWritablePath() +
+                                       engine::SettingsStore::kFileName)) {
     engine::Director::getInstance().getInputQueue()->setPushObserver(
         [this](const engine::InputQueue::Entry& input) { recordInput(input); });
     _application.setLifecycleObserver(
@@ -62,18 +83,23 @@ bool RunRecorder::save(const std::string& path, std::string& error) const {
     return _record.saveEndingAt(_application.stepsRun(), path, error);
 }
 
-std::string RunRecorder::replayFileName(std::time_t utcNow) {
+std::string RunRecorder::replayName(std::time_t utcNow) {
     std::tm utc{};
     gmtime_r(&utcNow, &utc);
     char name[64];
-    std::strftime(name, sizeof name, "pellora-%Y%m%dT%H%M%SZ.record", &utc);
+    std::strftime(name, sizeof name, "pellora-%Y%m%dT%H%M%SZ", &utc);
     return name;
 }
 
 std::string RunRecorder::saveReplay(const std::string& folder, std::time_t utcNow) const {
-    const std::string path = folder + replayFileName(utcNow);
+    const std::string stem = folder + replayName(utcNow);
+    const std::string path = stem + ".record";
     std::string error;
-    if (!save(path, error)) {
+    if (!_launchSettings.empty() &&
+        !engine::AtomicFileWriter::writeOutput(stem + ".settings.plist", _launchSettings, error)) {
+        error = "its settings: " + error;
+    }
+    if (error.empty() && !save(path, error)) {
         engine::logError(kTag, "the replay could not be saved: %s", error.c_str());
         plugins::Toast::show("The replay could not be saved: " + error);
         return "";

@@ -6,6 +6,11 @@
 //
 // It is bounded: past kLimitBytes recording stops, and the saved file says so in a comment after
 // its first line and ends at the step recording stopped.
+//
+// A game starts from the progress stored when it was launched (the current level, the
+// switches), which a replay must start from too: the settings file as it was at the launch is
+// kept, and a saved replay writes it beside the record (pellora-<UTC time>.settings.plist), for
+// `pellora-headless --data` to start from.
 #pragma once
 
 #include "app/headless/InputRecord.h"
@@ -15,6 +20,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace platform_sdl {
 class SdlApplication;
@@ -22,7 +28,8 @@ class SdlApplication;
 
 class RunRecorder {
 public:
-    static constexpr size_t kLimitBytes = 8u << 20; // an hour of constant dragging is about 5 MB
+    // About an hour of constant dragging at 60 moves a second (some 40 bytes a move).
+    static constexpr size_t kLimitBytes = 8u << 20;
 
     // Records the application's input from now on (before its run), and saves a replay into
     // the data folder when F12 is pressed; one at a time.
@@ -35,12 +42,13 @@ public:
     // with the one-line reason in error when it cannot.
     bool save(const std::string& path, std::string& error) const;
     // "Save a replay": the record written as pellora-<UTC time>.record into the folder (ending
-    // in '/'), the path logged and shown in a toast; the path, or empty when it could not be
-    // written (logged and shown too).
+    // in '/'), with the launch's settings beside it when there were any; the record's path
+    // logged and shown in a toast. The path, or empty when it could not be written (logged and
+    // shown too).
     std::string saveReplay(const std::string& folder, std::time_t utcNow) const;
 
-    // pellora-20270103T153500Z.record: sorts by time and holds no ':' for any file system.
-    static std::string replayFileName(std::time_t utcNow);
+    // pellora-20270103T153500Z: sorts by time and holds no ':' for any file system.
+    static std::string replayName(std::time_t utcNow);
 
     const pellora::headless::InputRecord& record() const { return _record; }
 
@@ -49,4 +57,6 @@ private:
 
     platform_sdl::SdlApplication& _application;
     pellora::headless::InputRecord _record;
+    // The settings file's bytes at the launch; empty when there was none.
+    std::vector<uint8_t> _launchSettings;
 };

@@ -18,6 +18,7 @@
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/director/EngineState.h"
+#include "engine/files/SettingsStore.h"
 #include "engine/platform/ClockSource.h"
 #include "engine/scene/Scene.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -216,10 +217,17 @@ std::string output(const std::string& command) {
     return text;
 }
 
-// The last line of pellora-headless replaying the record with its trace.
-std::string replayedLastLine(const fs::path& record) {
+// The last line of pellora-headless replaying the record with its trace, in a data folder of
+// its own that starts with the settings file given (or none).
+std::string replayedLastLine(const fs::path& record, const fs::path& settings) {
+    static int replays = 0;
+    const fs::path data = record.parent_path() / ("data-" + std::to_string(++replays));
+    fs::create_directories(data);
+    if (!settings.empty()) {
+        fs::copy_file(settings, data / "settings.plist");
+    }
     const std::string trace = output("'" PELLORA_HEADLESS_PROGRAM "' --replay '" + record.string() +
-                                     "' --trace 2>/dev/null");
+                                     "' --data '" + data.string() + "' --trace 2>/dev/null");
     std::istringstream lines(trace);
     std::string last;
     for (std::string line; std::getline(lines, line);) {
@@ -241,6 +249,11 @@ TEST(WindowReplay, AGamePlayedInTheWindowReplaysHeadlessToTheSameState) {
     ASSERT_TRUE(game.app->isReady());
     pellora::PluginUtils::install(plugins::makeLocalPlugins(
         pellora::GameConfig::shared().serviceConfig(pellora::CURRENT_ITEM_TYPE)));
+    // The player has reached level 3: the game and its replay start there.
+    pellora::data::CurrentLevel.set(3);
+    engine::SettingsStore::getInstance().flush();
+    const fs::path launchSettings = game.folder() / "launch-settings.plist";
+    fs::copy_file(game.folder() / "settings.plist", launchSettings);
     RunRecorder recorder(*game.app, kSeed);
 
     // The game waits for a shot: the current egg rests in the launcher.
@@ -341,9 +354,10 @@ TEST(WindowReplay, AGamePlayedInTheWindowReplaysHeadlessToTheSameState) {
     EXPECT_NE(text.find(" key back\n"), std::string::npos);
     EXPECT_NE(lastState.find("shots=1 "), std::string::npos) << lastState;
     EXPECT_EQ(kindsAfterSwap, std::make_pair(kindsBeforeSwap.second, kindsBeforeSwap.first));
-    EXPECT_EQ(replayedLastLine(whole), lastState);
+    EXPECT_EQ(replayedLastLine(whole, launchSettings), lastState);
 
-    // F12 saved the run up to its step into the data folder.
+    // F12 saved the run up to its step into the data folder, and the settings of its launch
+    // beside it.
     std::vector<fs::path> saved;
     for (const fs::directory_entry& entry : fs::directory_iterator(game.folder())) {
         const std::string name = entry.path().filename().string();
@@ -352,7 +366,11 @@ TEST(WindowReplay, AGamePlayedInTheWindowReplaysHeadlessToTheSameState) {
         }
     }
     ASSERT_EQ(saved.size(), 1u);
-    EXPECT_EQ(replayedLastLine(saved[0]), stateAtReplayKey);
+    fs::path settings = saved[0];
+    settings.replace_extension(".settings.plist");
+    EXPECT_EQ(replayedLastLine(saved[0], settings), stateAtReplayKey);
+    EXPECT_NE(replayedLastLine(saved[0], {}), stateAtReplayKey)
+        << "from no settings the game starts at level 1";
     EXPECT_NE(stateAtReplayKey.find("popup=SettingPopup"), std::string::npos) << stateAtReplayKey;
 }
 
