@@ -9,6 +9,7 @@
 #include "platform/sdl/SdlApplication.h"
 #include "plugins/local/Toast.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -26,6 +27,16 @@ std::vector<uint8_t> readSettingsFile(const std::string& path) {
     in.seekg(0);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in),
                                 std::istreambuf_iterator<char>());
+}
+
+// The folder as a toast shows it: the home folder as "~", so the line stays short.
+std::string shownFolder(const std::string& folder) {
+    const char* home = std::getenv("HOME");
+    const std::string prefix = home && *home ? std::string(home) + "/" : "";
+    if (!prefix.empty() && folder.compare(0, prefix.size(), prefix) == 0) {
+        return "~/" + folder.substr(prefix.size());
+    }
+    return folder;
 }
 
 } // namespace
@@ -106,6 +117,7 @@ std::string RunRecorder::saveReplay(const std::string& folder, std::time_t utcNo
     }
     engine::logInfo(kTag, "replay saved to %s (step %llu)", path.c_str(),
                     static_cast<unsigned long long>(_application.stepsRun()));
-    plugins::Toast::show("Replay saved to " + path);
+    // The folder only: a name with its time does not fit a line of the toast, and the log has it.
+    plugins::Toast::show("Replay saved in\n" + shownFolder(folder));
     return path;
 }

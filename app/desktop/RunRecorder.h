@@ -43,8 +43,8 @@ public:
     bool save(const std::string& path, std::string& error) const;
     // "Save a replay": the record written as pellora-<UTC time>.record into the folder (ending
     // in '/'), with the launch's settings beside it when there were any; the record's path
-    // logged and shown in a toast. The path, or empty when it could not be written (logged and
-    // shown too).
+    // logged, its folder shown in a toast. The path, or empty when it could not be written (logged
+    // and shown too).
     std::string saveReplay(const std::string& folder, std::time_t utcNow) const;
 
     // pellora-20270103T153500Z: sorts by time and holds no ':' for any file system.
