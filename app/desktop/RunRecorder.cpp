@@ -63,7 +63,7 @@ RunRecorder::~RunRecorder() {
 
 void RunRecorder::recordInput(const engine::InputQueue::Entry& input) {
     using Kind = engine::InputQueue::Kind;
-    using Key = engine::EventKeyboard::KeyCode;
+    using pellora::headless::KeyPress;
     const uint64_t step = _application.stepsRun();
     switch (input.kind) {
     case Kind::TouchBegan:
@@ -78,15 +78,17 @@ void RunRecorder::recordInput(const engine::InputQueue::Entry& input) {
     case Kind::TouchCancelled:
         _record.touch(step, "cancelled", input.touchId, input.point);
         break;
-    case Kind::KeyReleased:
-        // The game takes the back and menu keys on their release, which a record's key line
-        // replays; their presses reach nothing.
-        if (input.key == Key::KEY_BACK || input.key == Key::KEY_MENU) {
-            _record.key(step, input.key == Key::KEY_BACK);
+    case Kind::KeyPressed:
+    case Kind::KeyReleased: {
+        // Both halves as the window gave them, so the replay presses and lets go at the same
+        // steps; a key the record has no word for is none the game takes.
+        const KeyPress key{input.key, input.kind == Kind::KeyPressed ? KeyPress::Phase::Down
+                                                                     : KeyPress::Phase::Up};
+        if (!pellora::headless::keyPressWords({input.key, KeyPress::Phase::Tap}).empty()) {
+            _record.key(step, key);
         }
         break;
-    case Kind::KeyPressed:
-        break;
+    }
     }
 }
 

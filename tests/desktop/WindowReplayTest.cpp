@@ -121,15 +121,18 @@ public:
         }
         ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
     }
-    // A key's press and release, pushed into SDL's queue for the next frame.
+    // A key's press (SDL_KEYDOWN) or release, pushed into SDL's queue for the next frame.
+    static void pushKey(Uint32 type, SDL_Keycode key) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.keysym.sym = key;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    }
+    // Pressed and let go in the same frame.
     static void pushKey(SDL_Keycode key) {
-        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.key.keysym.sym = key;
-            event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-            ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-        }
+        pushKey(SDL_KEYDOWN, key);
+        pushKey(SDL_KEYUP, key);
     }
 
     std::unique_ptr<SdlApplication> app;
@@ -275,7 +278,6 @@ TEST(WindowReplay, AGamePlayedInTheWindowReplaysHeadlessToTheSameState) {
     std::pair<int, int> kindsBeforeSwap;
     std::pair<int, int> kindsAfterSwap;
     std::string stateAtReplayKey;
-    uint64_t replayKeyStep = 0;
     Vec2 aim;
     const std::vector<Move> moves = {
         // The bubble edition's menu leads to the game; the egg edition starts in it.
@@ -306,14 +308,23 @@ TEST(WindowReplay, AGamePlayedInTheWindowReplaysHeadlessToTheSameState) {
              game.pushMouse(SDL_MOUSEBUTTONUP,
                             worldOf(*pellora::MainGame::getInstance()->getCurrentEgg()));
          }},
-        // The menu key opens the pause popup, the back key closes it.
+        // Left held turns the aim, Space shoots along it.
         {inGame,
          [&] {
              kindsAfterSwap = kinds();
-             DesktopGame::pushKey(SDLK_F1);
+             DesktopGame::pushKey(SDL_KEYDOWN, SDLK_LEFT);
          }},
+        {[] { return true; }, [] { DesktopGame::pushKey(SDL_KEYUP, SDLK_LEFT); }},
+        {[] { return true; }, [] { DesktopGame::pushKey(SDLK_SPACE); }},
+        // The menu key opens the pause popup; F12 saves a replay (it goes in with the next
+        // frame's events, before its step), the back key does nothing there.
+        {inGame, [] { DesktopGame::pushKey(SDLK_F1); }},
         {[] { return qv::QVDialogManager::getInstance()->getCurrentDialog() != nullptr; },
-         [] { DesktopGame::pushKey(SDLK_F12); }},
+         [&] {
+             DesktopGame::pushKey(SDLK_F12);
+             stateAtReplayKey = pellora::headless::formatTraceLine(
+                 static_cast<long>(game.app->stepsRun()), pellora::headless::gameStateText());
+         }},
         {[] { return true; }, [] { DesktopGame::pushKey(SDLK_ESCAPE); }},
     };
     size_t next = 0;
@@ -325,11 +336,6 @@ TEST(WindowReplay, AGamePlayedInTheWindowReplaysHeadlessToTheSameState) {
             return;
         }
         moves[next].make();
-        if (next == 8) { // F12 goes in with the next frame's events, before its step
-            replayKeyStep = game.app->stepsRun();
-            stateAtReplayKey = pellora::headless::formatTraceLine(
-                static_cast<long>(replayKeyStep), pellora::headless::gameStateText());
-        }
         ++next;
         waited = 0;
     });
@@ -345,14 +351,16 @@ TEST(WindowReplay, AGamePlayedInTheWindowReplaysHeadlessToTheSameState) {
     ASSERT_TRUE(recorder.save(whole.string(), error)) << error;
     pellora::PluginUtils::install({});
 
-    // The record holds the shot, the swap's tap and the keys.
+    // The record holds the shots, the swap's tap and the keys.
     std::ifstream in(whole);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("\nmode launch\n"), std::string::npos);
     EXPECT_NE(text.find(" touch moved 0 "), std::string::npos);
-    EXPECT_NE(text.find(" key menu\n"), std::string::npos);
-    EXPECT_NE(text.find(" key back\n"), std::string::npos);
-    EXPECT_NE(lastState.find("shots=1 "), std::string::npos) << lastState;
+    for (const char* line : {" key left down\n", " key left up\n", " key space down\n",
+                             " key menu up\n", " key back up\n"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    }
+    EXPECT_NE(lastState.find("shots=2 "), std::string::npos) << lastState;
     EXPECT_EQ(kindsAfterSwap, std::make_pair(kindsBeforeSwap.second, kindsBeforeSwap.first));
     EXPECT_EQ(replayedLastLine(whole, launchSettings), lastState);
 
