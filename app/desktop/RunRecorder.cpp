@@ -78,6 +78,12 @@ void RunRecorder::recordInput(const engine::InputQueue::Entry& input) {
     case Kind::TouchCancelled:
         _record.touch(step, "cancelled", input.touchId, input.point);
         break;
+    case Kind::Hover:
+        _record.hover(step, input.point);
+        break;
+    case Kind::Stick:
+        _record.stick(step, input.point);
+        break;
     case Kind::KeyPressed:
     case Kind::KeyReleased: {
         // Both halves as the window gave them, so the replay presses and lets go at the same
