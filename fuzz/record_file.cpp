@@ -36,6 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (input.kind <= Kind::TouchCancelled) {
             again.touch(frame, kPhases[static_cast<int>(input.kind)], input.touchId,
                         engine::Vec2(input.x, input.y));
+        } else if (input.kind == Kind::Service) {
+            again.service(frame, input.service);
         } else if (input.kind == Kind::Stick) {
             again.stick(frame, engine::Vec2(input.x, input.y));
         } else if (input.kind == Kind::Hover) {
