@@ -5,6 +5,8 @@
 #include "engine/events/EventKeyboard.h"
 #include "engine/events/InputQueue.h"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace platform_web {
@@ -51,9 +53,14 @@ void WebInput::pointer(Phase phase, int pointer, float x, float y, const engine:
 }
 
 void WebInput::key(int code, bool pressed) {
-    const auto key = static_cast<engine::EventKeyboard::KeyCode>(code);
-    if (key != engine::EventKeyboard::KeyCode::KEY_BACK &&
-        key != engine::EventKeyboard::KeyCode::KEY_MENU) {
+    using Key = engine::EventKeyboard::KeyCode;
+    // The keys the game plays with; any other number from the page is dropped.
+    static const Key kPlayKeys[] = {Key::KEY_BACK,        Key::KEY_MENU,     Key::KEY_LEFT_ARROW,
+                                    Key::KEY_RIGHT_ARROW, Key::KEY_UP_ARROW, Key::KEY_DOWN_ARROW,
+                                    Key::KEY_SPACE,       Key::KEY_TAB,      Key::KEY_ENTER,
+                                    Key::KEY_P,           Key::KEY_PAD_A,    Key::KEY_PAD_X};
+    const auto key = static_cast<Key>(code);
+    if (std::find(std::begin(kPlayKeys), std::end(kPlayKeys), key) == std::end(kPlayKeys)) {
         return;
     }
     if (pressed) {

@@ -1,7 +1,7 @@
 // Turns the page's pointer and key events into engine input: every pointer (the mouse, each
 // finger) is a touch of its own while it is down, at design points, and the mouse moving with no
-// button held is a hover; Escape and Backspace are the
-// back key, F1 the menu key.
+// button held is a hover; Escape and Backspace are the back key, F1 the menu key, and the
+// arrows, Space, Tab, Enter and P the game's own keys.
 #pragma once
 
 #include <map>
@@ -22,7 +22,7 @@ public:
 
     // x, y in pixels of the canvas's drawing buffer, y down; pointer is the browser's id.
     void pointer(Phase phase, int pointer, float x, float y, const engine::View& view);
-    // code: the engine's key code (6 back, 18 menu).
+    // code: the engine's key code (6 back, 18 menu, the arrows, Space, Tab, Enter, P).
     void key(int code, bool pressed);
     // Drops every touch that is down (the page was hidden).
     void cancelTouches();

@@ -76,10 +76,12 @@ var LibraryPelloraWeb = {
         canvas.addEventListener(name, function(event) { event.preventDefault(); },
                                 {passive: false});
       });
+      // The engine's own key codes (engine/events/EventKeyboard.h).
+      var keyCodes = {Escape: 6, Backspace: 6, F1: 18, ArrowLeft: 26, ArrowRight: 27,
+                      ArrowUp: 28, ArrowDown: 29, ' ': 59, Tab: 8, Enter: 164, p: 200, P: 200};
       var keyCode = function(event) {
-        if (event.key === 'Escape' || event.key === 'Backspace') return 6;
-        if (event.key === 'F1') return 18;
-        return 0;
+        if (event.altKey || event.ctrlKey || event.metaKey) return 0; // the browser's own
+        return keyCodes[event.key] || 0;
       };
       ['keydown', 'keyup'].forEach(function(name) {
         window.addEventListener(name, function(event) {

@@ -141,6 +141,31 @@ async function desktopTests(browser, server) {
   }
   check('an aimed drag and release shoots', changed && (await page.screen()).startsWith('MainGame'));
 
+  // From the keyboard: Left held turns the aim, then Space shoots at it (the pictures are taken
+  // after the turn, so what differs is the shot).
+  const key = async (type, key, code, windowsVirtualKeyCode) =>
+    page.send('Input.dispatchKeyEvent', {type, key, code, windowsVirtualKeyCode});
+  await key('keyDown', 'ArrowLeft', 'ArrowLeft', 37);
+  await sleep(400);
+  await key('keyUp', 'ArrowLeft', 'ArrowLeft', 37);
+  await sleep(300);
+  const beforeKeys = path.join(work, 'before-keys.png');
+  await page.screenshot(beforeKeys);
+  await key('keyDown', ' ', 'Space', 32);
+  await key('keyUp', ' ', 'Space', 32);
+  await sleep(2500);
+  const afterKeys = path.join(work, 'after-keys.png');
+  await page.screenshot(afterKeys);
+  let keysChanged = false;
+  try {
+    execFileSync('/usr/bin/python3', [path.join(here, 'compare_png.py'), beforeKeys, afterKeys, '0.3'],
+                 {stdio: 'ignore'});
+  } catch (e) {
+    keysChanged = true; // the board differs after the shot
+  }
+  check('the arrow keys aim and Space shoots', keysChanged && (await page.screen()).startsWith('MainGame'));
+  fs.copyFileSync(afterKeys, path.join(shots, 'web-game-keys.png'));
+
   await page.send('Input.dispatchKeyEvent', {type: 'keyDown', key: 'F1', code: 'F1', windowsVirtualKeyCode: 112});
   await page.send('Input.dispatchKeyEvent', {type: 'keyUp', key: 'F1', code: 'F1', windowsVirtualKeyCode: 112});
   await page.centreOf('btnSoundOn').catch(() => null);
