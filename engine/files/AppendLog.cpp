@@ -22,6 +22,20 @@ void AppendLog::refuse(const char* reason) {
 }
 
 int AppendLog::open() {
+    // What is at the name is looked at before it is opened: not every file system keeps to the
+    // flags below (node's, under the wasm build, drops O_NONBLOCK, so opening a FIFO would wait
+    // for a reader for ever). The flags and the fstat still guard the moment in between.
+    struct stat named {};
+    if (::lstat(_path.c_str(), &named) == 0) {
+        if (S_ISLNK(named.st_mode)) {
+            refuse("is a link");
+            return -1;
+        }
+        if (!S_ISREG(named.st_mode)) {
+            refuse("is not a regular file");
+            return -1;
+        }
+    }
     const int fd = ::open(
         _path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) {

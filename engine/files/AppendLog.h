@@ -1,7 +1,8 @@
 // A file in the writable folder that the game appends lines to (the desktop analytics),
 // opened the way every file the game writes is, and kept to a size.
 //
-// - Never through a link (O_NOFOLLOW) and never blocking (O_NONBLOCK): a link, a FIFO, a
+// - Never through a link (O_NOFOLLOW) and never blocking (O_NONBLOCK, and the name looked at
+//   first, for file systems that do not keep to the flags): a link, a FIFO, a
 //   device or a folder at the name is refused with one log line, and the log is not tried again
 //   for the life of this object, so a hostile name costs one line, not a hang or a write
 //   outside the folder.

@@ -4,13 +4,13 @@
 
 #include "engine/base/Log.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "tests/engine/PlantedFifo.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -92,7 +92,7 @@ TEST(LocalAnalytics, ALinkOrAFifoAtTheLogsNameIsRefusedAndTheRunsReportsStayInMe
             runner.writableFolder() + "../pellora-outside-" + std::to_string(::getpid()) + ".txt";
         std::ofstream(outside) << "kept\n";
         if (fifo) {
-            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); // a plain open waits for a reader
+            ASSERT_EQ(engine::testing::plantFifo(path), 0); // a plain open waits for a reader
         } else {
             std::filesystem::create_symlink(outside, path);
         }

@@ -16,6 +16,7 @@
 #include "plugins/local/OverlayModal.h"
 #include "plugins/local/OverlayStyle.h"
 #include "qv/QVInfoHelper.h"
+#include "tests/engine/PlantedFifo.h"
 #include "tests/engine/PlatformTestFolder.h"
 #include "tests/plugins/LocalSession.h"
 #include "tests/services/ConfiguredSecrets.h"
@@ -25,7 +26,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <sys/stat.h>
 
 namespace {
 
@@ -214,7 +214,7 @@ TEST(PlayServiceTest, AFileWithBadEntriesThatCannotBeCopiedAsideIsNotOverwritten
 TEST(PlayServiceTest, ALeaderboardsFileThatIsNoFileIsSetAsideAndTheBoardsStartEmpty) {
     platform_headless::HeadlessRunner runner;
     const std::string path = runner.writableFolder() + LeaderboardStore::kFileName;
-    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); // reading it would block for ever
+    ASSERT_EQ(engine::testing::plantFifo(path), 0); // reading it would block for ever
     pellora_test::LogCapture log;
     LeaderboardStore store(path);
     store.load();

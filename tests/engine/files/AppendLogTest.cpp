@@ -1,11 +1,11 @@
 // The append-only log file: what it refuses at its name, its cap, and a full disk.
 #include "engine/files/AppendLog.h"
 
+#include "tests/engine/PlantedFifo.h"
 #include "tests/engine/PlatformTestFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST(AppendLog, ANameThatIsNoRegularFileIsRefusedWithOneLineAndNeverWrittenThrou
     };
     const Case cases[] = {
         {"a FIFO without a reader",
-         [](const std::string& path, const std::string&) { ::mkfifo(path.c_str(), 0600); }},
+         [](const std::string& path, const std::string&) { engine::testing::plantFifo(path); }},
         {"a link to a file outside",
          [](const std::string& path, const std::string& outside) {
              fs::create_symlink(outside, path);

@@ -1,13 +1,13 @@
 // A tool's output written at a path a user names: over nothing or a regular file only; what
 // else is there is refused with one line and left exactly as it was, never followed.
 #include "engine/platform/AtomicFileWriter.h"
+#include "tests/engine/PlantedFifo.h"
 #include "tests/engine/PlatformTestFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST(AtomicOutput, WritesOverNothingOrARegularFileAndRefusesEverythingElse) {
         {"symbolic link", [&](const std::string& p) { fs::create_symlink(outside, p); },
          "is a symbolic link",
          [&](const std::string& p) { return fs::read_symlink(p) == outside; }},
-        {"FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); }, "is a FIFO",
+        {"FIFO", [](const std::string& p) { engine::testing::plantFifo(p); }, "is a FIFO",
          [](const std::string& p) { return fs::is_fifo(fs::symlink_status(p)); }},
         {"empty folder", [](const std::string& p) { fs::create_directory(p); }, "is a folder",
          [](const std::string& p) { return fs::is_empty(p); }},
