@@ -1,15 +1,11 @@
 #include "platform/sdl/SdlInputGamepad.h"
 
 #include "engine/base/Log.h"
-#include "engine/events/InputQueue.h"
 
 #include <SDL.h>
-#include <algorithm>
 
 namespace platform_sdl {
 namespace {
-
-using engine::EventKeyboard;
 
 const char* const kTag = "pad";
 // SDL's axis values run from −32768 to 32767.
@@ -17,7 +13,7 @@ constexpr float kAxisRange = 32767.0f;
 
 } // namespace
 
-SdlInputGamepad::SdlInputGamepad(engine::InputQueue& queue) : _queue(queue) {
+SdlInputGamepad::SdlInputGamepad(engine::InputQueue& queue) : _gamepads(queue) {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         engine::logWarning(kTag, "SDL's game controllers do not start: %s; no pad plays",
                            SDL_GetError());
@@ -41,26 +37,27 @@ SdlInputGamepad::~SdlInputGamepad() {
     }
 }
 
-EventKeyboard::KeyCode SdlInputGamepad::keyCodeFor(SDL_GameControllerButton button) {
+std::optional<engine::GamepadButton> SdlInputGamepad::buttonFor(SDL_GameControllerButton button) {
+    using engine::GamepadButton;
     switch (button) {
     case SDL_CONTROLLER_BUTTON_A:
-        return EventKeyboard::KeyCode::KEY_PAD_A;
-    case SDL_CONTROLLER_BUTTON_X:
-        return EventKeyboard::KeyCode::KEY_PAD_X;
+        return GamepadButton::A;
     case SDL_CONTROLLER_BUTTON_B:
-        return EventKeyboard::KeyCode::KEY_BACK;
+        return GamepadButton::B;
+    case SDL_CONTROLLER_BUTTON_X:
+        return GamepadButton::X;
     case SDL_CONTROLLER_BUTTON_START:
-        return EventKeyboard::KeyCode::KEY_MENU;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-        return EventKeyboard::KeyCode::KEY_LEFT_ARROW;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-        return EventKeyboard::KeyCode::KEY_RIGHT_ARROW;
+        return GamepadButton::Start;
     case SDL_CONTROLLER_BUTTON_DPAD_UP:
-        return EventKeyboard::KeyCode::KEY_UP_ARROW;
+        return GamepadButton::DpadUp;
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-        return EventKeyboard::KeyCode::KEY_DOWN_ARROW;
+        return GamepadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return GamepadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return GamepadButton::DpadRight;
     default:
-        return EventKeyboard::KeyCode::KEY_NONE;
+        return std::nullopt;
     }
 }
 
@@ -86,31 +83,10 @@ void SdlInputGamepad::close(SDL_JoystickID id) {
     if (found == _pads.end()) {
         return;
     }
-    for (EventKeyboard::KeyCode key : _held[id]) {
-        _queue.pushKeyReleased(key);
-    }
-    _held.erase(id);
-    if (_tilts.count(id) != 0) {
-        _queue.pushStick(engine::Vec2());
-        _tilts.erase(id);
-    }
+    _gamepads.unplug(id);
     SDL_GameControllerClose(found->second);
     _pads.erase(found);
     engine::logInfo(kTag, "a pad was unplugged");
-}
-
-void SdlInputGamepad::handleStick(const SDL_ControllerAxisEvent& event) {
-    if (event.axis != SDL_CONTROLLER_AXIS_LEFTX && event.axis != SDL_CONTROLLER_AXIS_LEFTY) {
-        return;
-    }
-    engine::Vec2& tilt = _tilts[event.which];
-    const float value = std::max(-1.0f, static_cast<float>(event.value) / kAxisRange);
-    if (event.axis == SDL_CONTROLLER_AXIS_LEFTX) {
-        tilt.x = value;
-    } else {
-        tilt.y = -value; // SDL's y grows downwards
-    }
-    _queue.pushStick(tilt);
 }
 
 bool SdlInputGamepad::handle(const SDL_Event& event) {
@@ -122,24 +98,23 @@ bool SdlInputGamepad::handle(const SDL_Event& event) {
         close(event.cdevice.which); // an instance id
         return true;
     case SDL_CONTROLLERAXISMOTION:
-        handleStick(event.caxis);
+        if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ||
+            event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+            _gamepads.setAxis(event.caxis.which,
+                              event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX
+                                  ? engine::Gamepads::Axis::X
+                                  : engine::Gamepads::Axis::Y,
+                              static_cast<float>(event.caxis.value) / kAxisRange);
+        }
         return true;
     case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP: {
-        const EventKeyboard::KeyCode code =
-            keyCodeFor(static_cast<SDL_GameControllerButton>(event.cbutton.button));
-        if (code == EventKeyboard::KeyCode::KEY_NONE) {
-            return true;
-        }
-        if (event.type == SDL_CONTROLLERBUTTONDOWN) {
-            _held[event.cbutton.which].insert(code);
-            _queue.pushKeyPressed(code);
-        } else {
-            _held[event.cbutton.which].erase(code);
-            _queue.pushKeyReleased(code);
+    case SDL_CONTROLLERBUTTONUP:
+        if (const auto button =
+                buttonFor(static_cast<SDL_GameControllerButton>(event.cbutton.button))) {
+            _gamepads.setButton(event.cbutton.which, *button,
+                                event.type == SDL_CONTROLLERBUTTONDOWN);
         }
         return true;
-    }
     default:
         return false;
     }

@@ -109,6 +109,7 @@ void WebApplication::runFrame() {
     _lastFrame = now;
     // The game may have set its design resolution since the last frame.
     _fontMetrics->setPixelsPerPoint(_view->getScaleY());
+    _input->pollPads(); // the browser's pads are read, not told, once an animation frame
     engine::Director& director = engine::Director::getInstance();
     director.mainLoop(static_cast<float>(elapsed) / 1e6f);
     if (director.isEnded()) {

@@ -38,6 +38,10 @@ void pelloraWebPrepare();
 // Storage: copies the writable folder to IndexedDB (after a completed write).
 void pelloraWebSync();
 
+// Game pads (pellora-gamepad.js): the pads plugged in with the standard mapping, at most
+// `capacity`, WebInput::kFloatsPerPad floats each; returns how many.
+int pelloraWebPads(float* states, int capacity);
+
 // Host services.
 int pelloraWebOpenUrl(const char* url);
 int pelloraWebSetClipboard(const char* text);

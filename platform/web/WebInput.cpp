@@ -1,15 +1,35 @@
 // platform_web::WebInput: pointers to touches, keys to the engine's keys.
 #include "platform/web/WebInput.h"
 
+#include "engine/base/Log.h"
 #include "engine/director/View.h"
 #include "engine/events/EventKeyboard.h"
 #include "engine/events/InputQueue.h"
+#include "platform/web/WebBridge.h"
 
 #include <algorithm>
 #include <iterator>
 #include <set>
 
 namespace platform_web {
+
+namespace {
+
+// The Gamepad API's "standard" mapping: the bit of each button the game uses (pellora-gamepad.js
+// packs the pressed ones).
+const struct {
+    int bit;
+    engine::GamepadButton button;
+} kStandardButtons[] = {
+    {0, engine::GamepadButton::A},         {1, engine::GamepadButton::B},
+    {2, engine::GamepadButton::X},         {9, engine::GamepadButton::Start},
+    {12, engine::GamepadButton::DpadUp},   {13, engine::GamepadButton::DpadDown},
+    {14, engine::GamepadButton::DpadLeft}, {15, engine::GamepadButton::DpadRight},
+};
+// The browsers' Gamepad API offers four pads.
+constexpr int kMostPads = 4;
+
+} // namespace
 
 void WebInput::pointer(Phase phase, int pointer, float x, float y, const engine::View& view) {
     const engine::Vec2 point = view.convertFramePointToDesign(engine::Vec2(x, y));
@@ -75,6 +95,34 @@ void WebInput::cancelTouches() {
         _queue.pushTouchCancelled(entry.second, engine::Vec2());
     }
     _touches.clear();
+}
+
+void WebInput::pollPads() {
+    float states[kMostPads * kFloatsPerPad];
+    const int count = pelloraWebPads(states, kMostPads);
+    std::set<int> present;
+    for (int i = 0; i < count; ++i) {
+        const float* state = states + i * kFloatsPerPad;
+        const int pad = static_cast<int>(state[0]);
+        const auto held = static_cast<uint32_t>(state[1]);
+        present.insert(pad);
+        if (_pads.insert(pad).second) {
+            engine::logInfo("pad", "a pad plugged in (pad %d of the page)", pad);
+        }
+        for (const auto& entry : kStandardButtons) {
+            _gamepads.setButton(pad, entry.button, ((held >> entry.bit) & 1u) != 0);
+        }
+        _gamepads.setStick(pad, state[2], state[3]);
+    }
+    for (auto pad = _pads.begin(); pad != _pads.end();) {
+        if (present.count(*pad) != 0) {
+            ++pad;
+            continue;
+        }
+        _gamepads.unplug(*pad);
+        engine::logInfo("pad", "a pad was unplugged (pad %d of the page)", *pad);
+        pad = _pads.erase(pad);
+    }
 }
 
 } // namespace platform_web
