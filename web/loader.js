@@ -1,6 +1,7 @@
 // Loads the game: checks that the browser can run it, downloads pellora.wasm and pellora.data
-// with a progress bar, then starts pellora.js with them. Registers the service worker that keeps
-// the game playable offline after the first visit.
+// with a progress bar, then starts pellora.js with them (and the page's ?seed=N, which the game
+// checks). Registers the service worker that keeps the game playable offline after the first
+// visit. The "save a replay" link below the game downloads the record of the game so far.
 (function() {
   'use strict';
   var loading = document.getElementById('loading');
@@ -58,8 +59,10 @@
   }
 
   var canvas = document.getElementById('canvas');
+  var seed = new URLSearchParams(location.search).get('seed');
   window.Module = {
     canvas: canvas,
+    arguments: seed === null ? [] : ['--seed', seed],
     // The art packed with the page is the medium set: frames up to 960 pixels high.
     pelloraMaxPixelHeight: 960,
     print: function(text) { console.log(text); },
@@ -68,7 +71,15 @@
       loading.hidden = true;
       canvas.focus();
     },
+    // For the page tests: the trace line of the last step, as the desktop game's --trace-last.
+    pelloraTraceLast: function() { return Module.UTF8ToString(Module._pelloraWebTraceLast()); },
   };
+
+  document.getElementById('replay').addEventListener('click', function(event) {
+    event.preventDefault();
+    if (Module._pelloraWebSaveReplay) Module._pelloraWebSaveReplay();
+    canvas.focus(); // the keys go on to the game
+  });
 
   Promise.all(files.map(download)).then(function(buffers) {
     Module.wasmBinary = buffers[0];

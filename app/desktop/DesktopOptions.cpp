@@ -1,9 +1,8 @@
 // Parsing the desktop game's command line.
 #include "app/desktop/DesktopOptions.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <limits>
+#include "app/replay/SeedText.h"
+
 #include <string>
 
 namespace {
@@ -12,20 +11,6 @@ namespace {
 // buffers run to hundreds of megabytes.
 constexpr int kSmallestSide = 100;
 constexpr int kLargestSide = 8192;
-
-bool parseSeed(const std::string& text, uint32_t& seed) {
-    if (text.empty() || text[0] < '0' || text[0] > '9') {
-        return false;
-    }
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || value > std::numeric_limits<uint32_t>::max()) {
-        return false;
-    }
-    seed = static_cast<uint32_t>(value);
-    return true;
-}
 
 } // namespace
 

@@ -13,9 +13,9 @@
 #include "Classes/shell/PluginUtils.h"
 #include "app/desktop/DesktopOptions.h"
 #include "app/desktop/ResourceLocation.h"
-#include "app/desktop/RunRecorder.h"
 #include "app/desktop/SceneLog.h"
 #include "app/desktop/StartupResources.h"
+#include "app/desktop/WindowRecorder.h"
 #include "app/headless/GameStateTrace.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     application.setFrameShownHandler(
         [&sceneLog](uint64_t framesShown) { sceneLog.frameShown(framesShown); });
 
-    RunRecorder recorder(application, seed);
+    WindowRecorder recorder(application, seed);
     if (options.traceLast) {
         application.setRunEndHandler([&application] {
             const std::string line = pellora::headless::formatTraceLine(

@@ -13,7 +13,6 @@
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlFontCache.h"
 #include "platform/sdl/SdlFontMetrics.h"
-#include "platform/sdl/SdlFrameClock.h"
 #include "platform/sdl/SdlHostServices.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -124,13 +123,12 @@ SdlApplication::SdlApplication(const SdlApplicationOptions& options,
     _files = std::make_unique<engine::LocalFileSystem>(_options.writableFolder.empty()
                                                            ? preferenceFolder(_options.userFolder)
                                                            : _options.writableFolder);
-    _frameClock = std::make_unique<SdlFrameClock>();
     _input =
         std::make_unique<SdlInput>(*_display, *engine::Director::getInstance().getInputQueue());
 
     engine::PlatformServices services;
     // Installed explicitly: without a backend the engine's clock stands still.
-    services.clock = _frameClock.get();
+    services.clock = &_steps.clock();
     services.files = _files.get();
     services.audio = _audio.get(); // null: silent
     services.host = _host.get();
@@ -296,19 +294,8 @@ void SdlApplication::handleEvent(const SDL_Event& event) {
     }
 }
 
-double SdlApplication::realSeconds() const {
-    return static_cast<double>(_realClock->monotonicMicroseconds()) / 1e6;
-}
-
 void SdlApplication::runDueSteps() {
-    engine::Director& director = engine::Director::getInstance();
-    const double interval = director.getAnimationInterval();
-    if (!director.isAnimating()) {
-        _frameClock->restartAt(realSeconds());
-        runFrame(interval, 0);
-        return;
-    }
-    runFrame(interval, _frameClock->stepsDue(realSeconds(), interval));
+    runFrame(engine::Director::getInstance().getAnimationInterval(), _steps.stepsDue());
 }
 
 void SdlApplication::runFrame(double dt, int steps) {
@@ -325,18 +312,8 @@ void SdlApplication::runFrame(double dt, int steps) {
     // The game may have set its design resolution since the last frame.
     _fontMetrics->setPixelsPerPoint(_view->getScaleY());
 
-    engine::Director& director = engine::Director::getInstance();
     const uint64_t framesBefore = _renderer->framesRendered();
-    for (int step = 1; step <= steps; ++step) {
-        _frameClock->advance(dt);
-        if (step < steps) {
-            director.stepWithoutDrawing(static_cast<float>(dt));
-        } else {
-            director.mainLoop(static_cast<float>(dt));
-        }
-        _gameTime += dt;
-        ++_stepsRun;
-    }
+    _steps.runSteps(steps, dt);
     if (_renderer->framesRendered() == framesBefore) {
         return; // nothing new was drawn (the frame loop is stopped, no scene yet)
     }
@@ -346,7 +323,7 @@ void SdlApplication::runFrame(double dt, int steps) {
         drawStats();
     }
     if (!_options.screenshotPath.empty() && !_screenshotTaken &&
-        _gameTime + 1e-9 >= _options.screenshotTime) {
+        gameTime() + 1e-9 >= _options.screenshotTime) {
         // Read back before presenting: after it the back buffer's content is undefined.
         _screenshotTaken = true;
         _screenshotFailed = !saveScreenshot(_display->renderer(), _options.screenshotPath);
@@ -385,22 +362,20 @@ int SdlApplication::run() {
     }
     engine::Director& director = engine::Director::getInstance();
     while (!director.isEnded()) {
-        const double interval = director.getAnimationInterval();
         if (_options.offscreen) {
-            runFrame(interval);
+            runFrame(director.getAnimationInterval());
         } else {
             runDueSteps();
             if (!director.isAnimating()) {
                 // Stopped (in the background): sleep until something happens.
                 SDL_WaitEventTimeout(nullptr, kBackgroundWaitMilliseconds);
-            } else if (const double wait = _frameClock->secondsToNextStep(realSeconds(), interval);
-                       wait > 0) {
+            } else if (const double wait = _steps.secondsToNextStep(); wait > 0) {
                 // SDL_Delay sleeps whole milliseconds: round up, or the step is not due yet
                 // when the loop wakes and the frame waits a whole turn more.
                 SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000.0)));
             }
         }
-        const bool timeIsUp = _options.runTime >= 0 && _gameTime + 1e-9 >= _options.runTime;
+        const bool timeIsUp = _options.runTime >= 0 && gameTime() + 1e-9 >= _options.runTime;
         const bool offscreenDone = _options.offscreen && _options.runTime < 0 && _screenshotTaken;
         if (timeIsUp || offscreenDone) {
             director.end();

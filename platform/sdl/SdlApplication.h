@@ -1,13 +1,13 @@
 // The desktop application on SDL2: opens the window (or the offscreen surface), gives the
 // director its view, installs the backend's services, turns SDL events into engine input
 // and lifecycle calls, and runs the game in fixed steps of the director's frame interval: game
-// time is the steps run (SdlFrameClock.h), never the real time between frames, so the window
-// plays a game exactly as a replay of its input on the headless runner does.
+// time is the steps run (engine/director/StepLoop.h), never the real time between frames, so the
+// window plays a game exactly as a replay of its input on the headless runner does.
 #pragma once
 
 #include "engine/base/RefPtr.h"
+#include "engine/director/StepLoop.h"
 #include "engine/director/View.h"
-#include "engine/platform/SystemClock.h"
 #include "platform/sdl/SdlApplicationOptions.h"
 
 #include <SDL_events.h>
@@ -25,7 +25,6 @@ class SdlAudioDevice;
 class SdlDisplay;
 class SdlFontCache;
 class SdlFontMetrics;
-class SdlFrameClock;
 class SdlHostServices;
 class SdlInput;
 class SdlRenderer;
@@ -76,7 +75,7 @@ public:
     void setRunEndHandler(std::function<void()> handler) { _onRunEnd = std::move(handler); }
     // The real clock a window's steps are made due by (the system's unless a test gives its own
     // fake, which must outlive the application).
-    void setRealClock(const engine::ClockSource& clock) { _realClock = &clock; }
+    void setRealClock(const engine::ClockSource& clock) { _steps.setRealClock(clock); }
 
     // Runs the application's launch (once), then frames until the director ends (the window
     // is closed, the game quits) or the run time is over, then takes the scenes off the
@@ -88,16 +87,17 @@ public:
     // is drawn), the screenshot when it is due, presentation. No step draws nothing new.
     void runFrame(double dt, int steps = 1);
     // One display frame of the window: as many steps of the director's interval as the real
-    // clock has made due since the last (SdlFrameClock::stepsDue); while the frame loop is
+    // clock has made due since the last (engine::StepLoop::stepsDue); while the frame loop is
     // stopped, only the events, and the time that passes is not owed.
     void runDueSteps();
     // Handles one SDL event as runFrame does (input, lifecycle, resize, quit).
     void handleEvent(const SDL_Event& event);
 
     // Seconds of game time run so far (the steps' dt added up).
-    double gameTime() const { return _gameTime; }
+    double gameTime() const { return _steps.gameTime(); }
     // Steps of the director run so far: the frame numbers of a record of the run.
-    uint64_t stepsRun() const { return _stepsRun; }
+    uint64_t stepsRun() const { return _steps.stepsRun(); }
+    const engine::StepLoop& stepLoop() const { return _steps; }
     bool isInBackground() const { return _inBackground; }
     bool screenshotTaken() const { return _screenshotTaken; }
     // The screenshot was taken but could not be written.
@@ -116,7 +116,6 @@ private:
     void handleWindowEvent(const SDL_WindowEvent& event);
     // True when the event was F12 and went to the replay key's handler.
     bool handleReplayKey(const SDL_Event& event);
-    double realSeconds() const;
     void enterBackground();
     void enterForeground();
     void updateFrameSize();
@@ -132,10 +131,8 @@ private:
     std::unique_ptr<SdlAudioDevice> _audio;
     std::unique_ptr<SdlHostServices> _host;
     std::unique_ptr<engine::LocalFileSystem> _files;
-    // The game's clock: game time in steps.
-    std::unique_ptr<SdlFrameClock> _frameClock;
-    engine::SystemClock _systemClock;
-    const engine::ClockSource* _realClock = &_systemClock;
+    // The game's clock and its steps.
+    engine::StepLoop _steps;
     std::unique_ptr<SdlInput> _input;
     std::unique_ptr<SdlWindowHabits> _windowHabits; // a window's only
     engine::RefPtr<engine::View> _view;
@@ -149,9 +146,7 @@ private:
     std::function<void()> _onReplayKey;
     std::function<void()> _onRunEnd;
     uint64_t _framesShown = 0;
-    uint64_t _stepsRun = 0;
     bool _inBackground = false;
-    double _gameTime = 0.0;
     double _averageFrameTime = 0.0; // game seconds between frames shown
     bool _presentAll = false;       // the next frame shows the whole window
     bool _screenshotTaken = false;

@@ -14,7 +14,6 @@
 #include "platform/web/WebHostServices.h"
 #include "platform/web/WebRenderer.h"
 
-#include <algorithm>
 #include <emscripten.h>
 
 namespace platform_web {
@@ -22,9 +21,6 @@ namespace platform_web {
 namespace {
 
 const char* const kTag = "web";
-// A frame that took longer than this (a stall, a tab brought back) counts as this long, so the
-// game does not jump ahead.
-constexpr int64_t kLongestFrame = 250000; // microseconds
 WebApplication* g_current = nullptr;
 
 } // namespace
@@ -79,7 +75,7 @@ bool WebApplication::start(WebFileSystem::Storage storage, int canvasWidth, int 
     _input = std::make_unique<WebInput>(*director.getInputQueue());
 
     engine::PlatformServices services;
-    services.clock = &_clock;
+    services.clock = &_steps.clock();
     services.files = _files.get();
     services.audio = _audio.get();
     services.host = _host.get();
@@ -88,11 +84,13 @@ bool WebApplication::start(WebFileSystem::Storage storage, int canvasWidth, int 
     engine::Platform::install(services);
     _started = true;
 
+    if (_onLaunch) {
+        _onLaunch();
+    }
     if (!_application.launchFinished()) {
         engine::logError(kTag, "the game could not build its first screen");
         return false;
     }
-    _lastFrame = _clock.monotonicMicroseconds();
     // 0 frames per second: one frame per requestAnimationFrame; no infinite loop simulated, so
     // start() returns to the page.
     emscripten_set_main_loop_arg(&WebApplication::frame, this, 0, 0);
@@ -104,14 +102,13 @@ void WebApplication::frame(void* self) {
 }
 
 void WebApplication::runFrame() {
-    const int64_t now = _clock.monotonicMicroseconds();
-    const int64_t elapsed = std::min(now - _lastFrame, kLongestFrame);
-    _lastFrame = now;
-    // The game may have set its design resolution since the last frame.
-    _fontMetrics->setPixelsPerPoint(_view->getScaleY());
     _input->pollPads(); // the browser's pads are read, not told, once an animation frame
     engine::Director& director = engine::Director::getInstance();
-    director.mainLoop(static_cast<float>(elapsed) / 1e6f);
+    if (const int steps = _steps.stepsDue(); steps > 0) {
+        // The game may have set its design resolution since the last frame.
+        _fontMetrics->setPixelsPerPoint(_view->getScaleY());
+        _steps.runSteps(steps, director.getAnimationInterval());
+    }
     if (director.isEnded()) {
         // The player quit: the page shows that the game is over.
         emscripten_cancel_main_loop();
@@ -138,10 +135,15 @@ void WebApplication::setHidden(bool hidden) {
     _hidden = hidden;
     if (hidden) {
         _input->cancelTouches();
+    }
+    if (_onLifecycle) {
+        _onLifecycle(hidden);
+    }
+    if (hidden) {
         _application.enterBackground();
         emscripten_pause_main_loop();
     } else {
-        _lastFrame = _clock.monotonicMicroseconds();
+        _steps.restart(); // no frames ran while hidden: that time is not owed
         emscripten_resume_main_loop();
         _application.enterForeground();
     }

@@ -1,15 +1,18 @@
 // The game in a web page: gives the director a view of the canvas, installs the browser's
-// services, turns the page's events into input and lifecycle calls, and runs one frame per
-// animation frame of the browser (emscripten_set_main_loop_arg, no ASYNCIFY). A hidden page
-// runs no frames.
+// services, turns the page's events into input and lifecycle calls, and runs the game in fixed
+// steps of the director's interval as the desktop window does (engine/director/StepLoop.h): each
+// animation frame of the browser (emscripten_set_main_loop_arg, no ASYNCIFY) runs the steps
+// real time has made due and draws once; one with no step due draws nothing. A hidden page runs
+// no frames, and the time it was hidden is not owed.
 #pragma once
 
 #include "engine/base/RefPtr.h"
+#include "engine/director/StepLoop.h"
 #include "engine/director/View.h"
-#include "engine/platform/SystemClock.h"
 #include "platform/web/WebFileSystem.h"
 #include "platform/web/WebInput.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,6 +48,14 @@ public:
 
     // Asks the page to open storage and load the fonts; start() follows when it is done.
     void prepare();
+    // Called once in start() with the view and the writable folder ready, just before the
+    // game's launch (the page's record of the run starts there).
+    void setLaunchObserver(std::function<void()> observer) { _onLaunch = std::move(observer); }
+    // Told after the page was hidden (true) or shown again (false), after the touches down were
+    // cancelled and before the game's hooks run.
+    void setLifecycleObserver(std::function<void(bool inBackground)> observer) {
+        _onLifecycle = std::move(observer);
+    }
     // Installs the services, launches the game and starts the frame loop. False when the page
     // has no WebGL or the launch failed (the page says so).
     bool start(WebFileSystem::Storage storage, int canvasWidth, int canvasHeight);
@@ -55,6 +66,10 @@ public:
     void resize(int canvasWidth, int canvasHeight);
 
     const WebRenderer* renderer() const { return _renderer.get(); }
+    // Null before start().
+    engine::View* view() const { return _view.get(); }
+    // The game's steps: the frame numbers of a record of the run.
+    const engine::StepLoop& stepLoop() const { return _steps; }
 
 private:
     static void frame(void* self);
@@ -69,8 +84,9 @@ private:
     std::unique_ptr<WebHostServices> _host;
     std::unique_ptr<WebFileSystem> _files;
     std::unique_ptr<WebInput> _input;
-    engine::SystemClock _clock;
-    int64_t _lastFrame = 0; // microseconds
+    engine::StepLoop _steps;
+    std::function<void()> _onLaunch;
+    std::function<void(bool)> _onLifecycle;
     bool _started = false;
     bool _hidden = false;
 };

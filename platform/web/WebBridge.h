@@ -47,4 +47,7 @@ int pelloraWebOpenUrl(const char* url);
 int pelloraWebSetClipboard(const char* text);
 // A notice over the page (storage refused, another tab), empty to hide it.
 void pelloraWebNotice(const char* text);
+// The file of the memory file system offered to the player as a download of the same name; 0
+// when it cannot be read. The browser has its own copy when this returns.
+int pelloraWebDownload(const char* path);
 }

@@ -33,11 +33,14 @@ var LibraryPelloraWeb = {
 
     canvas: function() { return Module['canvas']; },
 
-    // The canvas fills the window at the device pixel ratio; its height in pixels is capped at
-    // what the preloaded art serves (Module.pelloraMaxPixelHeight), so the game picks that art.
+    // The canvas fills the window above the page's strip below it (#below, the replay link) at
+    // the device pixel ratio; its height in pixels is capped at what the preloaded art serves
+    // (Module.pelloraMaxPixelHeight), so the game picks that art.
     fit: function() {
       var canvas = PW.canvas();
-      var width = window.innerWidth, height = window.innerHeight;
+      var below = document.getElementById('below');
+      var width = window.innerWidth;
+      var height = Math.max(1, window.innerHeight - (below ? below.offsetHeight : 0));
       var ratio = window.devicePixelRatio || 1;
       var most = Module['pelloraMaxPixelHeight'] || 960;
       ratio = Math.min(ratio, most / height);
@@ -582,6 +585,22 @@ var LibraryPelloraWeb = {
 
   pelloraWebNotice__deps: ['$PW'],
   pelloraWebNotice: function(textPointer) { PW.notice(UTF8ToString(textPointer)); },
+
+  pelloraWebDownload: function(pathPointer) {
+    var path = UTF8ToString(pathPointer);
+    var bytes;
+    try { bytes = FS.readFile(path); } catch (e) { return 0; }
+    var url = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+    var link = document.createElement('a');
+    link.href = url;
+    link.download = path.split('/').pop();
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    // The browser reads the blob after this task: it is given back a while later.
+    setTimeout(function() { URL.revokeObjectURL(url); }, 60000);
+    return 1;
+  },
 };
 
 autoAddDeps(LibraryPelloraWeb, '$PW');

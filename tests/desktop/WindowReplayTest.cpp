@@ -12,7 +12,7 @@
 #include "Classes/shell/GameConfig.h"
 #include "Classes/shell/PluginUtils.h"
 #include "Classes/shell/StoredData.h"
-#include "app/desktop/RunRecorder.h"
+#include "app/desktop/WindowRecorder.h"
 #include "app/headless/GameStateTrace.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Random.h"
@@ -257,7 +257,7 @@ TEST(WindowReplay, AGamePlayedInTheWindowReplaysHeadlessToTheSameState) {
     engine::SettingsStore::getInstance().flush();
     const fs::path launchSettings = game.folder() / "launch-settings.plist";
     fs::copy_file(game.folder() / "settings.plist", launchSettings);
-    RunRecorder recorder(*game.app, kSeed);
+    WindowRecorder recorder(*game.app, kSeed);
 
     // The game waits for a shot: the current egg rests in the launcher.
     const auto inGame = [] {

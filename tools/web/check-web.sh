@@ -3,8 +3,8 @@
 #   - the headless player on every golden scenario, with the answers the native player gives;
 #   - bot games and monkey runs whose per-frame traces and figures equal the native player's;
 #   - the GoogleTest suites, less the tests wasm cannot run (wasm-skips.txt, with reasons);
-# then the page tests in headless chromium (page-tests.js), whose screenshots go to
-# build/web/page-shots.
+# then the page tests in headless chromium (page-tests.js, which replays a game played in the page
+# on the native pellora-headless), whose screenshots go to build/web/page-shots.
 # Usage: check-web.sh NATIVE_BUILD   (a native build folder of the same edition, with its
 #        pellora-headless, desktop game and resource root)
 set -euo pipefail
@@ -91,5 +91,5 @@ echo "web (node): $passed passed, $failed failed"
 # The page in headless chromium.
 page_status=0
 node "$here/page-tests.js" build/web/site "$native_build/app/desktop/pellora" \
-    "$native_build/assets" build/web/page-shots || page_status=$?
+    "$native_build/assets" build/web/page-shots "$native" || page_status=$?
 [[ $failed -eq 0 && $page_status -eq 0 ]]

@@ -1,19 +1,19 @@
-// The window's step clock: real time makes whole steps of the interval due, the part of a step
-// left over waits for the next display frame, a stall runs a few steps and then slows the game,
-// and time with the frame loop stopped is not owed. Game time is the steps run, nothing else.
-#include "platform/sdl/SdlFrameClock.h"
+// The step clock of a window or a page: real time makes whole steps of the interval due, the part
+// of a step left over waits for the next display frame, a stall runs a few steps and then slows the
+// game, and time with the frame loop stopped is not owed. Game time is the steps run, nothing else.
+#include "engine/director/StepClock.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
 
-using platform_sdl::SdlFrameClock;
+using engine::StepClock;
 
 constexpr double kStep = 1.0 / 60.0;
 
 // The steps made due at each of the real times (seconds).
-std::vector<int> stepsAt(SdlFrameClock& clock, const std::vector<double>& times) {
+std::vector<int> stepsAt(StepClock& clock, const std::vector<double>& times) {
     std::vector<int> steps;
     for (double t : times) {
         steps.push_back(clock.stepsDue(t, kStep));
@@ -21,7 +21,7 @@ std::vector<int> stepsAt(SdlFrameClock& clock, const std::vector<double>& times)
     return steps;
 }
 
-TEST(SdlFrameClock, RealTimeMakesWholeStepsDue) {
+TEST(StepClock, RealTimeMakesWholeStepsDue) {
     struct Case {
         const char* what;
         std::vector<double> times;
@@ -36,17 +36,17 @@ TEST(SdlFrameClock, RealTimeMakesWholeStepsDue) {
          {1, 0, 0, 1, 0, 1}},
         {"a stall of a second runs four steps and drops the rest",
          {0, 1.0, 1.0 + kStep},
-         {1, SdlFrameClock::kMostStepsPerFrame, 1}},
+         {1, StepClock::kMostStepsPerFrame, 1}},
         {"a clock that goes back owes nothing", {1.0, 0.5, 0.5 + kStep}, {1, 0, 1}},
     };
     for (const Case& c : cases) {
-        SdlFrameClock clock;
+        StepClock clock;
         EXPECT_EQ(stepsAt(clock, c.times), c.steps) << c.what;
     }
 }
 
-TEST(SdlFrameClock, TimeWithTheLoopStoppedIsNotOwed) {
-    SdlFrameClock clock;
+TEST(StepClock, TimeWithTheLoopStoppedIsNotOwed) {
+    StepClock clock;
     EXPECT_EQ(clock.stepsDue(0.0, kStep), 1);
     clock.restartAt(100.0); // back from the background
     EXPECT_EQ(clock.stepsDue(100.0, kStep), 0);
@@ -54,8 +54,8 @@ TEST(SdlFrameClock, TimeWithTheLoopStoppedIsNotOwed) {
     EXPECT_EQ(clock.stepsDue(100.0 + kStep, kStep), 1);
 }
 
-TEST(SdlFrameClock, GameTimeIsTheStepsRun) {
-    SdlFrameClock clock;
+TEST(StepClock, GameTimeIsTheStepsRun) {
+    StepClock clock;
     const int64_t wallStart = clock.wallMilliseconds();
     clock.stepsDue(0.0, kStep);
     clock.stepsDue(10.0, kStep); // real time alone moves no game time

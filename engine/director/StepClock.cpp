@@ -1,12 +1,12 @@
-// The game's clock on the desktop, in whole steps.
-#include "platform/sdl/SdlFrameClock.h"
+// The game's clock in whole steps.
+#include "engine/director/StepClock.h"
 
 #include "engine/platform/SystemClock.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace platform_sdl {
+namespace engine {
 
 namespace {
 // A step counts as due this close to its time (seconds): real clocks and display rates jitter
@@ -14,15 +14,15 @@ namespace {
 constexpr double kDueTolerance = 1e-4;
 } // namespace
 
-SdlFrameClock::SdlFrameClock() : _wallStartMilliseconds(engine::SystemClock().wallMilliseconds()) {}
+StepClock::StepClock() : _wallStartMilliseconds(SystemClock().wallMilliseconds()) {}
 
-void SdlFrameClock::advance(double seconds) {
+void StepClock::advance(double seconds) {
     if (seconds > 0) {
         _microseconds += static_cast<int64_t>(std::llround(seconds * 1e6));
     }
 }
 
-int SdlFrameClock::stepsDue(double realNow, double interval) {
+int StepClock::stepsDue(double realNow, double interval) {
     if (!_started) {
         _started = true;
         _realLast = realNow;
@@ -39,7 +39,7 @@ int SdlFrameClock::stepsDue(double realNow, double interval) {
     return due;
 }
 
-double SdlFrameClock::secondsToNextStep(double realNow, double interval) const {
+double StepClock::secondsToNextStep(double realNow, double interval) const {
     if (!_started) {
         return 0.0;
     }
@@ -47,10 +47,10 @@ double SdlFrameClock::secondsToNextStep(double realNow, double interval) const {
     return std::max(0.0, interval - owed - kDueTolerance);
 }
 
-void SdlFrameClock::restartAt(double realNow) {
+void StepClock::restartAt(double realNow) {
     _started = true;
     _realLast = realNow;
     _owed = 0.0;
 }
 
-} // namespace platform_sdl
+} // namespace engine

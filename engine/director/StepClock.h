@@ -1,22 +1,21 @@
-// The game's clock on the desktop: game time moves on in whole steps of the director's interval
-// only, never by the real time between frames, so a game in the window runs exactly as a replay
-// of it does on the headless runner (one step there is one frame of 1/60 s on a manual clock).
-// Offscreen runs take one step per frame, as fast as they can; a window takes as many steps as
-// real time has made due since its last frame (stepsDue).
+// The game's clock in a window or a page: game time moves on in whole steps of the director's
+// interval only, never by the real time between display frames, so a game played there runs
+// exactly as a replay of it does on the headless runner (one step there is one frame of 1/60 s
+// on a manual clock). The step loop (StepLoop.h) asks it how many steps real time has made due.
 #pragma once
 
 #include "engine/platform/ClockSource.h"
 
-namespace platform_sdl {
+namespace engine {
 
-class SdlFrameClock : public engine::ClockSource {
+class StepClock : public ClockSource {
 public:
     // Beyond this many steps for one display frame (a stall, a slow machine, a debugger) the
     // rest of the time owed is dropped: the game slows rather than jumps.
     static constexpr int kMostStepsPerFrame = 4;
 
     // Starts at the wall time of the moment it is made, so dates look real.
-    SdlFrameClock();
+    StepClock();
 
     // Game time moves on by one step of that many seconds.
     void advance(double seconds);
@@ -44,4 +43,4 @@ private:
     double _owed = 0.0;     // seconds of real time not yet run as steps
 };
 
-} // namespace platform_sdl
+} // namespace engine

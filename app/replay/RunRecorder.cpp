@@ -1,15 +1,14 @@
-// The desktop game's record of its running launch.
-#include "app/desktop/RunRecorder.h"
+// The record of the running launch.
+#include "app/replay/RunRecorder.h"
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/director/StepLoop.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/SettingsStore.h"
 #include "engine/platform/AtomicFileWriter.h"
-#include "platform/sdl/SdlApplication.h"
 #include "plugins/local/Toast.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -29,42 +28,28 @@ std::vector<uint8_t> readSettingsFile(const std::string& path) {
                                 std::istreambuf_iterator<char>());
 }
 
-// The folder as a toast shows it: the home folder as "~", so the line stays short.
-std::string shownFolder(const std::string& folder) {
-    const char* home = std::getenv("HOME");
-    const std::string prefix = home && *home ? std::string(home) + "/" : "";
-    if (!prefix.empty() && folder.compare(0, prefix.size(), prefix) == 0) {
-        return "~/" + folder.substr(prefix.size());
-    }
-    return folder;
-}
-
 } // namespace
 
-RunRecorder::RunRecorder(platform_sdl::SdlApplication& application, uint32_t seed)
-    : _application(application),
-      _record("launch", seed, 0, application.view()->getFrameSize(), kLimitBytes),
+RunRecorder::RunRecorder(const engine::StepLoop& steps, const engine::Size& frame, uint32_t seed)
+    : _steps(steps), _record("launch", seed, 0, frame, kLimitBytes),
       _launchSettings(readSettingsFile(engine::FileUtils::getInstance().getWritablePath() +
                                        engine::SettingsStore::kFileName)) {
     engine::Director::getInstance().getInputQueue()->setPushObserver(
         [this](const engine::InputQueue::Entry& input) { recordInput(input); });
-    _application.setLifecycleObserver(
-        [this](bool inBackground) { _record.background(_application.stepsRun(), inBackground); });
-    _application.setReplayKeyHandler([this] {
-        saveReplay(engine::FileUtils::getInstance().getWritablePath(), std::time(nullptr));
-    });
 }
 
 RunRecorder::~RunRecorder() {
     engine::Director::getInstance().getInputQueue()->setPushObserver(nullptr);
-    _application.setLifecycleObserver(nullptr);
-    _application.setReplayKeyHandler(nullptr);
+}
+
+void RunRecorder::background(bool inBackground) {
+    _record.background(_steps.stepsRun(), inBackground);
 }
 
 void RunRecorder::recordInput(const engine::InputQueue::Entry& input) {
     using Kind = engine::InputQueue::Kind;
     using pellora::headless::KeyPress;
-    const uint64_t step = _application.stepsRun();
+    const uint64_t step = _steps.stepsRun();
     switch (input.kind) {
     case Kind::TouchBegan:
         _record.touch(step, "began", input.touchId, input.point);
@@ -86,7 +71,7 @@ void RunRecorder::recordInput(const engine::InputQueue::Entry& input) {
         break;
     case Kind::KeyPressed:
     case Kind::KeyReleased: {
-        // Both halves as the window gave them, so the replay presses and lets go at the same
+        // Both halves as the backend gave them, so the replay presses and lets go at the same
         // steps; a key the record has no word for is none the game takes.
         const KeyPress key{input.key, input.kind == Kind::KeyPressed ? KeyPress::Phase::Down
                                                                      : KeyPress::Phase::Up};
@@ -99,7 +84,7 @@ void RunRecorder::recordInput(const engine::InputQueue::Entry& input) {
 }
 
 bool RunRecorder::save(const std::string& path, std::string& error) const {
-    return _record.saveEndingAt(_application.stepsRun(), path, error);
+    return _record.saveEndingAt(_steps.stepsRun(), path, error);
 }
 
 std::string RunRecorder::replayName(std::time_t utcNow) {
@@ -110,7 +95,8 @@ std::string RunRecorder::replayName(std::time_t utcNow) {
     return name;
 }
 
-std::string RunRecorder::saveReplay(const std::string& folder, std::time_t utcNow) const {
+std::string RunRecorder::saveReplay(const std::string& folder, std::time_t utcNow,
+                                    const std::string& shownPlace) const {
     const std::string stem = folder + replayName(utcNow);
     const std::string path = stem + ".record";
     std::string error;
@@ -124,8 +110,7 @@ std::string RunRecorder::saveReplay(const std::string& folder, std::time_t utcNo
         return "";
     }
     engine::logInfo(kTag, "replay saved to %s (step %llu)", path.c_str(),
-                    static_cast<unsigned long long>(_application.stepsRun()));
-    // The folder only: a name with its time does not fit a line of the toast, and the log has it.
-    plugins::Toast::show("Replay saved in\n" + shownFolder(folder));
+                    static_cast<unsigned long long>(_steps.stepsRun()));
+    plugins::Toast::show("Replay saved " + shownPlace);
     return path;
 }
