@@ -231,14 +231,28 @@ async function downloaded(folder, least, timeout = 10000) {
   }
 }
 
-// A short game in a page with a seed: the Level button, an aimed drag and release, a swap (Tab),
-// Left held and Space, F1's pause popup, then the "save a replay" link, whose download replays
-// natively. Its egg sticks in the cell the native game gives for the same touches, and the
-// replay's last trace line is the page's last step.
+// The player has reached level 3: a first visit stores it (as the game's settings, into
+// IndexedDB) and its tab goes, so that the next visit starts from it.
+async function storeLevelThree(browser, server) {
+  const first = await openPage(browser, {width: 360, height: 640, ratio: 1});
+  await first.send('Page.navigate', {url: server.url});
+  await first.waitFor("window.Module && Module.pelloraScreen && Module.pelloraScreen() !== 'none'", 20000);
+  const settings = '<?xml version="1.0" encoding="UTF-8"?>\n<plist version="1.0">\n<dict>\n' +
+                   '\t<key>CurrentLevel</key>\n\t<integer>3</integer>\n</dict>\n</plist>\n';
+  await first.evaluate(`Module.FS.writeFile('/save/settings.plist', ${JSON.stringify(settings)}),
+      new Promise((stored) => Module.FS.syncfs(false, stored))`);
+  await browser.send('Target.closeTarget', {targetId: first.targetId});
+}
+
+// A short game in a page with a seed, from stored level 3: the Level button, an aimed drag and
+// release, a swap (Tab), Left held and Space, F1's pause popup, then the "save a replay" link,
+// whose downloads replay natively. Its egg sticks in the cell the native game gives for the same
+// touches, and the replay's last trace line is the page's last step.
 async function replayTests(browser, server) {
   const downloads = path.join(work, 'downloads');
   fs.mkdirSync(downloads);
   await browser.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+  await storeLevelThree(browser, server);
   const page = await openPage(browser, {width: 360, height: 640, ratio: 1.5});
   const seed = 7;
   await page.send('Page.navigate', {url: `${server.url}?seed=${seed}`});
@@ -295,7 +309,9 @@ async function replayTests(browser, server) {
   await sleep(300);
   // The link and the state it saves, in one task: no step runs between them.
   const last = await traceOf(page, "(document.getElementById('replay').click(), Module.pelloraTraceLast())");
-  const files = await downloaded(downloads, 1);
+  await sleep(300);
+  await page.screenshot(path.join(shots, 'web-replay.png')); // the toast says where it went
+  const files = await downloaded(downloads, 2);
   await page.send('Page.close').catch(() => {});
   const record = files.find((name) => /^pellora-\d{8}T\d{6}Z\.record$/.test(name));
   check('the link downloads pellora-<UTC>.record', record, files.join(', '));
@@ -309,6 +325,9 @@ async function replayTests(browser, server) {
   const data = path.join(work, 'replay-data');
   fs.mkdirSync(data);
   const settings = record.replace(/\.record$/, '.settings.plist');
+  check("the link downloads the launch's settings beside the record", files.includes(settings) &&
+        /<key>CurrentLevel<\/key>\s*<integer>3<\/integer>/.test(
+            fs.readFileSync(path.join(downloads, settings), 'utf8')), files.join(', '));
   if (files.includes(settings)) fs.copyFileSync(path.join(downloads, settings), path.join(data, 'settings.plist'));
   let trace = '';
   try {
@@ -327,7 +346,8 @@ async function replayTests(browser, server) {
         (/ cells=\S+/.exec(afterShot.state) || [])[0] === (/ cells=\S+/.exec(nativeAfterShot) || [])[0],
         `step ${afterShot.step}: the page's egg at ${pageCell}, the native game's at ${nativeCell}`);
   const nativeLast = lines.get(Math.max(...lines.keys())) || '';
-  check("the page's replay reaches its last state natively", nativeLast.trim() === last.line,
+  check("the page's replay reaches its last state natively",
+        nativeLast.trim() === last.line && last.line.includes(' popup=SettingPopup'),
         `page: ${last.line}\nnative: ${nativeLast}`);
   console.log(`page: replay of ${last.step} steps from ${record}${files.includes(settings) ? ' with its settings' : ''}: ` +
               `last state ${last.hash} in the page and natively ${(nativeLast.split(' ')[1] || '-')}`);
