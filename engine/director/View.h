@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/director/PixelMapping.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
@@ -64,6 +65,11 @@ public:
     float getScaleY() const { return _scaleY; }
     // Where the design resolution lands in the frame, in pixels (origin at the top-left).
     const Rect& getViewportInPixels() const { return _viewport; }
+    // Design points to pixels of the frame, as the viewport and the scales place them.
+    PixelMapping getPixelMapping() const {
+        return PixelMapping{_scaleX, _scaleY, _viewport.origin.x,
+                            _viewport.origin.y + _viewport.size.height};
+    }
 
     // A frame point in pixels (origin at the top-left, y down) as a design point (origin at
     // the lower-left of the design, y up). Backends feed touches through this.

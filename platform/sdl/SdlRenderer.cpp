@@ -4,6 +4,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/LabelLines.h"
+#include "engine/scene/PixelSnap.h"
 #include "platform/sdl/SdlFontMetrics.h"
 
 #include <algorithm>
@@ -72,21 +73,16 @@ bool isUprightWithUprightPicture(const SDL_FPoint xy[4], const SDL_FPoint uv[4])
     return firstEdgeHorizontal == pictureAlongU;
 }
 
-SDL_Rect boundsOf(const SDL_Vertex vertices[4]) {
-    float left = vertices[0].position.x;
-    float right = left;
-    float top = vertices[0].position.y;
-    float bottom = top;
-    for (int i = 1; i < 4; ++i) {
-        left = std::min(left, vertices[i].position.x);
-        right = std::max(right, vertices[i].position.x);
-        top = std::min(top, vertices[i].position.y);
-        bottom = std::max(bottom, vertices[i].position.y);
+SDL_Rect toSdl(const engine::PixelRect& r) {
+    return SDL_Rect{r.x, r.y, r.w, r.h};
+}
+
+engine::PixelRect boundsOf(const SDL_Vertex vertices[4]) {
+    engine::Vec2 corners[4];
+    for (int i = 0; i < 4; ++i) {
+        corners[i] = engine::Vec2(vertices[i].position.x, vertices[i].position.y);
     }
-    const int x = static_cast<int>(std::floor(left - kBoundsMargin));
-    const int y = static_cast<int>(std::floor(top - kBoundsMargin));
-    return SDL_Rect{x, y, static_cast<int>(std::ceil(right + kBoundsMargin)) - x,
-                    static_cast<int>(std::ceil(bottom + kBoundsMargin)) - y};
+    return engine::pixelBounds(corners, kBoundsMargin);
 }
 
 } // namespace
@@ -99,7 +95,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFontCache& fonts)
 }
 
 SDL_FPoint SdlRenderer::toPixels(const engine::Vec2& design) const {
-    return SDL_FPoint{_originX + design.x * _scaleX, _bottomY - design.y * _scaleY};
+    const engine::Vec2 pixels = _mapping.toPixels(design);
+    return SDL_FPoint{pixels.x, pixels.y};
 }
 
 float SdlRenderer::textureScale() const {
@@ -118,23 +115,14 @@ void SdlRenderer::prepareTextures(const std::vector<std::string>& files) {
 }
 
 bool SdlRenderer::updateMapping() {
-    const float scaleX = _scaleX;
-    const float scaleY = _scaleY;
-    const float originX = _originX;
-    const float bottomY = _bottomY;
+    const engine::PixelMapping last = _mapping;
     SDL_GetRendererOutputSize(_renderer, &_targetWidth, &_targetHeight);
     if (_view) {
-        const engine::Rect& viewport = _view->getViewportInPixels();
-        _scaleX = _view->getScaleX();
-        _scaleY = _view->getScaleY();
-        _originX = viewport.origin.x;
-        _bottomY = viewport.origin.y + viewport.size.height;
+        _mapping = _view->getPixelMapping();
     } else {
-        _scaleX = _scaleY = 1.0f;
-        _originX = 0.0f;
-        _bottomY = static_cast<float>(_targetHeight);
+        _mapping = engine::PixelMapping{1.0f, 1.0f, 0.0f, static_cast<float>(_targetHeight)};
     }
-    return scaleX == _scaleX && scaleY == _scaleY && originX == _originX && bottomY == _bottomY;
+    return last == _mapping;
 }
 
 void SdlRenderer::render(const engine::DrawList& list) {
@@ -145,8 +133,11 @@ void SdlRenderer::render(const engine::DrawList& list) {
         _textures.setScale(textureScale());
     }
     buildQuads(list);
-    _changed = _damage.update(_snapToPixels ? _compared : list.items(), _itemBounds, _targetWidth,
-                              _targetHeight);
+    _changed.clear();
+    for (const engine::PixelRect& region : _damage.update(
+             _snapToPixels ? _compared : list.items(), _itemBounds, _targetWidth, _targetHeight)) {
+        _changed.push_back(toSdl(region));
+    }
     updateBackground();
     for (const SDL_Rect& region : _changed) {
         redraw(region);
@@ -174,26 +165,12 @@ void SdlRenderer::buildQuads(const engine::DrawList& list) {
             engine::DrawItem& compared = _compared[index];
             compared = item;
             if (_lastQuadSnapped) {
-                // What the quad shows is its picture on those whole pixels, turned or mirrored
-                // as the signs of its transform say: a scale that changes by less than a pixel
-                // (the thrower breathing) or a move by less than one compares equal.
-                engine::DrawQuad& quad = std::get<engine::DrawQuad>(compared);
-                const auto sign = [](float f) { return static_cast<float>((f > 0) - (f < 0)); };
-                const SDL_Rect& pixels = _lastQuadPixels;
-                quad.transform = {sign(quad.transform.a),       sign(quad.transform.b),
-                                  sign(quad.transform.c),       sign(quad.transform.d),
-                                  static_cast<float>(pixels.x), static_cast<float>(pixels.y)};
-                quad.localRect =
-                    engine::Rect(0, 0, static_cast<float>(pixels.w), static_cast<float>(pixels.h));
+                engine::compareBySnappedPixels(std::get<engine::DrawQuad>(compared),
+                                               _lastQuadPixels);
             }
         }
         for (size_t i = quads.first; i < quads.end; ++i) {
-            const SDL_Rect bounds = boundsOf(_quads[i].vertices);
-            if (i == quads.first) {
-                quads.bounds = bounds;
-            } else {
-                SDL_UnionRect(&quads.bounds, &bounds, &quads.bounds);
-            }
+            quads.bounds = engine::unite(quads.bounds, boundsOf(_quads[i].vertices));
         }
         _items.push_back(quads);
         _itemBounds.push_back(quads.bounds);
@@ -230,10 +207,10 @@ void SdlRenderer::updateBackground() {
     SDL_SetRenderTarget(_renderer, frame);
 }
 
-void SdlRenderer::drawItems(size_t first, size_t end, const SDL_Rect* region) {
+void SdlRenderer::drawItems(size_t first, size_t end, const engine::PixelRect* region) {
     for (size_t i = first; i < end; ++i) {
         const ItemQuads& item = _items[i];
-        if (!region || SDL_HasIntersection(&item.bounds, region)) {
+        if (!region || engine::overlap(item.bounds, *region)) {
             for (size_t q = item.first; q < item.end; ++q) {
                 draw(_quads[q]);
             }
@@ -256,7 +233,8 @@ void SdlRenderer::redraw(const SDL_Rect& region) {
         SDL_RenderFillRect(_renderer, &region);
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     }
-    drawItems(first, _items.size(), &region);
+    const engine::PixelRect clip{region.x, region.y, region.w, region.h};
+    drawItems(first, _items.size(), &clip);
 }
 
 void SdlRenderer::drawOverlay(const std::vector<std::string>& lines) {
@@ -270,8 +248,8 @@ void SdlRenderer::drawOverlay(const std::vector<std::string>& lines) {
     float width = 0;
     for (const std::string& line : lines) {
         const SdlLabelTextures::Line texture =
-            _labels.line(line, "", labelPixelSize(kFontSize, _scaleY));
-        width = std::max(width, static_cast<float>(texture.width) / _scaleY);
+            _labels.line(line, "", labelPixelSize(kFontSize, _mapping.scaleY));
+        width = std::max(width, static_cast<float>(texture.width) / _mapping.scaleY);
     }
     label.box = engine::Rect(kMargin, kMargin, width, label.lineHeight * lines.size());
     label.color = engine::Color4B(255, 255, 255, 255);
@@ -286,8 +264,8 @@ void SdlRenderer::drawOverlay(const std::vector<std::string>& lines) {
     }
     flush();
     // The plate is shown now and covered by the frame's own pixels next frame.
-    const SDL_Rect shown = boundsOf(_quads[first].vertices);
-    _changed.push_back(shown);
+    const engine::PixelRect shown = boundsOf(_quads[first].vertices);
+    _changed.push_back(toSdl(shown));
     _damage.markDirty(shown);
     _quads.resize(first);
     _stats = frameStats;
@@ -313,31 +291,19 @@ void SdlRenderer::addItem(const engine::DrawQuad& quad) {
     }
 }
 
-bool SdlRenderer::snapToPixels(Quad& quad, SDL_Rect& pixels) const {
+bool SdlRenderer::snapToPixels(Quad& quad, engine::PixelRect& pixels) const {
     SDL_Vertex* v = quad.vertices;
-    const bool firstEdgeHorizontal = v[0].position.y == v[1].position.y &&
-                                     v[1].position.x == v[2].position.x &&
-                                     v[2].position.y == v[3].position.y;
-    const bool firstEdgeVertical = v[0].position.x == v[1].position.x &&
-                                   v[1].position.y == v[2].position.y &&
-                                   v[2].position.x == v[3].position.x;
-    if (!firstEdgeHorizontal && !firstEdgeVertical) {
+    engine::Vec2 corners[4];
+    for (int i = 0; i < 4; ++i) {
+        corners[i] = engine::Vec2(v[i].position.x, v[i].position.y);
+    }
+    if (!engine::snapUprightToPixels(corners, pixels)) {
         return false;
     }
-    const float left = std::min(v[0].position.x, v[2].position.x);
-    const float top = std::min(v[0].position.y, v[2].position.y);
-    const float right = std::max(v[0].position.x, v[2].position.x);
-    const float bottom = std::max(v[0].position.y, v[2].position.y);
-    // Every edge on the nearest pixel boundary (a quad of a pixel or more stays one).
-    const int x0 = static_cast<int>(std::lround(left));
-    const int y0 = static_cast<int>(std::lround(top));
-    const int x1 = std::max(x0 + 1, static_cast<int>(std::lround(right)));
-    const int y1 = std::max(y0 + 1, static_cast<int>(std::lround(bottom)));
     for (int i = 0; i < 4; ++i) {
-        v[i].position.x = static_cast<float>(v[i].position.x == left ? x0 : x1);
-        v[i].position.y = static_cast<float>(v[i].position.y == top ? y0 : y1);
+        v[i].position = SDL_FPoint{corners[i].x, corners[i].y};
     }
-    pixels = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    const bool firstEdgeHorizontal = v[0].position.y == v[1].position.y;
     // A plain copy: the picture upright and unmirrored (u grows along x from corner 0 to 1, v
     // along y from corner 1 to 2, as y runs down on both) at its own size.
     const SDL_FPoint& uv0 = v[0].tex_coord;
@@ -381,7 +347,7 @@ void SdlRenderer::addItem(const engine::DrawLabel& label) {
         return;
     }
     // Lines are rasterised at the frame's pixel density, so text is sharp at every size.
-    const float pixelsPerPoint = _scaleY;
+    const float pixelsPerPoint = _mapping.scaleY;
     const int pixelSize = labelPixelSize(label.fontSize, pixelsPerPoint);
     engine::LabelLines lines(label);
     for (const std::string& text : label.lines) {
@@ -395,7 +361,7 @@ void SdlRenderer::addItem(const engine::DrawLabel& label) {
                     static_cast<float>(line.height) / pixelsPerPoint, corners);
         const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
         addQuad(line.texture, corners, uv, toSdl(label.color));
-        SDL_Rect pixels;
+        engine::PixelRect pixels;
         if (_snapToPixels) {
             snapToPixels(_quads.back(), pixels); // a line is a texel a pixel: sharp text
         }

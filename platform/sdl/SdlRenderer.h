@@ -20,9 +20,10 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/director/View.h"
+#include "engine/math/PixelRect.h"
 #include "engine/math/Vec2.h"
 #include "engine/platform/RenderSink.h"
-#include "platform/sdl/SdlDamageTracker.h"
+#include "engine/scene/DamageTracker.h"
 #include "platform/sdl/SdlLabelTextures.h"
 #include "platform/sdl/SdlTextureCache.h"
 
@@ -93,7 +94,7 @@ private:
     struct ItemQuads {
         size_t first = 0;
         size_t end = 0;
-        SDL_Rect bounds = {0, 0, 0, 0};
+        engine::PixelRect bounds;
     };
 
     // The scale textures are kept at for the view.
@@ -110,11 +111,11 @@ private:
     // Puts the edges of the quad on whole pixels when it stands upright, and makes it a plain
     // copy when it is shown at its texture region's size; false (unchanged) when it is not
     // upright. pixels: the rectangle it covers now.
-    bool snapToPixels(Quad& quad, SDL_Rect& pixels) const;
+    bool snapToPixels(Quad& quad, engine::PixelRect& pixels) const;
     // Keeps, builds or drops the composed background for this frame's list.
     void updateBackground();
     // Draws the items [first, end) that reach into the region (null: everywhere).
-    void drawItems(size_t first, size_t end, const SDL_Rect* region);
+    void drawItems(size_t first, size_t end, const engine::PixelRect* region);
     // Clears the region (or copies the background into it) and draws every item above that
     // reaches into it, clipped to it.
     void redraw(const SDL_Rect& region);
@@ -136,19 +137,19 @@ private:
     engine::RefPtr<engine::View> _view;
     FrameStats _stats;
     uint64_t _framesRendered = 0;
-    SdlDamageTracker _damage;
+    engine::DamageTracker _damage;
     std::vector<SDL_Rect> _changed;
 
     // This frame's items as quads.
     std::vector<Quad> _quads;
     std::vector<ItemQuads> _items;
-    std::vector<SDL_Rect> _itemBounds; // _items' bounds, as the damage tracker takes them
+    std::vector<engine::PixelRect> _itemBounds; // _items' bounds, as the damage tracker takes them
     // This frame's items as the damage tracker compares them: each snapped quad as the pixels
     // it covers, so that one moved or scaled by less than a pixel compares equal. Only while
     // snapping; the elements are assigned frame after frame, so they keep their buffers.
     std::vector<engine::DrawItem> _compared;
     bool _lastQuadSnapped = false; // set by addItem(DrawQuad)
-    SDL_Rect _lastQuadPixels = {0, 0, 0, 0};
+    engine::PixelRect _lastQuadPixels;
 
     // The first _backgroundItems items of the list composed over black, in pixels of the
     // target; null while none is kept.
@@ -168,11 +169,8 @@ private:
     std::vector<int> _indices;
 
     // Design point → pixel mapping of the current frame.
-    float _scaleX = 1.0f;
-    float _scaleY = 1.0f;
-    float _originX = 0.0f; // pixels, left edge of the design in the target
-    float _bottomY = 0.0f; // pixels, bottom edge of the design in the target
-    int _targetWidth = 0;  // pixels
+    engine::PixelMapping _mapping;
+    int _targetWidth = 0; // pixels
     int _targetHeight = 0;
 };
 

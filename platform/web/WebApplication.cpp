@@ -239,9 +239,9 @@ EMSCRIPTEN_KEEPALIVE int pelloraWebNodeCentre(const char* name, float* xy) {
     const engine::Size size = node->getContentSize();
     const engine::Vec2 world =
         node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-    const engine::Rect& viewport = view->getViewportInPixels();
-    xy[0] = viewport.origin.x + world.x * view->getScaleX();
-    xy[1] = viewport.origin.y + viewport.size.height - world.y * view->getScaleY();
+    const engine::Vec2 pixels = view->getPixelMapping().toPixels(world);
+    xy[0] = pixels.x;
+    xy[1] = pixels.y;
     return 1;
 }
 }

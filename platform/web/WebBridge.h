@@ -17,9 +17,10 @@ int pelloraWebTexture(const char* path);
 int pelloraWebTextLine(const char* text, const char* font, int pixelSize, int* size);
 // Frees a texture no longer drawn (a line of text that went away).
 void pelloraWebRelease(int texture);
-// Draws the frame: `count` quads of kFloatsPerQuad floats each (WebRenderer.h), over a cleared
-// canvas.
-void pelloraWebDraw(const float* quads, int count);
+// Draws the frame: `count` quads of kFloatsPerQuad floats each (WebRenderer.h). Only the
+// `regionCount` regions (x, y, width, height in pixels, y down, none overlapping) are cleared
+// and drawn again, clipped to each; the canvas keeps the rest. No regions: the whole canvas.
+void pelloraWebDraw(const float* quads, int count, const int* regions, int regionCount);
 // Canvas 2D measurement of one line, in pixels: width to size[0], the font's line height to
 // size[1].
 void pelloraWebMeasure(const char* text, const char* font, int pixelSize, float* size);

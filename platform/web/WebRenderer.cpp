@@ -4,9 +4,11 @@
 #include "engine/director/View.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/LabelLines.h"
+#include "engine/scene/PixelSnap.h"
 #include "platform/web/WebBridge.h"
 #include "platform/web/WebFontMetrics.h"
 
+#include <cmath>
 #include <variant>
 
 namespace platform_web {
@@ -16,6 +18,10 @@ namespace {
 // A line of text not drawn for this many frames gives its texture back (the score, the
 // timer: texts that change often).
 constexpr uint64_t kLineFramesKept = 300;
+
+// Linear filtering reaches half a texel past a quad's edge: an item's bounds reach this far
+// beyond its corners.
+constexpr float kBoundsMargin = 1.0f; // pixels
 
 void colorOf(const engine::Color4B& color, float out[4]) {
     out[0] = color.r / 255.0f;
@@ -44,22 +50,43 @@ void WebRenderer::prepareTextures(const std::vector<std::string>& files) {
 
 void WebRenderer::render(const engine::DrawList& list) {
     ++_frame;
+    int width = 0;
+    int height = 0;
     if (_view) {
-        const engine::Rect& viewport = _view->getViewportInPixels();
-        _scaleX = _view->getScaleX();
-        _scaleY = _view->getScaleY();
-        _originX = viewport.origin.x;
-        _bottomY = viewport.origin.y + viewport.size.height;
+        const engine::PixelMapping mapping = _view->getPixelMapping();
+        if (mapping != _mapping) {
+            _damage.invalidate();
+            _mapping = mapping;
+        }
+        width = static_cast<int>(std::lround(_view->getFrameSize().width));
+        height = static_cast<int>(std::lround(_view->getFrameSize().height));
     }
     _quads.clear();
-    for (const engine::DrawItem& item : list.items()) {
+    _itemBounds.clear();
+    _compared.resize(list.size());
+    for (size_t index = 0; index < list.size(); ++index) {
+        const engine::DrawItem& item = list.items()[index];
+        _bounds = engine::PixelRect{};
+        _lastQuadSnapped = false;
         std::visit([this](const auto& drawn) { add(drawn); }, item);
+        engine::DrawItem& compared = _compared[index];
+        compared = item;
+        if (_lastQuadSnapped) {
+            engine::compareBySnappedPixels(std::get<engine::DrawQuad>(compared), _lastQuadPixels);
+        }
+        _itemBounds.push_back(_bounds);
     }
-    if (_quads == _shown) {
+    const std::vector<engine::PixelRect>& regions =
+        _damage.update(_compared, _itemBounds, width, height);
+    if (regions.empty()) {
         ++_framesSkipped;
     } else {
-        pelloraWebDraw(_quads.data(), static_cast<int>(_quads.size() / kFloatsPerQuad));
-        _shown.swap(_quads);
+        _regions.clear();
+        for (const engine::PixelRect& region : regions) {
+            _regions.insert(_regions.end(), {region.x, region.y, region.w, region.h});
+        }
+        pelloraWebDraw(_quads.data(), static_cast<int>(_quads.size() / kFloatsPerQuad),
+                       _regions.data(), static_cast<int>(regions.size()));
         ++_framesDrawn;
     }
     if (_frame % kLineFramesKept == 0) {
@@ -75,11 +102,17 @@ void WebRenderer::render(const engine::DrawList& list) {
 }
 
 void WebRenderer::addQuad(int textureId, const engine::Vec2 corners[4], const float uv[8],
-                          const float color[4]) {
-    _quads.push_back(static_cast<float>(textureId));
+                          const float color[4], bool snap) {
+    engine::Vec2 pixels[4];
     for (int i = 0; i < 4; ++i) {
-        _quads.push_back(_originX + corners[i].x * _scaleX);
-        _quads.push_back(_bottomY - corners[i].y * _scaleY);
+        pixels[i] = _mapping.toPixels(corners[i]);
+    }
+    _lastQuadSnapped = snap && engine::snapUprightToPixels(pixels, _lastQuadPixels);
+    _bounds = engine::unite(_bounds, engine::pixelBounds(pixels, kBoundsMargin));
+    _quads.push_back(static_cast<float>(textureId));
+    for (const engine::Vec2& pixel : pixels) {
+        _quads.push_back(pixel.x);
+        _quads.push_back(pixel.y);
     }
     _quads.insert(_quads.end(), uv, uv + 8);
     _quads.insert(_quads.end(), color, color + 4);
@@ -96,7 +129,7 @@ void WebRenderer::add(const engine::DrawQuad& quad) {
                          image[2].x, image[2].y, image[3].x, image[3].y};
     float color[4];
     colorOf(quad.color, color);
-    addQuad(texture(quad.textureFile), corners, uv, color);
+    addQuad(texture(quad.textureFile), corners, uv, color, true);
 }
 
 void WebRenderer::add(const engine::DrawRect& rect) {
@@ -108,7 +141,7 @@ void WebRenderer::add(const engine::DrawRect& rect) {
     const float uv[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     float color[4];
     colorOf(rect.color, color);
-    addQuad(-1, corners, uv, color);
+    addQuad(-1, corners, uv, color, false);
 }
 
 void WebRenderer::add(const engine::DrawLabel& label) {
@@ -117,7 +150,7 @@ void WebRenderer::add(const engine::DrawLabel& label) {
     }
     // Lines are rasterised at the canvas's pixel density, so text is sharp at every size; each
     // line's picture is centred on its line, as on the desktop.
-    const float pixelsPerPoint = _scaleY;
+    const float pixelsPerPoint = _mapping.scaleY;
     const int pixelSize = labelPixelSize(label.fontSize, pixelsPerPoint);
     const std::string font = fontPath(label.fontFile);
     float color[4];
@@ -143,7 +176,8 @@ void WebRenderer::add(const engine::DrawLabel& label) {
         lines.place(static_cast<float>(line.width) / pixelsPerPoint,
                     static_cast<float>(line.height) / pixelsPerPoint, corners);
         const float uv[8] = {0, 1, 1, 1, 1, 0, 0, 0};
-        addQuad(line.texture, corners, uv, color);
+        addQuad(line.texture, corners, uv, color, true); // a texel a pixel: sharp text
+        _lastQuadSnapped = false;                        // a label compares as it is
     }
 }
 

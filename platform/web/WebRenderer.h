@@ -1,11 +1,20 @@
 // The browser's RenderSink: turns the draw list into quads in drawing-buffer pixels, each with
 // its texture, texture corners and colour, and hands them to WebGL (pellora-web.js), which
-// draws runs of quads of one texture in one call. A frame whose quads are the same as the last
-// one's is not drawn at all: the canvas keeps showing it.
+// draws runs of quads of one texture in one call.
+//
+// The canvas keeps its pixels from frame to frame (preserveDrawingBuffer), so, as in the
+// desktop window, upright quads and text lines land on whole pixels and are compared by the
+// pixels they cover (engine/scene/PixelSnap.h): only the regions where the frame's pixels
+// differ from the last frame's are cleared and drawn again (engine::DamageTracker), and a frame
+// where none differ is not drawn at all. The breathing thrower redraws when it reaches the next
+// pixel, not every frame.
 #pragma once
 
 #include "engine/base/RefPtr.h"
+#include "engine/director/PixelMapping.h"
+#include "engine/math/PixelRect.h"
 #include "engine/platform/RenderSink.h"
+#include "engine/scene/DamageTracker.h"
 
 #include <map>
 #include <string>
@@ -40,14 +49,25 @@ private:
     void add(const engine::DrawQuad& quad);
     void add(const engine::DrawRect& rect);
     void add(const engine::DrawLabel& label);
+    // Adds a quad of design-point corners; an upright one lands on whole pixels when snap is
+    // set (the pixels it covers go to _lastQuadPixels, and _lastQuadSnapped says so).
     void addQuad(int texture, const engine::Vec2 corners[4], const float uv[8],
-                 const float color[4]);
+                 const float color[4], bool snap);
     int texture(const std::string& path);
 
     engine::RefPtr<engine::View> _view;
-    float _scaleX = 1.0f, _scaleY = 1.0f, _originX = 0.0f, _bottomY = 0.0f;
+    engine::PixelMapping _mapping;
     std::vector<float> _quads;
-    std::vector<float> _shown; // the quads of the frame on the canvas
+    // This frame's items as the damage tracker compares them (snapped quads by their pixels)
+    // and the pixels each covers; the elements are assigned frame after frame, so they keep
+    // their buffers.
+    std::vector<engine::DrawItem> _compared;
+    std::vector<engine::PixelRect> _itemBounds;
+    engine::PixelRect _bounds; // of the item being added
+    bool _lastQuadSnapped = false;
+    engine::PixelRect _lastQuadPixels;
+    engine::DamageTracker _damage;
+    std::vector<int> _regions; // x, y, width, height of each region to draw
     std::map<std::string, int> _textures;
     struct Line {
         int texture;

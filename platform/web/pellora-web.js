@@ -141,64 +141,55 @@ var LibraryPelloraWeb = {
 
     redrawAll: function() {
       PW.fullRedraw = true;
-      if (PW.lastQuads) PW.draw(PW.lastQuads);
+      if (PW.lastQuads) PW.draw(PW.lastQuads, null);
     },
 
-    // The pixels (x0, y0, x1, y1, y down) that the quads at `at` of two frames cover, added to
-    // the box.
-    grow: function(box, quads, at) {
+    // Whether the quad at `at` reaches into the region (x, y, width, height; a pixel of margin
+    // for smoothing, as the renderer's bounds have).
+    reaches: function(quads, at, region) {
+      var left = Infinity, top = Infinity, right = -Infinity, bottom = -Infinity;
       for (var corner = 0; corner < 4; corner++) {
         var x = quads[at + 1 + corner * 2], y = quads[at + 2 + corner * 2];
-        if (!box) box = [x, y, x, y];
-        box[0] = Math.min(box[0], x); box[1] = Math.min(box[1], y);
-        box[2] = Math.max(box[2], x); box[3] = Math.max(box[3], y);
+        left = Math.min(left, x); right = Math.max(right, x);
+        top = Math.min(top, y); bottom = Math.max(bottom, y);
       }
-      return box;
+      return left - 1 < region[0] + region[2] && right + 1 > region[0] &&
+             top - 1 < region[1] + region[3] && bottom + 1 > region[1];
     },
 
-    // What differs from the frame on the canvas, when the two frames have the same quads in
-    // the same order but some moved or changed: the box around their old and new places.
-    // Null when the whole canvas is to be drawn.
-    damage: function(previous, quads) {
-      if (PW.fullRedraw || !previous || previous.length !== quads.length) return null;
-      var box = null;
-      for (var at = 0; at < quads.length; at += 21) {
-        for (var k = 0; k < 21; k++) {
-          if (quads[at + k] !== previous[at + k]) {
-            box = PW.grow(PW.grow(box, quads, at), previous, at);
-            break;
-          }
-        }
-      }
-      return box || [0, 0, 0, 0];
-    },
-
-    draw: function(quads) {
+    // Draws the frame's quads: only the regions given (each cleared and drawn again, clipped to
+    // it: the canvas keeps the rest, preserveDrawingBuffer), or the whole canvas when there are
+    // none or the canvas was cleared.
+    draw: function(quads, regions) {
       var gl = PW.gl;
       if (!gl) return;
       var canvas = PW.canvas();
-      var box = PW.damage(PW.lastQuads, quads);
       PW.lastQuads = quads;
+      if (PW.fullRedraw || !regions || !regions.length) {
+        regions = [[0, 0, canvas.width, canvas.height]];
+      }
       PW.fullRedraw = false;
       gl.viewport(0, 0, canvas.width, canvas.height);
-      if (box) {
-        // Only the damaged pixels are cleared and drawn (a pixel of margin for smoothing); the
-        // canvas keeps the rest (preserveDrawingBuffer).
-        var x0 = Math.max(0, Math.floor(box[0]) - 1), y0 = Math.max(0, Math.floor(box[1]) - 1);
-        var x1 = Math.min(canvas.width, Math.ceil(box[2]) + 1);
-        var y1 = Math.min(canvas.height, Math.ceil(box[3]) + 1);
-        if (x1 <= x0 || y1 <= y0) return;
-        gl.enable(gl.SCISSOR_TEST);
-        gl.scissor(x0, canvas.height - y1, x1 - x0, y1 - y0);
-        Module['pelloraDamagedPixels'] = (x1 - x0) * (y1 - y0);
-      } else {
-        gl.disable(gl.SCISSOR_TEST);
-        Module['pelloraDamagedPixels'] = canvas.width * canvas.height;
-      }
-      gl.clearColor(0, 0, 0, 1);
-      gl.clear(gl.COLOR_BUFFER_BIT);
+      gl.enable(gl.SCISSOR_TEST);
       gl.useProgram(PW.program.id);
       gl.uniform2f(PW.program.size, canvas.width, canvas.height);
+      gl.clearColor(0, 0, 0, 1);
+      var damaged = 0;
+      for (var r = 0; r < regions.length; r++) {
+        var region = regions[r];
+        gl.scissor(region[0], canvas.height - region[1] - region[3], region[2], region[3]);
+        gl.clear(gl.COLOR_BUFFER_BIT);
+        PW.drawQuads(quads, region);
+        damaged += region[2] * region[3];
+      }
+      // For the measuring tools: the pixels drawn again, last frame and since the start.
+      Module['pelloraDamagedPixels'] = damaged;
+      Module['pelloraDamagedTotal'] = (Module['pelloraDamagedTotal'] || 0) + damaged;
+    },
+
+    // The quads that reach into the region, in runs of one texture.
+    drawQuads: function(quads, region) {
+      var gl = PW.gl;
       var perQuad = 21, perVertex = 8;
       var count = quads.length / perQuad;
       var vertices = PW.vertices;
@@ -220,6 +211,7 @@ var LibraryPelloraWeb = {
         var id = quads[at];
         var entry = id < 0 ? PW.white : PW.textures[id];
         if (!entry || !entry.ready) continue; // drawn when its picture is decoded
+        if (!PW.reaches(quads, at, region)) continue;
         if (entry.texture !== runTexture) {
           flush();
           runTexture = entry.texture;
@@ -494,9 +486,14 @@ var LibraryPelloraWeb = {
   },
 
   pelloraWebDraw__deps: ['$PW'],
-  pelloraWebDraw: function(quadsPointer, count) {
+  pelloraWebDraw: function(quadsPointer, count, regionsPointer, regionCount) {
+    var regions = [];
+    for (var r = 0; r < regionCount; r++) {
+      var at = (regionsPointer >> 2) + r * 4;
+      regions.push([HEAP32[at], HEAP32[at + 1], HEAP32[at + 2], HEAP32[at + 3]]);
+    }
     // A copy: the frame is drawn again from it when a picture finishes decoding.
-    PW.draw(HEAPF32.slice(quadsPointer >> 2, (quadsPointer >> 2) + count * 21));
+    PW.draw(HEAPF32.slice(quadsPointer >> 2, (quadsPointer >> 2) + count * 21), regions);
     Module['pelloraFramesDrawn'] = (Module['pelloraFramesDrawn'] || 0) + 1;
     if (!Module['pelloraFirstFrameAt']) Module['pelloraFirstFrameAt'] = performance.now();
   },

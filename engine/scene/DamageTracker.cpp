@@ -1,11 +1,11 @@
 // Which parts of the target a frame must redraw.
-#include "platform/sdl/SdlDamageTracker.h"
+#include "engine/scene/DamageTracker.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
-namespace platform_sdl {
+namespace engine {
 
 namespace {
 
@@ -18,61 +18,30 @@ constexpr size_t kMostRegions = 16;
 // than the guide's dots added or removed by one touch move.
 constexpr size_t kLookAhead = 24;
 
-bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
-bool isEmpty(const SDL_Rect& r) {
-    return r.w <= 0 || r.h <= 0;
-}
-
-// Whether the rectangles overlap or share an edge.
-bool touch(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
-}
-
-int64_t area(const SDL_Rect& r) {
-    return static_cast<int64_t>(r.w) * r.h;
-}
-
-bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
-SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
-    const int left = std::min(a.x, b.x);
-    const int top = std::min(a.y, b.y);
-    const int right = std::max(a.x + a.w, b.x + b.w);
-    const int bottom = std::max(a.y + a.h, b.y + b.h);
-    return SDL_Rect{left, top, right - left, bottom - top};
-}
-
 // Pixels of the union of the two that neither covers.
-int64_t wasted(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect common;
-    const int64_t shared = SDL_IntersectRect(&a, &b, &common) ? area(common) : 0;
-    return area(unite(a, b)) - (area(a) + area(b) - shared);
+int64_t wasted(const PixelRect& a, const PixelRect& b) {
+    return unite(a, b).area() - (a.area() + b.area() - intersection(a, b).area());
 }
 
 // Whether two regions are better drawn as one: they overlap (regions never do), or they touch
 // and at least half of their union is theirs (a diagonal line of dots is not one box).
-bool shouldMerge(const SDL_Rect& a, const SDL_Rect& b) {
-    return overlap(a, b) || (touch(a, b) && 2 * wasted(a, b) <= area(unite(a, b)));
+bool shouldMerge(const PixelRect& a, const PixelRect& b) {
+    return overlap(a, b) || (touch(a, b) && 2 * wasted(a, b) <= unite(a, b).area());
 }
 
 } // namespace
 
-const std::vector<SDL_Rect>& SdlDamageTracker::update(const std::vector<engine::DrawItem>& items,
-                                                      const std::vector<SDL_Rect>& itemBounds,
-                                                      int targetWidth, int targetHeight) {
+const std::vector<PixelRect>& DamageTracker::update(const std::vector<DrawItem>& items,
+                                                    const std::vector<PixelRect>& itemBounds,
+                                                    int targetWidth, int targetHeight) {
     _regions.clear();
     _unchangedItems = 0;
-    const SDL_Rect target = {0, 0, targetWidth, targetHeight};
-    if (_wholeTarget || !sameRect(target, _target)) {
+    const PixelRect target = {0, 0, targetWidth, targetHeight};
+    if (_wholeTarget || target != _target) {
         _target = target;
         addRegion(target);
     } else {
-        for (const SDL_Rect& dirty : _dirty) {
+        for (const PixelRect& dirty : _dirty) {
             addRegion(dirty);
         }
         findChanges(items, itemBounds);
@@ -84,10 +53,10 @@ const std::vector<SDL_Rect>& SdlDamageTracker::update(const std::vector<engine::
     return _regions;
 }
 
-void SdlDamageTracker::findChanges(const std::vector<engine::DrawItem>& items,
-                                   const std::vector<SDL_Rect>& itemBounds) {
+void DamageTracker::findChanges(const std::vector<DrawItem>& items,
+                                const std::vector<PixelRect>& itemBounds) {
     const auto same = [&](size_t previousIndex, size_t index) {
-        return sameRect(_previousBounds[previousIndex], itemBounds[index]) &&
+        return _previousBounds[previousIndex] == itemBounds[index] &&
                _previous[previousIndex] == items[index];
     };
     const size_t previousCount = _previous.size();
@@ -140,9 +109,9 @@ void SdlDamageTracker::findChanges(const std::vector<engine::DrawItem>& items,
     }
 }
 
-void SdlDamageTracker::addRegion(const SDL_Rect& rect) {
-    SDL_Rect region;
-    if (isEmpty(rect) || !SDL_IntersectRect(&rect, &_target, &region)) {
+void DamageTracker::addRegion(const PixelRect& rect) {
+    PixelRect region = intersection(rect, _target);
+    if (region.empty()) {
         return;
     }
     // Merged regions can reach others: merge until none is left to merge with the new one.
@@ -163,7 +132,7 @@ void SdlDamageTracker::addRegion(const SDL_Rect& rect) {
     }
 }
 
-void SdlDamageTracker::mergeCheapestPair() {
+void DamageTracker::mergeCheapestPair() {
     size_t first = 0;
     size_t second = 1;
     int64_t fewest = wasted(_regions[0], _regions[1]);
@@ -177,10 +146,10 @@ void SdlDamageTracker::mergeCheapestPair() {
             }
         }
     }
-    const SDL_Rect merged = unite(_regions[first], _regions[second]);
+    const PixelRect merged = unite(_regions[first], _regions[second]);
     _regions.erase(_regions.begin() + static_cast<std::ptrdiff_t>(second));
     _regions.erase(_regions.begin() + static_cast<std::ptrdiff_t>(first));
     addRegion(merged); // it may now overlap others
 }
 
-} // namespace platform_sdl
+} // namespace engine

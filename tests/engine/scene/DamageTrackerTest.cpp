@@ -1,5 +1,5 @@
 // The damage tracker on plain draw lists: which regions a frame must redraw after the last.
-#include "platform/sdl/SdlDamageTracker.h"
+#include "engine/scene/DamageTracker.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,8 @@
 
 namespace {
 
-using platform_sdl::SdlDamageTracker;
+using engine::DamageTracker;
+using engine::PixelRect;
 
 constexpr int kWidth = 400; // pixels of the target
 constexpr int kHeight = 700;
@@ -18,7 +19,7 @@ constexpr int kHeight = 700;
 // quads whose bounds are their position.
 struct Frame {
     engine::DrawList list;
-    std::vector<SDL_Rect> bounds;
+    std::vector<PixelRect> bounds;
 
     Frame& sprite(int x, int y, const std::string& picture = "eggs.png") {
         engine::DrawQuad quad;
@@ -27,7 +28,7 @@ struct Frame {
         quad.localRect = engine::Rect(0, 0, 20, 20);
         quad.textureFile = picture;
         list.add(quad);
-        bounds.push_back(SDL_Rect{x, y, 20, 20});
+        bounds.push_back(PixelRect{x, y, 20, 20});
         return *this;
     }
 };
@@ -35,9 +36,9 @@ struct Frame {
 // Regions as {x, y, width, height}, comparable and printable.
 using Regions = std::vector<std::array<int, 4>>;
 
-Regions boxes(const std::vector<SDL_Rect>& rects) {
+Regions boxes(const std::vector<PixelRect>& rects) {
     Regions out;
-    for (const SDL_Rect& r : rects) {
+    for (const PixelRect& r : rects) {
         out.push_back({r.x, r.y, r.w, r.h});
     }
     return out;
@@ -63,16 +64,16 @@ Frame scene(const Scene& scene = Scene()) {
     return frame;
 }
 
-class SdlDamageTrackerTest : public ::testing::Test {
+class DamageTrackerTest : public ::testing::Test {
 protected:
     // Shows the frame and returns what it had to redraw.
     Regions show(const Frame& frame) {
         return boxes(tracker.update(frame.list.items(), frame.bounds, kWidth, kHeight));
     }
-    SdlDamageTracker tracker;
+    DamageTracker tracker;
 };
 
-TEST_F(SdlDamageTrackerTest, TheFirstFrameAndANewTargetSizeRedrawEverythingAnUnchangedListNothing) {
+TEST_F(DamageTrackerTest, TheFirstFrameAndANewTargetSizeRedrawEverythingAnUnchangedListNothing) {
     EXPECT_EQ(show(scene()), Regions({{0, 0, kWidth, kHeight}}));
     EXPECT_EQ(show(scene()), Regions());
     EXPECT_EQ(show(scene()), Regions()) << "still nothing a frame later";
@@ -85,7 +86,7 @@ TEST_F(SdlDamageTrackerTest, TheFirstFrameAndANewTargetSizeRedrawEverythingAnUnc
         << "a target that lost its pixels";
 }
 
-TEST_F(SdlDamageTrackerTest, AMovedSpriteRedrawsTheUnionOfWhereItWasAndWhereItIs) {
+TEST_F(DamageTrackerTest, AMovedSpriteRedrawsTheUnionOfWhereItWasAndWhereItIs) {
     show(scene());
     EXPECT_EQ(show(scene({190, "thrower.png", false})), Regions({{180, 600, 30, 20}}));
     EXPECT_EQ(show(scene({190, "thrower.png", false})), Regions());
@@ -94,7 +95,7 @@ TEST_F(SdlDamageTrackerTest, AMovedSpriteRedrawsTheUnionOfWhereItWasAndWhereItIs
     EXPECT_EQ(show(scene({190, "thrower-blink.png", false})), Regions({{190, 600, 20, 20}}));
 }
 
-TEST_F(SdlDamageTrackerTest, ChangesFarApartStaySeparateRegionsAndTouchingOnesMerge) {
+TEST_F(DamageTrackerTest, ChangesFarApartStaySeparateRegionsAndTouchingOnesMerge) {
     show(scene());
     Frame frame;
     frame.sprite(0, 0, "background.png");
@@ -106,7 +107,7 @@ TEST_F(SdlDamageTrackerTest, ChangesFarApartStaySeparateRegionsAndTouchingOnesMe
     EXPECT_EQ(show(frame), Regions({{0, 300, 20, 30}, {180, 600, 40, 20}}));
 }
 
-TEST_F(SdlDamageTrackerTest, AnItemAddedOrRemovedRedrawsOnlyItsOwnPixels) {
+TEST_F(DamageTrackerTest, AnItemAddedOrRemovedRedrawsOnlyItsOwnPixels) {
     show(scene());
     // An egg added between the row and the thrower shifts the thrower's place in the list.
     EXPECT_EQ(show(scene({180, "thrower.png", true})), Regions({{100, 400, 20, 20}}));
@@ -115,7 +116,7 @@ TEST_F(SdlDamageTrackerTest, AnItemAddedOrRemovedRedrawsOnlyItsOwnPixels) {
 
 // The guide's dots rebuilt after a touch move, one more of them, under a still sprite and an
 // animated one: only the dots and the animated sprite are redrawn.
-TEST_F(SdlDamageTrackerTest, ItemsAddedInTheMiddleAreMatchedPastAndOnlyRealChangesRedrawn) {
+TEST_F(DamageTrackerTest, ItemsAddedInTheMiddleAreMatchedPastAndOnlyRealChangesRedrawn) {
     const auto frame = [](int dots, int dotX, const std::string& pose) {
         Frame f;
         f.sprite(0, 0, "background.png");
@@ -141,7 +142,7 @@ TEST_F(SdlDamageTrackerTest, ItemsAddedInTheMiddleAreMatchedPastAndOnlyRealChang
     }
 }
 
-TEST_F(SdlDamageTrackerTest, ManyScatteredChangesBecomeAFewRegionsCoveringAllOfThem) {
+TEST_F(DamageTrackerTest, ManyScatteredChangesBecomeAFewRegionsCoveringAllOfThem) {
     Frame before;
     Frame after;
     for (int i = 0; i < 40; ++i) {
@@ -169,7 +170,7 @@ TEST_F(SdlDamageTrackerTest, ManyScatteredChangesBecomeAFewRegionsCoveringAllOfT
     }
 }
 
-TEST_F(SdlDamageTrackerTest, PixelsDrawnOverTheFrameAreRedrawnOnceTheNextFrame) {
+TEST_F(DamageTrackerTest, PixelsDrawnOverTheFrameAreRedrawnOnceTheNextFrame) {
     show(scene());
     tracker.markDirty({0, 680, 60, 30}); // reaches below the target: clipped
     EXPECT_EQ(show(scene()), Regions({{0, 680, 60, 20}}));
