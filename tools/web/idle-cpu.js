@@ -12,7 +12,9 @@
 //   level    the egg edition's Level game waiting to aim (it opens straight after the splash)
 //   aiming   the same with the button held, swept left and right across the board
 //   endless  the bubble edition's Endless game left alone (from the menu's Endless button)
-//   (default: all four)
+//   floor    no game: a bare canvas of the same size that changes 2 x 2 pixels every frame
+//            (tools/web/floor/), what chromium costs for any canvas that changes (page only)
+//   (default: menu, level, aiming, endless)
 // The sites default to build/web/site and build/web-egg/site, the games to build/game and
 // build/game-egg (their resources beside them); --chromium-flag adds a switch to chromium's
 // command line (to see what a compositing path costs).
@@ -40,7 +42,7 @@ for (const args = process.argv.slice(2); args.length;) {
     if (!args.length) throw new Error(`${arg} wants a value`);
     return args.shift();
   };
-  if (['menu', 'level', 'aiming', 'endless'].includes(arg)) options.states.push(arg);
+  if (['menu', 'level', 'aiming', 'endless', 'floor'].includes(arg)) options.states.push(arg);
   else if (arg === '--runs') options.runs = Number(value());
   else if (arg === '--seconds') options.seconds = Number(value());
   else if (arg === '--bubble-site') options.bubbleSite = path.resolve(value());
@@ -49,7 +51,7 @@ for (const args = process.argv.slice(2); args.length;) {
   else if (arg === '--egg-game') options.eggGame = path.resolve(value());
   else if (arg === '--chromium-flag') options.chromiumFlags.push(value());
   else {
-    console.error('usage: node idle-cpu.js [menu|level|aiming|endless ...] [--runs N] [--seconds N] ' +
+    console.error('usage: node idle-cpu.js [menu|level|aiming|endless|floor ...] [--runs N] [--seconds N] ' +
                   '[--bubble-site DIR] [--egg-site DIR] [--bubble-game PATH] [--egg-game PATH] ' +
                   '[--chromium-flag FLAG]...');
     process.exit(2);
@@ -133,7 +135,9 @@ function sweep(w, h) {
 }
 
 async function startPage(state) {
-  const site = state === 'menu' || state === 'endless' ? options.bubbleSite : options.eggSite;
+  const sites = {menu: options.bubbleSite, endless: options.bubbleSite, level: options.eggSite,
+                 aiming: options.eggSite, floor: path.join(__dirname, 'floor')};
+  const site = sites[state];
   const server = spawn('python3', [path.join(__dirname, 'serve.py'), site, '--port', '0', '--quiet'],
                        {stdio: ['ignore', 'pipe', 'inherit']});
   const url = await new Promise((resolve) => server.stdout.once('data', (d) => resolve(d.toString().trim())));
@@ -144,7 +148,7 @@ async function startPage(state) {
   await page.send('Page.navigate', {url});
   const screen = (prefix) =>
     page.waitFor(`Module.pelloraScreen && Module.pelloraScreen().startsWith('${prefix}')`, 30000);
-  await screen(state === 'level' || state === 'aiming' ? 'MainGame' : 'MainMenu');
+  if (state !== 'floor') await screen(state === 'level' || state === 'aiming' ? 'MainGame' : 'MainMenu');
   if (state === 'endless') {
     const [x, y] = await page.waitFor("Module.pelloraNodeCentre('btnEndless')");
     const at = {x: x / ratio, y: y / ratio, button: 'left', clickCount: 1};
@@ -246,9 +250,13 @@ async function startDesktop(state) {
   };
 }
 
+// A side that is not measured.
+const nothing = {pids: [], settled: Promise.resolve(), drive: () => {}, stop: async () => {}};
+
 // One run of a state, the page and the desktop at once.
 async function measure(state) {
-  const [page, desktop] = await Promise.all([startPage(state), startDesktop(state)]);
+  const [page, desktop] =
+      await Promise.all([startPage(state), state === 'floor' ? nothing : startDesktop(state)]);
   try {
     await Promise.all([page.settled, desktop.settled]);
     page.drive();
@@ -297,7 +305,8 @@ async function main() {
     console.log(`${state}: page ${percent(page)} (${kinds('page')}; ` +
                 `${pick((r) => r.framesPerSecond).toFixed(1)} frames drawn a second, ` +
                 `${Math.round(pick((r) => r.damagedPerFrame))} pixels each), ` +
-                `desktop ${percent(desktop)} (${kinds('desktop')}): ${(page / desktop).toFixed(1)} times`);
+                (desktop ? `desktop ${percent(desktop)} (${kinds('desktop')}): ${(page / desktop).toFixed(1)} times`
+                         : 'no desktop side'));
   }
   console.log(`load average ${load()} at the end`);
 }
