@@ -44,7 +44,7 @@ const fakePad = `(function() {
 // The standard mapping's buttons.
 const A = 0, X = 2, START = 9, UP = 12, DOWN = 13;
 
-module.exports = async function padTests(browser, server, {openPage, check, sleep, work, shots}) {
+module.exports = async function padTests(browser, server, {openPage, check, sleep, work}) {
   const page = await openPage(browser, {width: 360, height: 640, ratio: 1.5});
   try {
     await page.send('Page.addScriptToEvaluateOnNewDocument', {source: fakePad});

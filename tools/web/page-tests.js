@@ -382,7 +382,8 @@ async function main() {
       await page.send('Page.close').catch(() => {});
     }
 
-    await require('./page-pad.js')(browser, server, {openPage, check, sleep, work, shots});
+    await require('./page-pad.js')(browser, server, {openPage, check, sleep, work});
+    await require('./page-progress.js')(browser, server, {openPage, check, sleep, work, nativeGame, resourceRoot});
     // A phone: 375 x 667 CSS pixels at ratio 2, played by touch.
     const phone = await openPage(browser, {width: 375, height: 667, ratio: 2, touch: true});
     await phone.send('Page.navigate', {url: server.url + '?seed=banana'});
