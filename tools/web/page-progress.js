@@ -5,29 +5,32 @@
 // (swapping first when the thrower's egg has a better one), until the won popup comes. Then the
 // page is reloaded and its menu's "LEVEL 2" is compared with the native offscreen render of the
 // menu over the settings the page stored, and against the render of a new player's "LEVEL 1".
+// Last, a link planted in the writable folder is not written through.
 // Called from page-tests.js's main() with its helpers; closes its page when done.
 'use strict';
 const {execFileSync} = require('child_process');
 const fs = require('fs');
 const path = require('path');
 
-// The page at 360 x 640 CSS pixels, ratio 1.5: a canvas of 540 x 960, two pixels a point.
-const pixelsPerPoint = 2;
-const column = 30 * pixelsPerPoint; // the lattice's column spacing
-const rowHeight = column * Math.sqrt(3) / 2;
-const contact = 15 * Math.sqrt(3) * pixelsPerPoint; // two eggs touch closer than this
-// Rows read: the eggs of level 1 stay well above the launcher, where the next egg comes in.
+// The lattice in points: columns 30 apart, rows 30 √3 / 2, eggs touch closer than 15 √3; row 0's
+// centres 24.8 below the ceiling's. Rows read: the eggs of level 1 stay well above the launcher,
+// where the next egg comes in.
+const columnPoints = 30;
+const contactPoints = 15 * Math.sqrt(3);
+const belowCeilingPoints = 24.8;
 const rows = 9;
 
-// Reads the cells from a screenshot: for each cell centre, the colour of the egg's body a little
-// left of and below its centre (its symbol is in the middle), or null where the background shows.
-const readCells = (shot, centres) => JSON.parse(execFileSync('/usr/bin/python3', ['-c', `
+// Reads the cells from a screenshot of the canvas: for each cell centre, the colour of the egg's
+// body a little left of and below its centre (its symbol is in the middle), or null where the
+// background shows.
+const readCells = (shot, centres, scale) => JSON.parse(execFileSync('/usr/bin/python3', ['-c', `
 import colorsys, json, sys
 from PIL import Image
 image = Image.open(sys.argv[1]).convert("RGB")
+scale = float(sys.argv[3])
 kinds = []
 for x, y in json.loads(sys.argv[2]):
-    px = (int(x - 18), int(y + 8))
+    px = (int(x - 9 * scale), int(y + 4 * scale))
     if not (0 <= px[0] < image.width and 0 <= px[1] < image.height):
         kinds.append(None)
         continue
@@ -41,21 +44,24 @@ for x, y in json.loads(sys.argv[2]):
         hue = colorsys.rgb_to_hsv(r / 255, g / 255, b / 255)[0] * 360
         kinds.append("hue%d" % (round(hue / 30) % 12))
 print(json.dumps(kinds))
-`, shot, JSON.stringify(centres)], {encoding: 'utf8'}));
+`, shot, JSON.stringify(centres), String(scale)], {encoding: 'utf8'}));
 
-// The lattice: row 0 is a long row (8 cells), the next a short one (7), and so on.
-function cellsOf(rowZeroY) {
+// The lattice in canvas pixels, centred on the launcher: row 0 is a long row (8 cells), the next
+// a short one (7), and so on.
+function cellsOf(launcher, rowZeroY, scale) {
+  const column = columnPoints * scale;
   const cells = [];
   for (let row = 0; row < rows; row++) {
     const long = row % 2 === 0;
     for (let c = 0; c < (long ? 8 : 7); c++) {
-      cells.push({row, c, x: (long ? 60 : 90) + column * c, y: rowZeroY + row * rowHeight});
+      cells.push({row, c, x: launcher.x + (c - (long ? 3.5 : 3)) * column,
+                  y: rowZeroY + row * column * Math.sqrt(3) / 2});
     }
   }
   return cells;
 }
 
-const near = (a, b) => Math.hypot(a.x - b.x, a.y - b.y) < column * 1.1;
+const near = (a, b, scale) => Math.hypot(a.x - b.x, a.y - b.y) < columnPoints * scale * 1.1;
 
 // How far point p lies from the segment from a to b.
 function distanceToSegment(p, a, b) {
@@ -67,21 +73,21 @@ function distanceToSegment(p, a, b) {
 // The best empty cell for an egg of `kind` from the launcher: reached by a straight shot that
 // touches no egg on its way, beside eggs (or under the ceiling), scored by the size of the
 // groups of that colour it joins (3 or more clear).
-function bestTarget(cells, kind, launcher) {
+function bestTarget(cells, kind, launcher, scale) {
   let best = null;
   for (const cell of cells) {
-    if (cell.kind || cell.y > launcher.y - 2 * column) continue;
-    const beside = cells.filter((other) => other.kind && near(other, cell));
+    if (cell.kind) continue;
+    const beside = cells.filter((other) => other.kind && near(other, cell, scale));
     if (!beside.length && cell.row !== 0) continue;
     const clear = cells.every((other) => !other.kind ||
-        distanceToSegment(other, launcher, cell) >= contact + 2);
+        distanceToSegment(other, launcher, cell) >= (contactPoints + 1) * scale);
     if (!clear) continue;
     // The group of that colour each touching egg belongs to.
     const joined = new Set();
     const grow = (egg) => {
       if (joined.has(egg)) return;
       joined.add(egg);
-      cells.filter((other) => other.kind === kind && near(other, egg)).forEach(grow);
+      cells.filter((other) => other.kind === kind && near(other, egg, scale)).forEach(grow);
     };
     beside.filter((other) => other.kind === kind).forEach(grow);
     const score = joined.size * 10 + (rows - cell.row);
@@ -90,9 +96,10 @@ function bestTarget(cells, kind, launcher) {
   return best;
 }
 
-// The native desktop game's offscreen render of the menu over a data folder (XDG_DATA_HOME).
-function nativeMenu(nativeGame, resourceRoot, dataHome, shot) {
-  execFileSync(nativeGame, ['--offscreen', '--silent', '--frame', '540x960', '--resources',
+// The native desktop game's offscreen render of the menu at the canvas's size over a data folder
+// (XDG_DATA_HOME).
+function nativeMenu(nativeGame, resourceRoot, frame, dataHome, shot) {
+  execFileSync(nativeGame, ['--offscreen', '--silent', '--frame', frame, '--resources',
                             resourceRoot, '--seed', '1', '--screenshot', `${shot}@5`,
                             '--run-time', '5.1'],
                {stdio: 'ignore', env: {...process.env, XDG_DATA_HOME: dataHome,
@@ -139,6 +146,16 @@ module.exports = async function progressTests(browser, server,
       return match ? Number(match[1]) : 1;
     };
     const startLevel = levelOf(await stored());
+    // The canvas alone (the page has more below it), in its own pixels; the layout is 480 points
+    // high.
+    const [cssWidth, cssHeight, pixelWidth, pixelHeight] = await page.evaluate(
+        '[Module.canvas.clientWidth, Module.canvas.clientHeight, Module.canvas.width, Module.canvas.height]');
+    const scale = pixelHeight / 480;
+    const canvasShot = async (file) => {
+      const {data} = await page.send('Page.captureScreenshot', {
+        format: 'png', clip: {x: 0, y: 0, width: cssWidth, height: cssHeight, scale: pixelWidth / cssWidth / 1.5}});
+      fs.writeFileSync(file, Buffer.from(data, 'base64'));
+    };
     await page.click(await page.centreOf('btnLevel'));
     await page.waitScreen('MainGame');
     await sleep(2000); // the eggs jump into the launcher
@@ -159,21 +176,23 @@ module.exports = async function progressTests(browser, server,
                                            " return {x: g[0], y: g[1]}; })()");
       // Row 0 hangs below the ceiling, which comes down every eighth shot.
       const ceiling = await page.evaluate("Module.pelloraNodeCentre('wallTop')[1]");
-      const cells = cellsOf(ceiling + 24.8 * pixelsPerPoint);
-      await page.screenshot(shot);
-      const kinds = readCells(shot, [...cells.map((cell) => [cell.x, cell.y]), [launcher.x, launcher.y]]);
+      const cells = cellsOf(launcher, ceiling + belowCeilingPoints * scale, scale);
+      await canvasShot(shot);
+      const kinds = readCells(shot, [...cells.map((cell) => [cell.x, cell.y]), [launcher.x, launcher.y]],
+                              scale);
       cells.forEach((cell, i) => { cell.kind = kinds[i]; });
       if (!cells.some((cell) => cell.kind)) {
         await sleep(500); // the last eggs fall; the popup comes
         won = await visible('btnNextSuccess');
         continue;
       }
-      let target = bestTarget(cells, kinds[cells.length], launcher);
+      let target = bestTarget(cells, kinds[cells.length], launcher, scale);
       if (!target || target.group < 2) {
         // The thrower's egg may do better: swap, and read the launcher again.
         await swap();
-        await page.screenshot(shot);
-        const other = bestTarget(cells, readCells(shot, [[launcher.x, launcher.y]])[0], launcher);
+        await canvasShot(shot);
+        const other = bestTarget(cells, readCells(shot, [[launcher.x, launcher.y]], scale)[0],
+                                 launcher, scale);
         if (other && (!target || other.score >= target.score)) {
           target = other;
         } else if (target) {
@@ -203,16 +222,19 @@ module.exports = async function progressTests(browser, server,
     await page.waitScreen('MainMenu', 20000);
     await sleep(1500); // the menu's timeline at rest
     const menu = path.join(work, 'progress-menu.png');
-    await page.screenshot(menu);
+    await canvasShot(menu);
     if (!nativeGame) return;
     const button = await page.waitFor("Module.pelloraNodeCentre('btnLevel')");
-    const caption = [button[0] - 100, button[1] - 30, button[0] + 100, button[1] + 25];
+    // The caption of the Level button: 100 by 27 points about its centre.
+    const caption = [button[0] - 50 * scale, button[1] - 15 * scale, button[0] + 50 * scale,
+                     button[1] + 12 * scale];
     // A new player's menu first: its data folder shows where the desktop game keeps the
     // settings, where the page's go for the second render.
     const newHome = path.join(work, 'progress-new');
     fs.mkdirSync(newHome, {recursive: true});
     const newShot = path.join(work, 'native-new-menu.png');
-    nativeMenu(nativeGame, resourceRoot, newHome, newShot);
+    const frame = `${pixelWidth}x${pixelHeight}`;
+    nativeMenu(nativeGame, resourceRoot, frame, newHome, newShot);
     const settings = fs.readdirSync(newHome, {recursive: true})
                          .find((name) => path.basename(name) === 'settings.plist');
     const storedHome = path.join(work, 'progress-stored');
@@ -220,13 +242,36 @@ module.exports = async function progressTests(browser, server,
     fs.mkdirSync(path.dirname(storedSettings), {recursive: true});
     fs.writeFileSync(storedSettings, plist);
     const storedShot = path.join(work, 'native-stored-menu.png');
-    nativeMenu(nativeGame, resourceRoot, storedHome, storedShot);
+    nativeMenu(nativeGame, resourceRoot, frame, storedHome, storedShot);
     const toStored = difference(cropped(menu, caption), cropped(storedShot, caption));
     const toNew = difference(cropped(menu, caption), cropped(newShot, caption));
     console.log(`page: the menu's caption after the reload against the native "LEVEL ${startLevel + 1}" ` +
                 `${toStored}, against "LEVEL ${startLevel}" ${toNew}`);
     check(`a reload shows the stored level on the menu ("LEVEL ${startLevel + 1}")`,
           toStored <= 10 && toNew > toStored * 2, `${toStored} against ${toNew}`);
+
+    // The browser's writable folder refuses a link as the desktop's does: one planted at the
+    // analytics log's name, pointing at a file beside it, is neither followed nor written through
+    // when the next screen is reported (one log line); both go again afterwards.
+    const planted = await page.evaluate(`(function() {
+      try { Module.FS.unlink('/save/analytics.jsonl'); } catch (e) {}
+      Module.FS.writeFile('/save/outside.txt', 'kept\\n');
+      Module.FS.symlink('/save/outside.txt', '/save/analytics.jsonl');
+      return Module.FS.isLink(Module.FS.lstat('/save/analytics.jsonl').mode);
+    })()`);
+    await page.click(await page.centreOf('btnLevel'));
+    await page.waitScreen('MainGame');
+    await sleep(500);
+    const outside = await page.evaluate(`(function() {
+      var text = Module.FS.readFile('/save/outside.txt', {encoding: 'utf8'});
+      Module.FS.unlink('/save/analytics.jsonl');
+      Module.FS.unlink('/save/outside.txt');
+      return text;
+    })()`);
+    check('a link at the analytics log\'s name is refused in the browser',
+          planted && outside === 'kept\n' &&
+              page.console.some((line) => /analytics\.jsonl is a link/.test(line)),
+          `planted ${planted}, the file beside it ${JSON.stringify(outside)}`);
   } catch (error) {
     check('the progress tests run', false, error.stack || String(error));
   } finally {
