@@ -19,9 +19,12 @@ struct DrawQuad;
 // gives the pixels it covers and returns true; otherwise leaves it and returns false.
 bool snapUprightToPixels(Vec2 corners[4], PixelRect& pixels);
 
-// The whole pixels the corners reach, with margin pixels more on every side (linear filtering
-// reaches half a texel past a quad's edge).
-PixelRect pixelBounds(const Vec2 corners[4], float margin);
+// Linear filtering reaches half a texel past a quad's edge, and rasterisers round triangle edges
+// to whole pixels: what a quad draws reaches this far beyond its corners.
+constexpr float kDrawnMargin = 1.0f; // pixels
+
+// The whole pixels the corners reach, with margin pixels more on every side.
+PixelRect pixelBounds(const Vec2 corners[4], float margin = kDrawnMargin);
 
 // The quad as it compares once snapped to those pixels: its picture on them, turned or mirrored
 // as the signs of its transform say, so that a scale or a move of less than a pixel compares

@@ -22,10 +22,6 @@ SDL_Color toSdl(const engine::Color4B& c) {
 // Two triangles per quad over corners 0..3 (bottom-left, bottom-right, top-right, top-left).
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
-// Linear filtering reaches half a texel past a quad's edge, and SDL rounds triangle edges
-// to whole pixels: an item's bounds reach this far beyond its corners.
-constexpr float kBoundsMargin = 1.0f; // pixels
-
 // The start of the list is composed into the background once it has stayed the same this
 // long: an item that changes now and then (a button lit for a moment) does not make the
 // background be built again and again.
@@ -82,7 +78,7 @@ engine::PixelRect boundsOf(const SDL_Vertex vertices[4]) {
     for (int i = 0; i < 4; ++i) {
         corners[i] = engine::Vec2(vertices[i].position.x, vertices[i].position.y);
     }
-    return engine::pixelBounds(corners, kBoundsMargin);
+    return engine::pixelBounds(corners);
 }
 
 } // namespace

@@ -19,10 +19,6 @@ namespace {
 // timer: texts that change often).
 constexpr uint64_t kLineFramesKept = 300;
 
-// Linear filtering reaches half a texel past a quad's edge: an item's bounds reach this far
-// beyond its corners.
-constexpr float kBoundsMargin = 1.0f; // pixels
-
 void colorOf(const engine::Color4B& color, float out[4]) {
     out[0] = color.r / 255.0f;
     out[1] = color.g / 255.0f;
@@ -108,7 +104,7 @@ void WebRenderer::addQuad(int textureId, const engine::Vec2 corners[4], const fl
         pixels[i] = _mapping.toPixels(corners[i]);
     }
     _lastQuadSnapped = snap && engine::snapUprightToPixels(pixels, _lastQuadPixels);
-    _bounds = engine::unite(_bounds, engine::pixelBounds(pixels, kBoundsMargin));
+    _bounds = engine::unite(_bounds, engine::pixelBounds(pixels));
     _quads.push_back(static_cast<float>(textureId));
     for (const engine::Vec2& pixel : pixels) {
         _quads.push_back(pixel.x);
