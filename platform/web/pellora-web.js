@@ -20,6 +20,7 @@ var LibraryPelloraWeb = {
     music: null,       // {path, loop, source, startedAt, offset, paused}
     syncing: false,
     syncAgain: false,
+    noticeTimer: 0,
 
     init: function() {
       // Resumes the audio context at the first pointer or key event: browsers start it
@@ -331,11 +332,18 @@ var LibraryPelloraWeb = {
       };
     },
 
-    notice: function(text) {
+    // A line over the top of the game, clear of the game's own toasts at the bottom. One that
+    // tells the player something once (storage) goes after `seconds`; one without stays, as it
+    // says the game is gone.
+    notice: function(text, seconds) {
       var element = document.getElementById('notice');
       if (!element) return;
       element.textContent = text;
       element.hidden = !text;
+      clearTimeout(PW.noticeTimer);
+      if (text && seconds) {
+        PW.noticeTimer = setTimeout(function() { element.hidden = true; }, seconds * 1000);
+      }
     },
   },
 
@@ -380,9 +388,9 @@ var LibraryPelloraWeb = {
     Promise.all([storage, Promise.all(fonts)]).then(function(done) {
       var state = done[0];
       if (state === OtherTab) {
-        PW.notice('Pellora is open in another tab: this one plays, but keeps no progress.');
+        PW.notice('Pellora is open in another tab: this one plays, but keeps no progress.', 12);
       } else if (state === Refused) {
-        PW.notice('This browser does not let the page store data: progress will not be kept.');
+        PW.notice('This browser does not let the page store data: progress will not be kept.', 12);
       }
       var canvas = PW.canvas();
       Module['_pelloraWebStart'](state, canvas.width, canvas.height);
