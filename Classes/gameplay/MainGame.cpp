@@ -227,15 +227,8 @@ void MainGame::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
         return;
     }
     layoutLoaded = true;
-    const int rows = matrixManager->getMaxRowDefault();
-    const int columns = matrixManager->getMaxColumnDefault();
-    boardRect = centredBoardRect(
-        rows, columns, engine::Director::getInstance().getVisibleSize().width, kDefaultBoardBottom);
-    fixBottomBar();
-
+    fitToScreen();
     fixTopPositionBar();
-    fixBackgroundSize();
-    fixWallPositions();
 
     wireButton(btnPause, engine::Control::handler(this, &MainGame::onPauseClicked));
     wireButton(btnMenu, engine::Control::handler(this, &MainGame::onMenuClicked));
@@ -254,6 +247,35 @@ void MainGame::setAnimationManagers(std::shared_ptr<engine::TimelinePlayerMap> m
     animationManagers = std::move(managers);
 }
 
+void MainGame::fitToScreen() {
+    if (!layoutLoaded) {
+        return;
+    }
+    const engine::Rect before = boardRect;
+    boardRect = centredBoardRect(
+        matrixManager->getMaxRowDefault(), matrixManager->getMaxColumnDefault(),
+        engine::Director::getInstance().getVisibleSize().width, kDefaultBoardBottom);
+    fixBottomBar();
+    fixBackgroundSize();
+    fixWallPositions();
+    if (before.size.width > 0.0f) {
+        moveBoardAcross(boardRect.origin.x - before.origin.x);
+    }
+}
+
+void MainGame::moveBoardAcross(float dx) {
+    if (dx == 0.0f || !boardItems) {
+        return;
+    }
+    // The whole board moves as one, the egg in flight and the eggs falling off with it: the
+    // cells lie where the eggs are, so a flying egg still sticks where the guide showed.
+    for (engine::Node* child : boardItems->getChildren()) {
+        child->setPositionX(child->getPositionX() + dx);
+    }
+    guide.clearDots();
+    redrawArrow();
+}
+
 void MainGame::fixBottomBar() {
     if (overLine) {
         boardRect.origin.y = overLine->getWorldPosition().y;
@@ -261,8 +283,7 @@ void MainGame::fixBottomBar() {
 }
 
 void MainGame::fixBackgroundSize() {
-    coverVisibleAreaKeepingScale(background, engine::Director::getInstance().getVisibleSize());
-    fillFrameBeside(background);
+    coverVisibleArea(background);
 }
 
 void MainGame::fixWallPositions() {

@@ -148,6 +148,11 @@ public:
     void finishCeilingDescent();
 
     // --- Fitting the layout -------------------------------------------------------------
+    // The board centred across the visible width above the over line, the background covering
+    // the screen and the walls at the board's edges: once the layout is loaded, and again at
+    // every new design size (the board's eggs, in flight too, move across with the board; the
+    // ceiling, the score and the thrower's eggs stay as the game has them).
+    void fitToScreen() override;
     void fixBottomBar();
     void fixBackgroundSize();
     void fixWallPositions();
@@ -258,6 +263,9 @@ protected:
     void showBannerAfter(float seconds);
     // Locks the game and plays the lose sound, once per lost game.
     void lockForFailure();
+    // Moves everything on the board dx points across (a new design width centred the board
+    // elsewhere) and draws the guide again for the board where it is now.
+    void moveBoardAcross(float dx);
 
     // Level number and level grids; created by the mode.
     engine::RefPtr<LevelManager> levelManager;

@@ -3,8 +3,6 @@
 #include "Classes/board/CellGeometry.h"
 #include "engine/scene/Sprite.h"
 
-#include <algorithm>
-
 namespace pellora {
 namespace {
 
@@ -24,20 +22,6 @@ engine::Rect centredBoardRect(int rows, int columns, float visibleWidth, float b
     board.origin.x = (visibleWidth - board.size.width) * 0.5f;
     board.origin.y = bottom;
     return board;
-}
-
-void coverVisibleAreaKeepingScale(engine::Sprite* background, const engine::Size& visible) {
-    if (!background) {
-        return;
-    }
-    const engine::Rect box = background->getBoundingBox();
-    if (box.size.width <= 0.0f || box.size.height <= 0.0f) {
-        return;
-    }
-    if (visible.width > box.size.width || visible.height > box.size.height) {
-        scaleBy(*background,
-                std::max(visible.width / box.size.width, visible.height / box.size.height));
-    }
 }
 
 void fitWalls(engine::Sprite* left, engine::Sprite* right,

@@ -1,6 +1,6 @@
 // Fitting the game layout, drawn for the 320 × 480 design, to the visible area: the board
-// rectangle centred across it, the background grown until it covers it, and the side walls grown
-// to its height and moved to the board's edges. Sizes and positions in design points.
+// rectangle centred across it, and the side walls grown to its height and moved to the board's
+// edges (the background is covered by CoverBackground). Sizes and positions in design points.
 #pragma once
 
 #include "engine/math/Rect.h"
@@ -17,9 +17,6 @@ namespace pellora {
 // The rectangle of a board of rows × columns cells, centred across the visible width, with its
 // bottom at bottom.
 engine::Rect centredBoardRect(int rows, int columns, float visibleWidth, float bottom);
-// Scales the background uniformly, on top of its own scale, by the larger of visible width / its
-// width and visible height / its height when the visible area is larger along either axis.
-void coverVisibleAreaKeepingScale(engine::Sprite* background, const engine::Size& visible);
 // Grows both walls uniformly, on top of their own scale, until the left one is 20 points taller
 // than the visible area (when it is shorter); puts the left wall at the board's left edge, and
 // the right wall and alsoAtRightEdge at its right edge. Any sprite may be null.

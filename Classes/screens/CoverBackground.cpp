@@ -6,6 +6,7 @@
 #include "engine/director/View.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
+#include "engine/layout/LayoutPlacement.h"
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
@@ -76,6 +77,10 @@ private:
 void coverVisibleArea(engine::Node* background) {
     if (!background) {
         return;
+    }
+    // Laid out again at another size, the art is fitted afresh from the scale its layout gave.
+    if (const engine::LayoutPlacement* placement = engine::LayoutPlacement::of(*background)) {
+        background->setScale(placement->getScale().x, placement->getScale().y);
     }
     scaleToCover(*background, engine::Director::getInstance().getVisibleSize());
     if (auto* sprite = dynamic_cast<engine::Sprite*>(background)) {

@@ -14,7 +14,9 @@ namespace pellora {
 
 // Scales background by max(visible width / its width, visible height / its height) when the
 // visible area is larger along either axis; leaves it as it is otherwise, or when it is null.
-// A sprite also gets the copy beside it (fillFrameBeside).
+// A node from a layout starts from the scale its layout gave it, so that fitting it again at
+// another size gives what a start at that size gives. A sprite also gets the copy beside it
+// (fillFrameBeside).
 void coverVisibleArea(engine::Node* background);
 
 // Puts the copy of the sprite's art behind it, covering the frame, and keeps it covering when

@@ -5,6 +5,7 @@
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/scene/LayerColor.h"
 
 namespace pellora {
 
@@ -49,6 +50,27 @@ void CustomDialog::onEnter() {
     engine::Director::getInstance().getEventDispatcher()->addEventListenerWithSceneGraphPriority(
         _touchListener.get(), this);
     _focusRing.attach(this);
+    _frameFollower.attach([this] { relayout(); });
+}
+
+void CustomDialog::relayout() {
+    engine::Node* container = useContainer() ? getParent() : nullptr;
+    if (container) {
+        // The container is as large as the screen, the shade in it (its one coloured layer)
+        // covers it, and the popup moves with the screen's centre: a slide on its way moves
+        // with it, so it ends at the centre as well.
+        const engine::Size screen = engine::Director::getInstance().getWinSize();
+        const engine::Size before = container->getContentSize();
+        container->setContentSize(screen);
+        for (engine::Node* child : container->getChildren()) {
+            if (child != this && dynamic_cast<engine::LayerColor*>(child)) {
+                child->setContentSize(screen);
+            }
+        }
+        setPosition(getPosition() + engine::Vec2((screen.width - before.width) / 2,
+                                                 (screen.height - before.height) / 2));
+    }
+    fitToScreen();
 }
 
 void CustomDialog::onExit() {
@@ -60,6 +82,7 @@ void CustomDialog::onExit() {
     }
     _attachedListeners.removeAll();
     _focusRing.detach();
+    _frameFollower.detach();
 }
 
 bool CustomDialog::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {

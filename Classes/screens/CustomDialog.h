@@ -1,12 +1,14 @@
 // The base of the game's popups: slides in from the left over a black background at opacity
 // 200 and out to the right, takes part in layout loading (members, selectors, loading
-// finished), hides on a tap outside when the popup asks for it, and owns the event
-// listeners the game attaches to it.
+// finished), hides on a tap outside when the popup asks for it, owns the event listeners the
+// game attaches to it, and stays at the centre of the screen, its shade covering it, when the
+// frame changes under it.
 #pragma once
 
 #include "Classes/screens/AttachedListeners.h"
 #include "Classes/screens/FocusRing.h"
 #include "engine/base/RefPtr.h"
+#include "engine/director/FrameFollower.h"
 #include "engine/layout/LayoutCallbacks.h"
 #include "qv/QVDialog.h"
 
@@ -62,9 +64,16 @@ public:
     // Stops listening and removes the attached listeners.
     void onExit() override;
     const FocusRing& getFocusRing() const { return _focusRing; }
+    // Lays the shown popup out at the design size there is now, as a popup shown at that size
+    // is: centred on the screen (a slide on its way ends there), the shade over the whole
+    // screen, then fitToScreen.
+    void relayout();
 
 protected:
     CustomDialog();
+    // What the popup fits to the design size itself (a popup wider than the screen shrinks);
+    // from its layout's values, as it runs again at every new size.
+    virtual void fitToScreen() {}
 
 private:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
@@ -72,6 +81,7 @@ private:
     engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;
     AttachedListeners _attachedListeners;
     FocusRing _focusRing;
+    engine::FrameFollower _frameFollower;
 };
 
 } // namespace pellora

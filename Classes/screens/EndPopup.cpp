@@ -183,12 +183,15 @@ void EndPopup::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
 }
 
 void EndPopup::internalShow(int zOrder) {
-    const float width = getContentSize().width;
-    const float visible = engine::Director::getInstance().getVisibleSize().width;
-    if (width > 0.0f && visible - 10.0f < width) {
-        setScale((visible - 10.0f) / width);
-    }
+    fitToScreen();
     CustomDialog::internalShow(zOrder);
+}
+
+void EndPopup::fitToScreen() {
+    // At least 5 points of the screen either side; the layout's own size where that fits.
+    const float width = getContentSize().width;
+    const float room = engine::Director::getInstance().getVisibleSize().width - 10.0f;
+    setScale(width > 0.0f && room < width ? room / width : 1.0f);
 }
 
 void EndPopup::onEnter() {

@@ -51,7 +51,7 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     // Shows the stored Endless scores, in every state.
     void onEnter() override;
-    // Narrower screens than the panel get it scaled down to fit, 5 points from each edge.
+    // Fitted to the screen (fitToScreen), then shown.
     void internalShow(int zOrder) override;
 
     engine::Node* getSuccessNode() const { return successNode; }
@@ -63,6 +63,8 @@ public:
 
 protected:
     EndPopup() = default;
+    // Narrower screens than the panel get it scaled down to fit, 5 points from each edge.
+    void fitToScreen() override;
 
 private:
     // Adds a hide-ended callback that fires NewLevel with the level, reports the action and

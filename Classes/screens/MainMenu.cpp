@@ -85,7 +85,6 @@ void MainMenu::onEndlessSelectClicked(engine::Ref* /*sender*/,
 
 void MainMenu::onEnter() {
     BaseLayer::onEnter();
-    coverVisibleArea(_background);
     if (_dinosaur1) {
         _dinosaur1->normal();
     }
@@ -95,6 +94,10 @@ void MainMenu::onEnter() {
         _btnLevel->setTitleForState(caption, engine::Control::State::HIGHLIGHTED);
     }
     _focusRing.attach(this);
+}
+
+void MainMenu::fitToScreen() {
+    coverVisibleArea(_background);
 }
 
 void MainMenu::onExit() {

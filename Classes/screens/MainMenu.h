@@ -45,7 +45,7 @@ public:
     void onLevelSelectClicked(engine::Ref* sender, engine::Control::EventType event);
     void onEndlessSelectClicked(engine::Ref* sender, engine::Control::EventType event);
 
-    // Covers the screen with the artwork, puts the thrower into its idle pose and writes
+    // Laid out (the artwork covering the screen), puts the thrower into its idle pose and writes
     // "LEVEL N" on the Level button (normal and highlighted); the keys reach the buttons
     // through the focus ring.
     void onEnter() override;
@@ -68,6 +68,8 @@ public:
 
 protected:
     MainMenu() = default;
+    // The artwork covers the screen.
+    void fitToScreen() override;
 
 private:
     // Bound by the layout reader; nodes of the menu's own tree, not owned.

@@ -65,8 +65,11 @@ engine::Scene* SplashLayer::sceneAfterSplash(int32_t itemType) {
 
 void SplashLayer::onEnter() {
     BaseLayer::onEnter();
-    coverVisibleArea(_background);
     displaySplash();
+}
+
+void SplashLayer::fitToScreen() {
+    coverVisibleArea(_background);
 }
 
 bool SplashLayer::onAssignMember(engine::Ref* target, const std::string& memberName,

@@ -38,7 +38,7 @@ public:
     // The screen after the splash: the Level game for item type 0, the main menu otherwise.
     static engine::Scene* sceneAfterSplash(int32_t itemType);
 
-    // Covers the visible area with the artwork, then displaySplash.
+    // Laid out (the artwork covering the visible area), then displaySplash.
     void onEnter() override;
 
     bool onAssignMember(engine::Ref* target, const std::string& memberName,
@@ -50,6 +50,8 @@ public:
 
 protected:
     SplashLayer() = default;
+    // The artwork covers the visible area.
+    void fitToScreen() override;
 
 private:
     engine::Sprite* _background = nullptr; // bound from "background"; part of the tree

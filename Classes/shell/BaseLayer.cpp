@@ -3,6 +3,7 @@
 
 #include "engine/base/Autoreleased.h"
 #include "engine/director/Director.h"
+#include "engine/layout/LayoutPlacement.h"
 
 namespace pellora {
 
@@ -12,6 +13,22 @@ BaseLayer* BaseLayer::create() {
 
 bool BaseLayer::init() {
     return engine::Layer::init() && BaseNode::init();
+}
+
+void BaseLayer::onEnter() {
+    engine::Layer::onEnter();
+    relayout();
+    _frameFollower.attach([this] { relayout(); });
+}
+
+void BaseLayer::onExit() {
+    _frameFollower.detach();
+    engine::Layer::onExit();
+}
+
+void BaseLayer::relayout() {
+    engine::relayoutTree(*this, engine::Director::getInstance().getVisibleSize());
+    fitToScreen();
 }
 
 void BaseLayer::menuBackCallback(engine::Ref* /*sender*/) {

@@ -244,6 +244,23 @@ void Director::runFrame(float dt, bool draw) {
 
 // --- Sizes -------------------------------------------------------------------------------
 
+bool Director::changeFrameSize(const Size& framePixels) {
+    if (!_view || framePixels.width <= 0 || framePixels.height <= 0 ||
+        framePixels == _view->getFrameSize()) {
+        return false;
+    }
+    _view->setFrameSize(framePixels);
+    const Size design = getWinSize();
+    for (const RefPtr<Scene>& scene : _sceneStack) {
+        scene->setContentSize(design);
+    }
+    if (_nextScene) {
+        _nextScene->setContentSize(design);
+    }
+    _eventDispatcher->dispatchCustomEvent(View::kFrameChangedEvent);
+    return true;
+}
+
 Size Director::getWinSize() const {
     return _view ? _view->getDesignResolutionSize() : Size();
 }

@@ -111,6 +111,12 @@ public:
     const DrawList& getLastDrawList() const { return _drawList; }
 
     // --- Sizes (design points) ---------------------------------------------------------
+    // The frame has changed under the running game (a window resized, a page turned): the
+    // view takes the new frame and the design size it gives (as a start at that size would),
+    // the scenes on the stack take the new design size, and View::kFrameChangedEvent is
+    // dispatched so that the running screens lay themselves out again. Both backends call this;
+    // false (nothing done) without a view, for an empty frame or for the frame there is.
+    bool changeFrameSize(const Size& framePixels);
     // The design size of the view.
     Size getWinSize() const;
     Size getVisibleSize() const;

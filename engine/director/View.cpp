@@ -47,18 +47,6 @@ void View::setDesignWidthRange(float minWidth, float maxWidth) {
     updateDesignResolution();
 }
 
-void View::fitFrameKeepingDesign(const Size& framePixels) {
-    _frameSize = framePixels;
-    if (_designSize.width <= 0 || _designSize.height <= 0 || _frameSize.width <= 0 ||
-        _frameSize.height <= 0) {
-        updateDesignResolution();
-        return;
-    }
-    _scaleX = _scaleY =
-        std::min(_frameSize.width / _designSize.width, _frameSize.height / _designSize.height);
-    centreViewport();
-}
-
 Rect View::getFrameRectInDesign() const {
     const float below = _frameSize.height - _viewport.origin.y - _viewport.size.height;
     return Rect(-_viewport.origin.x / _scaleX, -below / _scaleY, _frameSize.width / _scaleX,

@@ -45,13 +45,12 @@ public:
     // bound). A wider frame shows the design centred, with the frame's sides beside it; a
     // narrower one shows the design's whole width, smaller, centred from top to bottom.
     void setDesignWidthRange(float minWidth, float maxWidth);
-    // A new frame for a running game, whose screens were laid out for the design as it is: the
-    // design keeps its size and is shown whole, as large as the frame allows, centred.
-    void fitFrameKeepingDesign(const Size& framePixels);
     // The whole frame in design points (y up): the visible design and the parts of the frame
     // beside it, which full-screen art covers too.
     Rect getFrameRectInDesign() const;
-    // The custom event a backend dispatches after the frame has changed under a running game.
+    // The custom event dispatched after the frame has changed under a running game
+    // (Director::changeFrameSize): the design size may be another, and the running screens lay
+    // themselves out again at it.
     static constexpr const char* kFrameChangedEvent = "engine.view.frameChanged";
     // The design size after the policy has been applied (FIXED_HEIGHT adjusts the width).
     const Size& getDesignResolutionSize() const { return _designSize; }

@@ -1,6 +1,7 @@
 #include "engine/layout/NodeLoader.h"
 
 #include "engine/base/Autoreleased.h"
+#include "engine/layout/LayoutPlacement.h"
 #include "engine/layout/LayoutProperties.h"
 #include "engine/scene/Node.h"
 
@@ -36,12 +37,16 @@ bool NodeLoader::readProperties(Node* node, const Size& parentSize, const Layout
     if (auto anchor = props.getPair("anchor")) {
         node->setAnchorPoint(*anchor);
     }
-    if (auto size = props.getPair("size")) {
-        const Vec2 points = applyUnits(*size, props.getUnits("sizeUnit"), parentSize);
+    std::optional<LayoutPlacement::Measure> size;
+    if (auto pair = props.getPair("size")) {
+        size = LayoutPlacement::Measure{*pair, props.getUnits("sizeUnit")};
+        const Vec2 points = applyUnits(size->value, size->fraction, parentSize);
         node->setContentSize(Size(points.x, points.y));
     }
-    if (auto position = props.getPair("position")) {
-        node->setPosition(applyUnits(*position, props.getUnits("positionUnit"), parentSize));
+    std::optional<LayoutPlacement::Measure> position;
+    if (auto pair = props.getPair("position")) {
+        position = LayoutPlacement::Measure{*pair, props.getUnits("positionUnit")};
+        node->setPosition(applyUnits(position->value, position->fraction, parentSize));
     }
     if (auto scale = props.getNumberOrPair("scale")) {
         node->setScale(scale->x, scale->y);
@@ -62,6 +67,7 @@ bool NodeLoader::readProperties(Node* node, const Size& parentSize, const Layout
     if (auto color = props.getColor3("color")) {
         node->setColor(*color);
     }
+    LayoutPlacement::note(*node, position, size);
     return true;
 }
 

@@ -134,6 +134,11 @@ public:
     // Not owned.
     void setUserData(void* data) { _userData = data; }
     void* getUserData() const { return _userData; }
+    // What the layout file said about the node's place and size (engine/layout's
+    // LayoutPlacement), retained, so that a new design size can lay the node out again; null
+    // for a node no layout made.
+    void setLayoutPlacement(Ref* placement) { _layoutPlacement = placement; }
+    Ref* getLayoutPlacement() const { return _layoutPlacement.get(); }
 
     // --- Moments of a running scene --------------------------------------------------
     // onEnter: the node joins a running scene (resumes its callbacks, actions and
@@ -228,6 +233,7 @@ private:
 
     RefPtr<Ref> _userObject;
     void* _userData = nullptr;
+    RefPtr<Ref> _layoutPlacement;
 
     bool _running = false;
     bool _transitionFinished = false;

@@ -175,12 +175,9 @@ SdlApplication::~SdlApplication() {
 
 void SdlApplication::updateFrameSize() {
     const engine::Size pixels = _display->pixelSize();
-    if (pixels.width > 0 && pixels.height > 0 && pixels != _view->getFrameSize()) {
-        // The running screen was laid out for the design as it is: it is shown whole in the new
-        // frame, centred, and its full-screen art covers the frame again.
-        _view->fitFrameKeepingDesign(pixels);
-        engine::Director::getInstance().getEventDispatcher()->dispatchCustomEvent(
-            engine::View::kFrameChangedEvent);
+    // The design follows the new window as a start at that size would, and the running screen
+    // lays itself out again at it.
+    if (engine::Director::getInstance().changeFrameSize(pixels)) {
         _presentAll = true;
     }
 }

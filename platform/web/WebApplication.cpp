@@ -153,10 +153,10 @@ void WebApplication::resize(int canvasWidth, int canvasHeight) {
     if (!_started || canvasWidth <= 0 || canvasHeight <= 0) {
         return;
     }
-    const engine::Size pixels(static_cast<float>(canvasWidth), static_cast<float>(canvasHeight));
-    if (pixels != _view->getFrameSize()) {
-        _view->setFrameSize(pixels);
-    }
+    // The same path as the desktop window's: the design follows the page and the running
+    // screen lays itself out again.
+    engine::Director::getInstance().changeFrameSize(
+        engine::Size(static_cast<float>(canvasWidth), static_cast<float>(canvasHeight)));
 }
 
 } // namespace platform_web

@@ -2,6 +2,9 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/scene/Scene.h"
 #include "platform/headless/HeadlessRunner.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +81,37 @@ TEST_F(ViewTest, DirectorSizesFollowItsView) {
     director.getView()->setDesignResolutionSize(320, 480, ResolutionPolicy::FIXED_HEIGHT);
     EXPECT_EQ(director.getWinSize(), Size(270, 480));
     EXPECT_EQ(director.getVisibleSize(), Size(270, 480));
+}
+
+TEST_F(ViewTest, AChangedFrameGivesTheDesignAStartWouldAndTellsTheScreensOnce) {
+    engine::Director& director = engine::Director::getInstance();
+    director.setView(View::createWithFrameSize("test", Size(405, 720)));
+    director.getView()->setDesignResolutionSize(320, 480, ResolutionPolicy::FIXED_HEIGHT);
+    director.getView()->setDesignWidthRange(270, 360);
+    director.runWithScene(engine::Scene::create());
+    runner.step(1);
+    int told = 0;
+    engine::EventListenerCustom* listener = director.getEventDispatcher()->addCustomEventListener(
+        View::kFrameChangedEvent, [&told](engine::EventCustom*) { ++told; });
+    struct Case {
+        Size frame;
+        bool changed;
+        Size design;
+    };
+    const Case cases[] = {
+        {Size(800, 600), true, Size(360, 480)},  // wider than the widest design: 360 centred
+        {Size(800, 600), false, Size(360, 480)}, // the frame there is
+        {Size(0, 600), false, Size(360, 480)},   {Size(300, 900), true, Size(270, 480)},
+        {Size(405, 720), true, Size(270, 480)},
+    };
+    for (const Case& c : cases) {
+        const int before = told;
+        EXPECT_EQ(director.changeFrameSize(c.frame), c.changed);
+        EXPECT_EQ(told - before, c.changed ? 1 : 0);
+        EXPECT_EQ(director.getWinSize(), c.design);
+        EXPECT_EQ(director.getRunningScene()->getContentSize(), c.design);
+    }
+    director.getEventDispatcher()->removeEventListener(listener);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/director/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/layout/LayoutCallbacks.h"
+#include "engine/layout/LayoutPlacement.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/TimelinePlayer.h"
@@ -23,6 +24,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -262,6 +264,61 @@ std::string nestedNodes(int levels) {
         text += "]}";
     }
     return text;
+}
+
+TEST_F(LayoutReaderTest, ALiveTreeLaidOutAgainAtAnotherWidthIsTheTreeReadAtThatWidth) {
+    write("Tip.layout", document(R"({ "kind": "Node", "name": "tip", "size": [40, 40],
+        "children": [ { "kind": "Node", "name": "tipEnd",
+                        "position": [1, 0.5], "positionUnit": "fraction" } ] })"));
+    write("Wide.layout", document(R"({
+        "kind": "Layer", "name": "screen",
+        "children": [
+          { "kind": "Node", "name": "centre",
+            "position": [0.5, 76], "positionUnit": ["fraction", "points"] },
+          { "kind": "LayerColor", "name": "bar", "fill": [0, 0, 0, 0], "position": [0, 440],
+            "size": [1, 40], "sizeUnit": ["fraction", "points"],
+            "children": [ { "kind": "Node", "name": "barMiddle",
+                            "position": [0.5, 0.5], "positionUnit": "fraction" } ] },
+          { "kind": "Layer", "name": "cover" },
+          { "kind": "Node", "name": "fixed", "position": [20, 30] },
+          { "kind": "SubLayout", "file": "Tip", "name": "tip",
+            "position": [1, 100], "positionUnit": ["fraction", "points"] }
+        ] })"));
+    engine::Director& director = engine::Director::getInstance();
+    runner.view()->setDesignResolutionSize(320, 480, engine::ResolutionPolicy::FIXED_HEIGHT);
+    runner.view()->setDesignWidthRange(270, 360);
+    ASSERT_TRUE(director.changeFrameSize(engine::Size(540, 960)));
+    const auto read = [] {
+        return engine::RefPtr<Node>(engine::LayoutReader::create()->readNodeGraphFromFile("Wide"));
+    };
+    const engine::RefPtr<Node> live = read();
+    ASSERT_TRUE(live);
+    ASSERT_EQ(live->getContentSize(), engine::Size(270, 480));
+    // What the game has made of the axes given in points stays.
+    live->getChildByName("centre")->setPositionY(90);
+    live->getChildByName("fixed")->setPosition(25, 35);
+
+    ASSERT_TRUE(director.changeFrameSize(engine::Size(720, 960)));
+    ASSERT_EQ(director.getVisibleSize(), engine::Size(360, 480));
+    engine::relayoutTree(*live, director.getVisibleSize());
+    const engine::RefPtr<Node> fresh = read();
+    fresh->getChildByName("centre")->setPositionY(90);
+    fresh->getChildByName("fixed")->setPosition(25, 35);
+    const std::function<void(const Node&, const Node&)> same = [&](const Node& got,
+                                                                   const Node& expected) {
+        SCOPED_TRACE(expected.getName());
+        EXPECT_EQ(got.getPosition(), expected.getPosition());
+        EXPECT_EQ(got.getContentSize(), expected.getContentSize());
+        ASSERT_EQ(got.getChildren().size(), expected.getChildren().size());
+        for (size_t i = 0; i < got.getChildren().size(); ++i) {
+            same(*got.getChildren()[i], *expected.getChildren()[i]);
+        }
+    };
+    same(*live, *fresh);
+    EXPECT_EQ(live->getChildByName("tip")->getPosition(), engine::Vec2(360, 100));
+    EXPECT_EQ(live->getChildByName("bar")->getChildByName("barMiddle")->getPosition(),
+              engine::Vec2(180, 20));
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(LayoutReaderTest, NodesNestedToTheLimitLoadAndOneLevelMoreIsRefused) {
