@@ -244,7 +244,8 @@ void Director::runFrame(float dt, bool draw) {
 
 // --- Sizes -------------------------------------------------------------------------------
 
-bool Director::changeFrameSize(const Size& framePixels) {
+bool Director::changeFrameSize(const Size& framePixels,
+                               const std::function<void(const View&)>& viewChanged) {
     if (!_view || framePixels.width <= 0 || framePixels.height <= 0 ||
         framePixels == _view->getFrameSize()) {
         return false;
@@ -256,6 +257,9 @@ bool Director::changeFrameSize(const Size& framePixels) {
     }
     if (_nextScene) {
         _nextScene->setContentSize(design);
+    }
+    if (viewChanged) {
+        viewChanged(*_view);
     }
     _eventDispatcher->dispatchCustomEvent(View::kFrameChangedEvent);
     return true;

@@ -116,7 +116,10 @@ public:
     // the scenes on the stack take the new design size, and View::kFrameChangedEvent is
     // dispatched so that the running screens lay themselves out again. Both backends call this;
     // false (nothing done) without a view, for an empty frame or for the frame there is.
-    bool changeFrameSize(const Size& framePixels);
+    // viewChanged, when given, runs between the view's change and the screens' hearing of it
+    // (a backend measures text at the view's new scale from then on).
+    bool changeFrameSize(const Size& framePixels,
+                         const std::function<void(const View&)>& viewChanged = nullptr);
     // The design size of the view.
     Size getWinSize() const;
     Size getVisibleSize() const;

@@ -176,8 +176,10 @@ SdlApplication::~SdlApplication() {
 void SdlApplication::updateFrameSize() {
     const engine::Size pixels = _display->pixelSize();
     // The design follows the new window as a start at that size would, and the running screen
-    // lays itself out again at it.
-    if (engine::Director::getInstance().changeFrameSize(pixels)) {
+    // lays itself out again at it, its new texts measured at the new scale.
+    if (engine::Director::getInstance().changeFrameSize(pixels, [this](const engine::View& view) {
+            _fontMetrics->setPixelsPerPoint(view.getScaleY());
+        })) {
         _presentAll = true;
     }
 }

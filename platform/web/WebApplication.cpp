@@ -154,9 +154,10 @@ void WebApplication::resize(int canvasWidth, int canvasHeight) {
         return;
     }
     // The same path as the desktop window's: the design follows the page and the running
-    // screen lays itself out again.
+    // screen lays itself out again, its new texts measured at the new scale.
     engine::Director::getInstance().changeFrameSize(
-        engine::Size(static_cast<float>(canvasWidth), static_cast<float>(canvasHeight)));
+        engine::Size(static_cast<float>(canvasWidth), static_cast<float>(canvasHeight)),
+        [this](const engine::View& view) { _fontMetrics->setPixelsPerPoint(view.getScaleY()); });
 }
 
 } // namespace platform_web

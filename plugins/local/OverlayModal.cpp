@@ -45,21 +45,29 @@ OverlayModal* OverlayModal::create(Kind kind, const std::string& title, const st
 
 void OverlayModal::setUp(Kind kind, const std::string& title, const std::string& text,
                          std::vector<Choice> choices, std::function<void()> onBack) {
+    _kind = kind;
+    _title = title;
+    _choices = std::move(choices);
+    _onBack = std::move(onBack);
+    setName(title);
+    layOut(text);
+    takeInput();
+}
+
+void OverlayModal::layOut(const std::string& text) {
     engine::Director& director = engine::Director::getInstance();
     const engine::Size visible = director.getVisibleSize();
     const engine::Vec2 origin = director.getVisibleOrigin();
-    _title = title;
-    _onBack = std::move(onBack);
-    setName(title);
+    removeAllChildren();
     setContentSize(visible);
     setPosition(origin);
 
     addChild(engine::LayerColor::create(style::kShade, visible.width, visible.height));
-    const bool ad = kind == Kind::FullScreenAd;
+    const bool ad = _kind == Kind::FullScreenAd;
     const float width = ad ? visible.width : kDialogWidth;
     const float textWidth = width - 2 * style::kMargin;
     engine::Label* titleLabel =
-        makeLabel(title, style::kTitleSize, textWidth, engine::TextHAlignment::CENTER);
+        makeLabel(_title, style::kTitleSize, textWidth, engine::TextHAlignment::CENTER);
     _text = makeLabel(text, style::kTextSize, textWidth, engine::TextHAlignment::CENTER);
 
     if (ad) {
@@ -69,10 +77,10 @@ void OverlayModal::setUp(Kind kind, const std::string& title, const std::string&
         addChild(titleLabel);
         addChild(_text);
         float top = visible.height - style::kMargin;
-        for (Choice& choice : choices) {
+        for (const Choice& choice : _choices) {
             OverlayButton* button = OverlayButton::create(
                 choice.title, kCloseWidth, choice.primary ? style::kButton : style::kQuietButton,
-                std::move(choice.action));
+                choice.action);
             top -= style::kButtonHeight;
             button->setPosition(visible.width - kCloseWidth - style::kMargin, top);
             addChild(button);
@@ -82,7 +90,7 @@ void OverlayModal::setUp(Kind kind, const std::string& title, const std::string&
         const float textHeight =
             titleLabel->getContentSize().height + _text->getContentSize().height + style::kMargin;
         const float buttonsHeight =
-            choices.size() * (style::kButtonHeight + style::kMargin / 2) - style::kMargin / 2;
+            _choices.size() * (style::kButtonHeight + style::kMargin / 2) - style::kMargin / 2;
         const float height = textHeight + buttonsHeight + 3 * style::kMargin;
         const float edge = style::kCardEdgeWidth;
         engine::LayerColor* border =
@@ -105,17 +113,28 @@ void OverlayModal::setUp(Kind kind, const std::string& title, const std::string&
         _text->setPosition(width / 2, height - ribbonHeight - style::kMargin / 2);
         panel->addChild(_text);
         float bottom = style::kMargin;
-        for (auto choice = choices.rbegin(); choice != choices.rend(); ++choice) {
+        for (auto choice = _choices.rbegin(); choice != _choices.rend(); ++choice) {
             OverlayButton* button = OverlayButton::create(
                 choice->title, textWidth, choice->primary ? style::kButton : style::kQuietButton,
-                std::move(choice->action),
-                choice->primary ? style::kPrimaryPill : style::kQuietPill);
+                choice->action, choice->primary ? style::kPrimaryPill : style::kQuietPill);
             button->setPosition(style::kMargin, bottom);
             panel->addChild(button);
             bottom += style::kButtonHeight + style::kMargin / 2;
         }
     }
-    takeInput();
+}
+
+void OverlayModal::onEnter() {
+    Node::onEnter();
+    _frameFollower.attach([this] {
+        const std::string text = getText(); // the label goes with the old layout
+        layOut(text);
+    });
+}
+
+void OverlayModal::onExit() {
+    _frameFollower.detach();
+    Node::onExit();
 }
 
 void OverlayModal::takeInput() {

@@ -79,25 +79,41 @@ Toast* Toast::show(const std::string& message) {
 }
 
 void Toast::setUp(const std::string& message) {
+    _message = message;
+    initWithColor(style::kToast, engine::Size());
+    layOut();
+}
+
+void Toast::layOut() {
     engine::Director& director = engine::Director::getInstance();
     const engine::Size visible = director.getVisibleSize();
     const engine::Vec2 origin = director.getVisibleOrigin();
     const float width = visible.width - 2 * style::kMargin;
-    _message = message;
+    removeAllChildren();
 
     const float textWidth = width - 2 * style::kMargin;
     engine::Label* label = engine::Label::create(
-        breakLongWords(message, textWidth), style::kFont, style::kTextSize,
+        breakLongWords(_message, textWidth), style::kFont, style::kTextSize,
         engine::Size(textWidth, 0), engine::TextHAlignment::CENTER, engine::TextVAlignment::TOP);
     label->setTextColor(style::kText);
     const float height = label->getContentSize().height + style::kMargin;
-    initWithColor(style::kToast, engine::Size(width, height));
+    setContentSize(engine::Size(width, height));
     // At the bottom, clear of the popups' titles at their tops (the popups leave the bottom
     // tenth of the screen free).
     setPosition(origin.x + style::kMargin, origin.y + style::kMargin / 2);
     label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     label->setPosition(width / 2, height / 2);
     addChild(label);
+}
+
+void Toast::onEnter() {
+    LayerColor::onEnter();
+    _frameFollower.attach([this] { layOut(); });
+}
+
+void Toast::onExit() {
+    _frameFollower.detach();
+    LayerColor::onExit();
 }
 
 } // namespace plugins

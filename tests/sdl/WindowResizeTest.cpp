@@ -2,7 +2,8 @@
 // does: the design width follows the window (270 to 360 points; a wider window shows 360 points
 // centred with the art beside them), and the menu, a Level game with shots in it, Endless and the
 // pause popup then have the node tree, the pixels and the working buttons of a fresh start at that
-// size, while the game keeps its board, and a shot still sticks where the guide ends.
+// size, while the game keeps its board, and a shot still sticks where the guide ends; toasts and
+// the service dialogs over them are laid out as ones made at the new size.
 #include "Classes/board/EggSprite.h"
 #include "Classes/gameplay/MainGameEndless.h"
 #include "Classes/gameplay/MainGameLevel.h"
@@ -17,6 +18,8 @@
 #include "engine/scene/Scene.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlScreenshot.h"
+#include "plugins/local/OverlayModal.h"
+#include "plugins/local/Toast.h"
 #include "tests/sdl/OffscreenGame.h"
 
 #include <SDL.h>
@@ -378,6 +381,38 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreensAfterResize,
                          [](const ::testing::TestParamInfo<Screen>& info) {
                              return screenName(info.param);
                          });
+
+TEST_F(WindowResizeTest, ToastsAndServiceDialogsAreLaidOutAsOnesMadeAtTheNewSize) {
+    open(kStart);
+    show(Screen::Menu);
+    const auto dialog = [] {
+        return plugins::OverlayModal::create(plugins::OverlayModal::Kind::Dialog, "Sign in",
+                                             "Sign in to keep your scores", {{"Sign in", [] {}}},
+                                             [] {});
+    };
+    const auto overlayTree = [] {
+        Tree tree;
+        collect(*engine::Director::getInstance().getOverlay(), "overlay", tree);
+        return tree;
+    };
+    engine::RefPtr<plugins::OverlayModal> shown = dialog();
+    shown->open();
+    plugins::Toast::show("Copied to the clipboard: a link long enough to take two lines");
+    game->frames(1);
+    for (const Frame& frame : kResizes) {
+        SCOPED_TRACE(frame.name());
+        resize(frame);
+        const Tree resized = overlayTree();
+        shown->close();
+        engine::RefPtr<plugins::OverlayModal> fresh = dialog();
+        fresh->open();
+        plugins::Toast::show("Copied to the clipboard: a link long enough to take two lines");
+        game->frames(1);
+        expectSameTree(resized, overlayTree());
+        shown = fresh;
+    }
+    shown->close();
+}
 
 TEST_F(WindowResizeTest, StartedLandscapeTheGameIs360PointsAcrossCentredWithTheArtBeside) {
     open({800, 600});
