@@ -5,6 +5,7 @@
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/layout/LayoutPlacement.h"
 #include "engine/scene/LayerColor.h"
 
 namespace pellora {
@@ -70,6 +71,7 @@ void CustomDialog::relayout() {
         setPosition(getPosition() + engine::Vec2((screen.width - before.width) / 2,
                                                  (screen.height - before.height) / 2));
     }
+    engine::relayoutTree(*this, engine::Director::getInstance().getVisibleSize());
     fitToScreen();
 }
 

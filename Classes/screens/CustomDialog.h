@@ -66,7 +66,7 @@ public:
     const FocusRing& getFocusRing() const { return _focusRing; }
     // Lays the shown popup out at the design size there is now, as a popup shown at that size
     // is: centred on the screen (a slide on its way ends there), the shade over the whole
-    // screen, then fitToScreen.
+    // screen, its layout applied again (relayoutTree), then fitToScreen.
     void relayout();
 
 protected:

@@ -1,6 +1,7 @@
 #include "engine/layout/LayoutPlacement.h"
 
 #include "engine/base/Autoreleased.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 
@@ -14,6 +15,11 @@ bool anyFraction(const std::pair<bool, bool>& fraction) {
 void relayout(Node& node, const Size& parentSize, const Size& screenSize) {
     if (const LayoutPlacement* placement = LayoutPlacement::of(node)) {
         placement->apply(node, parentSize, screenSize);
+    }
+    // A text's size is measured at the pixels a point has: measured again, it is what a text
+    // made now measures, before the nodes around it are placed by it.
+    if (auto* label = dynamic_cast<Label*>(&node)) {
+        label->setFontSize(label->getFontSize());
     }
     for (Node* child : node.getChildren()) {
         relayout(*child, node.getContentSize(), screenSize);

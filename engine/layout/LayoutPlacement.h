@@ -51,7 +51,8 @@ private:
 // Lays the live tree below root (root included) out again from the placements its nodes keep,
 // parents before their children: the root's fractions refer to screenSize (the director's
 // visible size, as when the reader read the file), every other node's to its parent's content
-// size. Nodes without a placement (eggs, whatever the game added) are left as they are.
+// size. Nodes without a placement (eggs, whatever the game added) are left as they are, but for
+// the texts, which are measured again at the pixel scale there is now.
 void relayoutTree(Node& root, const Size& screenSize);
 
 } // namespace engine

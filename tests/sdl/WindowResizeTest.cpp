@@ -14,7 +14,6 @@
 #include "engine/director/Director.h"
 #include "engine/director/View.h"
 #include "engine/scene/ControlButton.h"
-#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlScreenshot.h"
@@ -41,8 +40,9 @@ struct Frame {
     std::string name() const { return std::to_string(width) + "x" + std::to_string(height); }
 };
 constexpr Frame kStart{405, 720};
-// Landscape, narrower than the narrowest design at the window's height, and back.
-const Frame kResizes[] = {{800, 600}, {300, 900}, {405, 720}};
+// Landscape, narrower than the narrowest design at the window's height, the widest design
+// upright, and back.
+const Frame kResizes[] = {{800, 600}, {300, 900}, {540, 720}, {405, 720}};
 
 enum class Screen { Menu, Level, Endless, PausePopup };
 
@@ -66,7 +66,6 @@ struct Placed {
     engine::Size size;
     Vec2 scale;
     bool visible;
-    bool text;
 };
 using Tree = std::map<std::string, Placed>;
 
@@ -82,8 +81,7 @@ void collect(const Node& node, const std::string& path, Tree& tree) {
             child->getName().empty() ? std::string(child->getClassName()) : child->getName();
         const std::string key = path + "/" + name + "#" + std::to_string(seen[name]++);
         tree[key] = Placed{node.convertToWorldSpace(child->getPosition()), child->getContentSize(),
-                           Vec2(child->getScaleX(), child->getScaleY()), child->isVisible(),
-                           dynamic_cast<const engine::Label*>(child) != nullptr};
+                           Vec2(child->getScaleX(), child->getScaleY()), child->isVisible()};
         if (!kPlayedSubtrees.count(name)) {
             collect(*child, key, tree);
         }
@@ -98,13 +96,8 @@ void expectSameTree(const Tree& resized, const Tree& fresh) {
         const Placed& got = it->second;
         EXPECT_NEAR(got.world.x, expected.world.x, 0.01f);
         EXPECT_NEAR(got.world.y, expected.world.y, 0.01f);
-        // A text is measured at the pixels a point had when it was set: at another scale its
-        // glyphs round to other widths, a few hundredths of its length.
-        const auto tolerance = [&expected](float side) {
-            return expected.text ? 1.0f + 0.04f * side : 0.01f;
-        };
-        EXPECT_NEAR(got.size.width, expected.size.width, tolerance(expected.size.width));
-        EXPECT_NEAR(got.size.height, expected.size.height, tolerance(expected.size.height));
+        EXPECT_NEAR(got.size.width, expected.size.width, 0.01f);
+        EXPECT_NEAR(got.size.height, expected.size.height, 0.01f);
         EXPECT_NEAR(got.scale.x, expected.scale.x, 1e-4f);
         EXPECT_NEAR(got.scale.y, expected.scale.y, 1e-4f);
         EXPECT_EQ(got.visible, expected.visible);
