@@ -19,15 +19,10 @@ BannerStrip* BannerStrip::create(const std::string& caption) {
 }
 
 void BannerStrip::setUp(const std::string& caption) {
-    engine::Director& director = engine::Director::getInstance();
-    const engine::Size visible = director.getVisibleSize();
-    initWithColor(style::kBanner, engine::Size(visible.width, style::kBannerHeight));
-    setPosition(director.getVisibleOrigin());
-    setName("banner");
     _caption = caption;
-
-    addChild(centredCaption(caption, style::kTextSize,
-                            engine::Size(visible.width, style::kBannerHeight), style::kDarkText));
+    initWithColor(style::kBanner, engine::Size());
+    setName("banner");
+    layOut();
 
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
@@ -38,7 +33,27 @@ void BannerStrip::setUp(const std::string& caption) {
         _touchesTaken += inside;
         return inside;
     };
-    director.getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    engine::Director::getInstance().getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener, this);
+}
+
+void BannerStrip::layOut() {
+    engine::Director& director = engine::Director::getInstance();
+    const engine::Size strip(director.getVisibleSize().width, style::kBannerHeight);
+    setContentSize(strip);
+    setPosition(director.getVisibleOrigin());
+    removeAllChildren();
+    addChild(centredCaption(_caption, style::kTextSize, strip, style::kDarkText));
+}
+
+void BannerStrip::onEnter() {
+    LayerColor::onEnter();
+    _frameFollower.attach([this] { layOut(); });
+}
+
+void BannerStrip::onExit() {
+    _frameFollower.detach();
+    LayerColor::onExit();
 }
 
 } // namespace plugins

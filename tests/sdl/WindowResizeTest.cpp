@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlScreenshot.h"
+#include "plugins/local/BannerStrip.h"
 #include "plugins/local/OverlayModal.h"
 #include "plugins/local/Toast.h"
 #include "tests/sdl/OffscreenGame.h"
@@ -375,36 +376,46 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreensAfterResize,
                              return screenName(info.param);
                          });
 
-TEST_F(WindowResizeTest, ToastsAndServiceDialogsAreLaidOutAsOnesMadeAtTheNewSize) {
+TEST_F(WindowResizeTest, TheBannerToastsAndServiceDialogsAreLaidOutAsOnesMadeAtTheNewSize) {
     open(kStart);
     show(Screen::Menu);
+    engine::Node* overlay = engine::Director::getInstance().getOverlay();
     const auto dialog = [] {
         return plugins::OverlayModal::create(plugins::OverlayModal::Kind::Dialog, "Sign in",
                                              "Sign in to keep your scores", {{"Sign in", [] {}}},
                                              [] {});
     };
-    const auto overlayTree = [] {
+    const auto banner = [overlay] {
+        engine::RefPtr<plugins::BannerStrip> strip = plugins::BannerStrip::create("Banner ad");
+        overlay->addChild(strip.get());
+        return strip;
+    };
+    const auto overlayTree = [overlay] {
         Tree tree;
-        collect(*engine::Director::getInstance().getOverlay(), "overlay", tree);
+        collect(*overlay, "overlay", tree);
         return tree;
     };
     engine::RefPtr<plugins::OverlayModal> shown = dialog();
     shown->open();
     plugins::Toast::show("Copied to the clipboard: a link long enough to take two lines");
+    engine::RefPtr<plugins::BannerStrip> strip = banner();
     game->frames(1);
     for (const Frame& frame : kResizes) {
         SCOPED_TRACE(frame.name());
         resize(frame);
         const Tree resized = overlayTree();
         shown->close();
+        strip->removeFromParentAndCleanup(true);
         engine::RefPtr<plugins::OverlayModal> fresh = dialog();
         fresh->open();
         plugins::Toast::show("Copied to the clipboard: a link long enough to take two lines");
+        strip = banner();
         game->frames(1);
         expectSameTree(resized, overlayTree());
         shown = fresh;
     }
     shown->close();
+    strip->removeFromParentAndCleanup(true);
 }
 
 TEST_F(WindowResizeTest, StartedLandscapeTheGameIs360PointsAcrossCentredWithTheArtBeside) {
