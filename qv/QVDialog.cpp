@@ -7,6 +7,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
+#include "engine/director/View.h"
 #include "engine/scene/LayerColor.h"
 #include "qv/QVDialogManager.h"
 
@@ -197,7 +198,22 @@ void QVDialog::internalShow(int zOrder) {
         runAction(engine::Sequence::create({slide, completion}));
     }
     container->addChild(this);
+    fitShadeToFrame();
     manager->pushDialog(container, this, zOrder);
+}
+
+void QVDialog::fitShadeToFrame() {
+    engine::Node* container = getParent();
+    engine::Node* shade = container ? container->getChildByName(kBackgroundName) : nullptr;
+    if (!shade) {
+        return;
+    }
+    engine::Director& director = engine::Director::getInstance();
+    const engine::View* view = director.getView();
+    const engine::Rect frame =
+        view ? view->getFrameRectInDesign() : engine::Rect(engine::Vec2(), director.getWinSize());
+    shade->setPosition(frame.origin);
+    shade->setContentSize(frame.size);
 }
 
 void QVDialog::internalHide() {

@@ -57,6 +57,9 @@ public:
 
 protected:
     QVDialog();
+    // The shade behind the popup covers the whole window: where the window is wider than the
+    // game, the art beside the game is shaded too. Again after the window changes size.
+    void fitShadeToFrame();
 
 private:
     std::unique_ptr<Impl> _impl;

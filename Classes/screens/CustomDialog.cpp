@@ -6,7 +6,6 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/layout/LayoutPlacement.h"
-#include "engine/scene/LayerColor.h"
 
 namespace pellora {
 
@@ -57,17 +56,13 @@ void CustomDialog::onEnter() {
 void CustomDialog::relayout() {
     engine::Node* container = useContainer() ? getParent() : nullptr;
     if (container) {
-        // The container is as large as the screen, the shade in it (its one coloured layer)
-        // covers it, and the popup moves with the screen's centre: a slide on its way moves
-        // with it, so it ends at the centre as well.
+        // The container is as large as the screen, the shade in it covers the window, and the
+        // popup moves with the screen's centre: a slide on its way moves with it, so it ends at
+        // the centre as well.
         const engine::Size screen = engine::Director::getInstance().getWinSize();
         const engine::Size before = container->getContentSize();
         container->setContentSize(screen);
-        for (engine::Node* child : container->getChildren()) {
-            if (child != this && dynamic_cast<engine::LayerColor*>(child)) {
-                child->setContentSize(screen);
-            }
-        }
+        fitShadeToFrame();
         setPosition(getPosition() + engine::Vec2((screen.width - before.width) / 2,
                                                  (screen.height - before.height) / 2));
     }

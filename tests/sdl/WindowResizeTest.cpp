@@ -418,6 +418,25 @@ TEST_F(WindowResizeTest, TheBannerToastsAndServiceDialogsAreLaidOutAsOnesMadeAtT
     strip->removeFromParentAndCleanup(true);
 }
 
+TEST_F(WindowResizeTest, APopupShadesTheArtBesideACentredGameToo) {
+    open(kStart);
+    show(Screen::Level);
+    const auto sideBrightness = [this](const std::string& name) {
+        platform_sdl::SurfacePtr frame = game->picture(name);
+        EXPECT_TRUE(frame);
+        const engine::Color4B side = platform_sdl::surfacePixel(*frame, 40, 300);
+        return (side.r + side.g + side.b) / 3;
+    };
+    resize({800, 600});
+    const int bare = sideBrightness("level-800x600.png");
+    mainGame()->onPauseClicked(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+    game->frames(60);
+    EXPECT_LT(sideBrightness("paused-800x600.png"), bare / 2) << "opened at that size";
+    resize(kStart);
+    resize({800, 600});
+    EXPECT_LT(sideBrightness("paused-again-800x600.png"), bare / 2) << "after a resize";
+}
+
 TEST_F(WindowResizeTest, StartedLandscapeTheGameIs360PointsAcrossCentredWithTheArtBeside) {
     open({800, 600});
     show(Screen::Menu);
