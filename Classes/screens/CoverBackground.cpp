@@ -3,9 +3,8 @@
 
 #include "engine/base/Autoreleased.h"
 #include "engine/director/Director.h"
+#include "engine/director/FrameFollower.h"
 #include "engine/director/View.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerCustom.h"
 #include "engine/layout/LayoutPlacement.h"
 #include "engine/scene/Sprite.h"
 
@@ -35,7 +34,7 @@ engine::Size frameSizeInDesign() {
 }
 
 // The copy of the art that covers the window beside the design: it follows the frame from
-// entering to leaving the running screen (a custom listener, so a screen that has gone leaves
+// entering to leaving the running screen (a FrameFollower, so a screen that has gone leaves
 // none behind, and one paused under a popup still follows).
 class FrameFill : public engine::Sprite {
 public:
@@ -45,14 +44,10 @@ public:
     }
     void onEnter() override {
         Sprite::onEnter();
-        _listener = dispatcher()->addCustomEventListener(engine::View::kFrameChangedEvent,
-                                                         [this](engine::EventCustom*) { cover(); });
+        _frameFollower.attach([this] { cover(); });
     }
     void onExit() override {
-        if (_listener) {
-            dispatcher()->removeEventListener(_listener);
-            _listener = nullptr;
-        }
+        _frameFollower.detach();
         Sprite::onExit();
     }
     void cover() {
@@ -65,11 +60,7 @@ public:
     }
 
 private:
-    static engine::EventDispatcher* dispatcher() {
-        return engine::Director::getInstance().getEventDispatcher();
-    }
-
-    engine::EventListenerCustom* _listener = nullptr;
+    engine::FrameFollower _frameFollower;
 };
 
 } // namespace
