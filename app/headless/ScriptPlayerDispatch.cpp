@@ -6,6 +6,7 @@
 #include "engine/base/TextExcerpt.h"
 #include "engine/director/Director.h"
 #include "engine/math/Maths.h"
+#include "engine/scene/NodeSearch.h"
 #include "engine/scene/Scene.h"
 #include "qv/QVDialog.h"
 #include "qv/QVDialogManager.h"
@@ -21,23 +22,6 @@ using engine::Vec2;
 
 // Frames of the shoot command at most.
 constexpr int kShotFrames = 600;
-
-// The first visible node of that name below root (root included), depth first; hidden
-// subtrees are skipped.
-engine::Node* findVisibleBelow(engine::Node* root, const std::string& name) {
-    if (!root->isVisible()) {
-        return nullptr;
-    }
-    if (root->getName() == name) {
-        return root;
-    }
-    for (engine::Node* child : root->getChildren()) {
-        if (engine::Node* found = findVisibleBelow(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -221,12 +205,12 @@ void ScriptPlayer::shoot(float theta, std::ostream& out) {
 engine::Node* ScriptPlayer::findVisible(const std::string& name) const {
     const std::vector<qv::QVDialog*> dialogs = qv::QVDialogManager::getInstance()->getDialogs();
     for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it) {
-        if (engine::Node* found = findVisibleBelow(*it, name)) {
+        if (engine::Node* found = engine::findVisibleNamed(*it, name)) {
             return found;
         }
     }
     engine::Scene* running = engine::Director::getInstance().getRunningScene();
-    return running ? findVisibleBelow(running, name) : nullptr;
+    return running ? engine::findVisibleNamed(running, name) : nullptr;
 }
 
 } // namespace pellora::headless

@@ -7,6 +7,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodeSearch.h"
 #include "engine/scene/Scene.h"
 #include "platform/web/WebAudioDevice.h"
 #include "platform/web/WebBridge.h"
@@ -162,25 +163,6 @@ void WebApplication::resize(int canvasWidth, int canvasHeight) {
 
 } // namespace platform_web
 
-namespace {
-
-engine::Node* findVisible(engine::Node* node, const std::string& name) {
-    if (!node || !node->isVisible()) {
-        return nullptr;
-    }
-    if (node->getName() == name) {
-        return node;
-    }
-    for (engine::Node* child : node->getChildren()) {
-        if (engine::Node* found = findVisible(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
-
 // The page's events (pellora-web.js calls these).
 extern "C" {
 
@@ -229,9 +211,9 @@ EMSCRIPTEN_KEEPALIVE const char* pelloraWebScreen() {
 
 EMSCRIPTEN_KEEPALIVE int pelloraWebNodeCentre(const char* name, float* xy) {
     engine::Director& director = engine::Director::getInstance();
-    engine::Node* node = findVisible(director.getRunningScene(), name);
+    engine::Node* node = engine::findVisibleNamed(director.getRunningScene(), name);
     if (!node) {
-        node = findVisible(director.getOverlay(), name);
+        node = engine::findVisibleNamed(director.getOverlay(), name);
     }
     const engine::View* view = director.getView();
     if (!node || !view) {
